@@ -1,0 +1,67 @@
+#include "engine/app/Application.h"
+
+#include "engine/platform/Log.h"
+
+#include <chrono>
+#include <thread>
+
+namespace engine {
+
+namespace {
+WorldSettings SettingsFrom(const LaunchOptions& o) {
+    WorldSettings s;
+    s.dataRoot = o.dataDir.empty() ? DataFolder::DefaultRoot("vexium") : o.dataDir;
+    s.assetsRoot = o.assetsDir;
+    s.seed = o.seed;
+    return s;
+}
+} // namespace
+
+Application::Application(LaunchOptions options) : options_(std::move(options)) {
+    if (!options_.logFile.empty() && !Log::OpenFile(options_.logFile)) {
+        Log::Warning("Cannot open the log file " + options_.logFile.string());
+    }
+    world_ = std::make_unique<World>(SettingsFrom(options_));
+}
+
+Application::~Application() {
+    world_.reset();
+    Log::CloseFile();
+}
+
+void Application::Quit(int exitCode) {
+    quit_ = true;
+    exitCode_ = exitCode;
+}
+
+int Application::Run() {
+    using Clock = std::chrono::steady_clock;
+    World& world = *world_;
+    // Paused time counts at the real rate, so a run limited in seconds ends even while the game
+    // stands still.
+    double frozenSeconds = 0.0;
+    auto last = Clock::now();
+    while (!quit_) {
+        if (options_.seconds && world.Time().Time() + frozenSeconds >= *options_.seconds) {
+            break;
+        }
+        const int fps = world.Time().TargetFrameRate() > 0 ? world.Time().TargetFrameRate() : 60;
+        const double frame = 1.0 / fps;
+        double delta = frame;
+        if (!options_.fast) {
+            std::this_thread::sleep_until(last + std::chrono::duration<double>(frame));
+            const auto now = Clock::now();
+            delta = std::chrono::duration<double>(now - last).count();
+            last = now;
+        }
+        world.Step(delta);
+        if (world.Time().TimeScale() == 0.0f) {
+            frozenSeconds += world.Time().UnscaledDeltaTime();
+        }
+    }
+    world.SendApplicationQuit();
+    world.Prefs().Save();
+    return exitCode_;
+}
+
+} // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/app/LaunchOptions.h"
+#include "engine/core/World.h"
+
+#include <memory>
+
+namespace engine {
+
+// Runs a world the way the executable does: sets up the log and the data folder from the launch
+// options, then steps frames, paced to the target frame rate on the wall clock or, with --fast,
+// back to back on a virtual clock, until Quit() or the --seconds limit.
+class Application {
+public:
+    explicit Application(LaunchOptions options);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    ~Application();
+
+    World& GetWorld() { return *world_; }
+    const LaunchOptions& Options() const { return options_; }
+
+    int Run();
+    void Quit(int exitCode = 0);
+
+private:
+    LaunchOptions options_;
+    std::unique_ptr<World> world_;
+    bool quit_ = false;
+    int exitCode_ = 0;
+};
+
+} // namespace engine

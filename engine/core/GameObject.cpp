@@ -1,0 +1,70 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+GameObject::GameObject(World& world, std::string name)
+    : world_(world), name_(std::move(name)), scene_(world.Scenes().ActiveScene().handle), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::IsLive(const Component* c) { return c != nullptr && !c->destroyed_; }
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.owner_ = this;
+    components_.push_back(std::move(component));
+    if (activeInHierarchy_) {
+        world_.Awaken(c);
+        world_.EnableComponent(c);
+    }
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) {
+        return;
+    }
+    activeSelf_ = active;
+    RefreshActivation();
+}
+
+void GameObject::OnParentChanged() {
+    if (const Transform* parent = transform_.Parent()) {
+        scene_ = parent->GetGameObject().scene_;
+    }
+    RefreshActivation();
+}
+
+void GameObject::RefreshActivation() {
+    const Transform* parent = transform_.Parent();
+    const bool parentActive = parent == nullptr || parent->GetGameObject().activeInHierarchy_;
+    const bool now = activeSelf_ && parentActive && !building_ && !tornDown_;
+    if (now != activeInHierarchy_) {
+        activeInHierarchy_ = now;
+        // Hooks may add components or change the hierarchy: walk by index and re-check.
+        for (std::size_t i = 0; i < components_.size(); ++i) {
+            Component& c = *components_[i];
+            if (activeInHierarchy_ != now) {
+                break; // a hook switched the object again; that call did the rest
+            }
+            if (now) {
+                world_.Awaken(c);
+                if (activeInHierarchy_) {
+                    world_.EnableComponent(c);
+                }
+            } else {
+                world_.DisableComponent(c);
+            }
+        }
+    }
+    const std::vector<Transform*> children = transform_.Children();
+    for (Transform* child : children) {
+        if (child->Parent() == &transform_) {
+            child->GetGameObject().RefreshActivation();
+        }
+    }
+}
+
+} // namespace engine

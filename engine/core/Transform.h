@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector.h"
+
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+// Position, rotation and scale of a scene object, and its place in the hierarchy. Every
+// GameObject has exactly one; it lives and dies with its object.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& GetGameObject() const { return owner_; }
+
+    // Local space (relative to the parent).
+    Vector3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 p);
+    Quaternion LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion q);
+    Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
+    Vector3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vector3 s);
+
+    // World space.
+    Vector3 Position() const;
+    void SetPosition(Vector3 p);
+    Quaternion Rotation() const;
+    void SetRotation(Quaternion q);
+    Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+    void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+    void SetPositionAndRotation(Vector3 p, Quaternion q);
+    Vector3 LossyScale() const;
+    void Translate(Vector3 worldDelta) { SetPosition(Position() + worldDelta); }
+    void Rotate(float zDegrees) { SetLocalRotation(localRotation_ * Quaternion::Euler(0.0f, 0.0f, zDegrees)); }
+
+    Vector3 Right() const { return Rotation() * Vector3::Right(); }
+    Vector3 Up() const { return Rotation() * Vector3::Up(); }
+    Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
+    void SetUp(Vector3 up);
+    void SetRight(Vector3 right);
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
+    Vector3 InverseTransformDirection(Vector3 world) const { return Rotation().Inverse() * world; }
+
+    // Hierarchy.
+    Transform* Parent() const { return parent_; }
+    Transform& Root();
+    // Keeps the world position, rotation and scale unless worldPositionStays is false.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int ChildCount() const { return static_cast<int>(children_.size()); }
+    Transform& GetChild(int index) const { return *children_.at(static_cast<std::size_t>(index)); }
+    const std::vector<Transform*>& Children() const { return children_; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    bool IsChildOf(const Transform& ancestor) const;
+    // Direct child by name, or a path "a/b/c" of names.
+    Transform* Find(std::string_view path) const;
+
+    // Set whenever this transform or an ancestor moves; cleared by whoever consumes it.
+    bool HasChanged() const { return hasChanged_; }
+    void ClearChanged() { hasChanged_ = false; }
+
+private:
+    friend class World;
+    void MarkChanged();
+    void DetachFromParent();
+
+    GameObject& owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vector3 localPosition_;
+    Quaternion localRotation_;
+    Vector3 localScale_ = Vector3::One();
+    bool hasChanged_ = true;
+};
+
+} // namespace engine

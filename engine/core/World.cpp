@@ -1,0 +1,383 @@
+#include "engine/core/World.h"
+
+#include "engine/platform/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+constexpr int kMaxFixedStepsPerFrame = 8;
+} // namespace
+
+std::filesystem::path World::MakeTemporaryRoot() {
+    std::random_device entropy;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const auto path = std::filesystem::temp_directory_path() /
+                          ("vexium-world-" + std::to_string(entropy()) + std::to_string(entropy()));
+        std::error_code ec;
+        if (std::filesystem::create_directory(path, ec)) {
+            return path;
+        }
+    }
+    throw std::runtime_error("cannot create a temporary data folder");
+}
+
+World::World(WorldSettings settings)
+    : temporaryRoot_(settings.dataRoot.empty() ? MakeTemporaryRoot() : std::filesystem::path{}),
+      random_(settings.seed.value_or(std::random_device{}())),
+      data_(settings.dataRoot.empty() ? temporaryRoot_ : settings.dataRoot), prefs_(data_),
+      resources_(settings.assetsRoot.empty() ? Resources::BuiltInRoot() : settings.assetsRoot) {}
+
+World::~World() {
+    tearingDown_ = true;
+    // Roots first; each teardown takes its subtree with it.
+    std::vector<GameObject*> roots;
+    for (const auto& go : objects_) {
+        if (go->GetTransform().Parent() == nullptr) {
+            roots.push_back(go.get());
+        }
+    }
+    for (GameObject* root : roots) {
+        TearDown(*root);
+    }
+    objects_.clear();
+    systems_.clear();
+    if (!temporaryRoot_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(temporaryRoot_, ec);
+    }
+}
+
+// ---- objects --------------------------------------------------------------------------------
+
+void World::Register(std::unique_ptr<GameObject> object, Transform* parent) {
+    GameObject& go = *object;
+    objects_.push_back(std::move(object));
+    if (parent != nullptr) {
+        go.GetTransform().SetParent(parent, false);
+    }
+}
+
+GameObject& World::CreateGameObject(std::string name, Transform* parent) {
+    auto owned = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& go = *owned;
+    go.building_ = true; // so the parent link below does not run hooks on a half-made object
+    Register(std::move(owned), parent);
+    go.building_ = false;
+    go.RefreshActivation();
+    return go;
+}
+
+GameObject& World::Instantiate(const Prefab& prefab, Transform* parent) {
+    auto owned = std::make_unique<GameObject>(*this, prefab.Name());
+    GameObject& go = *owned;
+    go.building_ = true;
+    Register(std::move(owned), parent);
+    prefab.Build(go);
+    go.building_ = false;
+    go.RefreshActivation();
+    return go;
+}
+
+GameObject& World::Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent) {
+    auto owned = std::make_unique<GameObject>(*this, prefab.Name());
+    GameObject& go = *owned;
+    go.building_ = true;
+    Register(std::move(owned), parent);
+    prefab.Build(go);
+    go.GetTransform().SetPositionAndRotation(position, rotation);
+    go.building_ = false;
+    go.RefreshActivation();
+    return go;
+}
+
+void World::Destroy(GameObject& object) {
+    if (object.destroyPending_) {
+        return;
+    }
+    object.destroyPending_ = true;
+    pendingDestroyObjects_.emplace_back(object);
+}
+
+void World::Destroy(Component& component) {
+    if (component.destroyPending_) {
+        return;
+    }
+    component.destroyPending_ = true;
+    pendingDestroyComponents_.emplace_back(component);
+}
+
+void World::DontDestroyOnLoad(GameObject& object) {
+    Transform& root = object.GetTransform().Root();
+    std::vector<Transform*> stack{&root};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        t->GetGameObject().scene_ = SceneManager::kPersistentScene;
+        stack.insert(stack.end(), t->Children().begin(), t->Children().end());
+    }
+}
+
+GameObject* World::Find(std::string_view name) const {
+    for (const auto& go : objects_) {
+        if (go->ActiveInHierarchy() && go->Name() == name) {
+            return go.get();
+        }
+    }
+    return nullptr;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    for (const auto& go : objects_) {
+        if (go->ActiveInHierarchy() && go->CompareTag(tag)) {
+            return go.get();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& go : objects_) {
+        if (go->ActiveInHierarchy() && go->CompareTag(tag)) {
+            out.push_back(go.get());
+        }
+    }
+    return out;
+}
+
+// ---- component life cycle -----------------------------------------------------------------
+
+void World::Awaken(Component& c) {
+    if (c.awoken_ || c.destroyed_) {
+        return;
+    }
+    c.awoken_ = true;
+    c.Awake();
+}
+
+void World::EnableComponent(Component& c) {
+    if (c.activeAndEnabled_ || !c.enabled_ || !c.awoken_ || c.destroyed_ || !c.owner_->ActiveInHierarchy()) {
+        return;
+    }
+    c.activeAndEnabled_ = true;
+    c.updateSlot_ = active_.size();
+    active_.push_back(&c);
+    if (!c.started_) {
+        pendingStart_.emplace_back(c);
+    }
+    c.OnEnable();
+}
+
+void World::DisableComponent(Component& c) {
+    if (!c.activeAndEnabled_) {
+        return;
+    }
+    c.activeAndEnabled_ = false;
+    if (c.updateSlot_ != kNoSlot) {
+        active_[c.updateSlot_] = nullptr;
+        c.updateSlot_ = kNoSlot;
+        activeDirty_ = true;
+    }
+    routines_.StopAll(c);
+    c.OnDisable();
+}
+
+void World::CompactActive() {
+    std::erase(active_, nullptr);
+    for (std::size_t i = 0; i < active_.size(); ++i) {
+        active_[i]->updateSlot_ = i;
+    }
+    activeDirty_ = false;
+}
+
+void World::RunPendingStarts() {
+    // Starts may enable further components; those join this round.
+    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i].Get();
+        if (c != nullptr && !c->started_ && c->activeAndEnabled_) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+    // Components disabled before their Start keep waiting; they are queued again on enable.
+    pendingStart_.clear();
+}
+
+template <class Fn> void World::ForEachActive(Fn&& fn) {
+    // Components enabled during the pass wait for the next frame.
+    const std::size_t count = active_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = active_[i];
+        if (c != nullptr && c->started_) {
+            fn(*c);
+        }
+    }
+}
+
+void World::RunInvokes() {
+    const double now = time_.Time();
+    const std::size_t count = invokes_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!invokes_[i].action) {
+            continue;
+        }
+        if (!invokes_[i].owner) {
+            invokes_[i].action = nullptr;
+            continue;
+        }
+        if (invokes_[i].due <= now) {
+            auto action = std::move(invokes_[i].action);
+            invokes_[i].action = nullptr;
+            action();
+        }
+    }
+    std::erase_if(invokes_, [](const PendingInvoke& inv) { return !inv.action; });
+}
+
+// ---- destruction --------------------------------------------------------------------------
+
+void World::TearDown(Component& c) {
+    if (c.destroyed_) {
+        return;
+    }
+    DisableComponent(c);
+    routines_.StopAll(c);
+    if (c.awoken_) {
+        c.OnDestroy();
+    }
+    c.destroyed_ = true;
+    c.destroyCancellation_.Cancel();
+}
+
+void World::TearDown(GameObject& object) {
+    object.destroyPending_ = true;
+    object.tornDown_ = true;
+    object.RefreshActivation(); // runs OnDisable through the subtree
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        TearDown(*object.components_[i]);
+    }
+    const std::vector<Transform*> children = object.GetTransform().Children();
+    for (Transform* child : children) {
+        TearDown(child->GetGameObject());
+    }
+}
+
+void World::ProcessDestroys() {
+    // Destroy hooks may destroy more; keep going until nothing is pending.
+    while (!pendingDestroyObjects_.empty() || !pendingDestroyComponents_.empty()) {
+        auto components = std::move(pendingDestroyComponents_);
+        pendingDestroyComponents_.clear();
+        for (const Ref<Component>& ref : components) {
+            if (Component* c = ref.Get()) {
+                TearDown(*c);
+                auto& list = c->owner_->components_;
+                std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            }
+        }
+        auto objects = std::move(pendingDestroyObjects_);
+        pendingDestroyObjects_.clear();
+        bool any = false;
+        for (const Ref<GameObject>& ref : objects) {
+            if (GameObject* go = ref.Get()) {
+                TearDown(*go);
+                go->GetTransform().DetachFromParent();
+                any = true;
+            }
+        }
+        if (any) {
+            // Teardown reaches the whole subtree, so this frees children with their parents.
+            std::erase_if(objects_, [](const std::unique_ptr<GameObject>& go) { return go->tornDown_; });
+        }
+    }
+    if (activeDirty_) {
+        CompactActive();
+    }
+}
+
+void World::DestroySceneObjects(SceneHandle scene) {
+    for (const auto& go : objects_) {
+        if (go->Scene() == scene && go->GetTransform().Parent() == nullptr) {
+            Destroy(*go);
+        }
+    }
+}
+
+// ---- frame loop ---------------------------------------------------------------------------
+
+void World::Step(double unscaledDelta) {
+    const float unscaled = std::clamp(static_cast<float>(unscaledDelta), 0.0f, TimeState::kMaximumDelta);
+    ++time_.frameCount_;
+    time_.unscaledDelta_ = unscaled;
+    time_.delta_ = unscaled * time_.timeScale_;
+    time_.unscaledTime_ += unscaled;
+    time_.time_ += time_.delta_;
+
+    scenes_.ProcessPendingLoads();
+    for (auto& s : systems_) {
+        s->EarlyUpdate(*this);
+    }
+    RunPendingStarts();
+
+    time_.fixedAccumulator_ += time_.delta_;
+    int steps = 0;
+    while (time_.fixedAccumulator_ + 1e-9 >= time_.fixedDelta_ && steps < kMaxFixedStepsPerFrame) {
+        time_.fixedAccumulator_ -= time_.fixedDelta_;
+        time_.fixedTime_ += time_.fixedDelta_;
+        time_.inFixedStep_ = true;
+        ForEachActive([](Component& c) { c.FixedUpdate(); });
+        for (auto& s : systems_) {
+            s->FixedStep(*this, time_.fixedDelta_);
+        }
+        routines_.RunFixedStepPass();
+        time_.inFixedStep_ = false;
+        ++steps;
+    }
+    if (steps == kMaxFixedStepsPerFrame) {
+        time_.fixedAccumulator_ = std::fmod(time_.fixedAccumulator_, static_cast<double>(time_.fixedDelta_));
+    }
+
+    RunPendingStarts();
+    ForEachActive([](Component& c) { c.Update(); });
+    routines_.RunFramePass();
+    RunInvokes();
+    for (auto& s : systems_) {
+        s->Update(*this);
+    }
+    ForEachActive([](Component& c) { c.LateUpdate(); });
+    for (auto& s : systems_) {
+        s->LateUpdate(*this);
+    }
+    ProcessDestroys();
+    for (auto& s : systems_) {
+        s->EndOfFrame(*this);
+    }
+}
+
+void World::StepFrames(int frames, double unscaledDelta) {
+    for (int i = 0; i < frames; ++i) {
+        Step(unscaledDelta);
+    }
+}
+
+void World::StepSeconds(double seconds, double unscaledDelta) {
+    const double end = time_.unscaledTime_ + seconds - 1e-9;
+    while (time_.unscaledTime_ < end) {
+        Step(unscaledDelta);
+    }
+}
+
+void World::SendApplicationPause(bool paused) {
+    ForEachActive([paused](Component& c) { ComponentEvents::ApplicationPause(c, paused); });
+}
+
+void World::SendApplicationQuit() {
+    ForEachActive([](Component& c) { ComponentEvents::ApplicationQuit(c); });
+}
+
+} // namespace engine

@@ -1,0 +1,182 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/core/TimeState.h"
+#include "engine/persist/DataFolder.h"
+#include "engine/persist/PreferenceStore.h"
+#include "engine/persist/Resources.h"
+#include "engine/platform/NetworkReachability.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/UtcClock.h"
+
+#include <filesystem>
+#include <optional>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+struct WorldSettings {
+    // Persistent data folder; empty gives a fresh temporary folder removed with the world.
+    std::filesystem::path dataRoot;
+    // Root of the JSON resources; empty gives the built-in assets folder.
+    std::filesystem::path assetsRoot;
+    std::optional<std::uint32_t> seed;
+};
+
+// Owns every scene object and drives the frame: physics steps of fixed length accumulated from
+// game time, then the per-frame updates, timed routines, late updates and deferred destruction.
+// Tests step it frame by frame on a virtual clock.
+class World {
+public:
+    explicit World(WorldSettings settings = {});
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    TimeState& Time() { return time_; }
+    const TimeState& Time() const { return time_; }
+    SceneManager& Scenes() { return scenes_; }
+    RoutineScheduler& Routines() { return routines_; }
+
+    // Platform services.
+    Random& Rng() { return random_; }
+    UtcClock& Clock() { return clock_; }
+    Network& Net() { return network_; }
+    DataFolder& Data() { return data_; }
+    PreferenceStore& Prefs() { return prefs_; }
+    const Resources& Assets() const { return resources_; }
+    engine::Screen& GetScreen() { return screen_; }
+
+    // Engine systems, owned by the world, found by their type.
+    template <class T, class... Args> T& AddSystem(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        systemIndex_[std::type_index(typeid(T))] = owned.get();
+        systems_.push_back(std::move(owned));
+        return ref;
+    }
+    template <class T> T* FindSystem() const {
+        const auto it = systemIndex_.find(std::type_index(typeid(T)));
+        return it != systemIndex_.end() ? static_cast<T*>(it->second) : nullptr;
+    }
+    template <class T> T& System() const { return *FindSystem<T>(); }
+
+    // Objects.
+    GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
+    GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+    GameObject& Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+    // Deferred to the end of the frame; the object and its children read as absent afterwards.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    void DontDestroyOnLoad(GameObject& object);
+    std::size_t ObjectCount() const { return objects_.size(); }
+
+    GameObject* Find(std::string_view name) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    template <class T> T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+
+    // The frame loop.
+    void Step(double unscaledDelta);
+    void StepFrames(int frames, double unscaledDelta = 1.0 / 60.0);
+    // Steps whole frames until at least `seconds` of real time have passed.
+    void StepSeconds(double seconds, double unscaledDelta = 1.0 / 60.0);
+
+    // Application events, delivered to every active component.
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class SceneManager;
+
+    struct PendingInvoke {
+        Ref<Component> owner;
+        int tag;
+        double due;
+        std::function<void()> action;
+    };
+
+    void Awaken(Component& c);
+    void EnableComponent(Component& c);
+    void DisableComponent(Component& c);
+    void RunPendingStarts();
+    template <class Fn> void ForEachActive(Fn&& fn);
+    void RunInvokes();
+    void ProcessDestroys();
+    void TearDown(GameObject& object);
+    void TearDown(Component& component);
+    void DestroySceneObjects(SceneHandle scene);
+    void CompactActive();
+    void Register(std::unique_ptr<GameObject> object, Transform* parent);
+
+    static std::filesystem::path MakeTemporaryRoot();
+
+    std::filesystem::path temporaryRoot_; // removed with the world when set
+    Random random_;
+    UtcClock clock_;
+    Network network_{NetworkReachability::NotReachable};
+    DataFolder data_;
+    PreferenceStore prefs_;
+    Resources resources_;
+    engine::Screen screen_;
+    TimeState time_;
+    RoutineScheduler routines_{time_};
+    SceneManager scenes_{*this};
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> active_; // active-and-enabled components, in enable order
+    std::vector<Ref<Component>> pendingStart_;
+    std::vector<Ref<GameObject>> pendingDestroyObjects_;
+    std::vector<Ref<Component>> pendingDestroyComponents_;
+    std::vector<PendingInvoke> invokes_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::unordered_map<std::type_index, EngineSystem*> systemIndex_;
+    bool activeDirty_ = false;
+    bool tearingDown_ = false;
+};
+
+template <class T> T* World::FindObjectOfType(bool includeInactive) const {
+    for (const auto& go : objects_) {
+        if (!includeInactive && !go->ActiveInHierarchy()) {
+            continue;
+        }
+        if (T* found = go->GetComponent<T>()) {
+            if (includeInactive || found->Enabled()) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+template <class T> std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    for (const auto& go : objects_) {
+        if (!includeInactive && !go->ActiveInHierarchy()) {
+            continue;
+        }
+        for (T* found : go->GetComponents<T>()) {
+            if (includeInactive || found->Enabled()) {
+                out.push_back(found);
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace engine
