@@ -2,6 +2,7 @@
 
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/World.h"
+#include "engine/platform/InputScript.h"
 
 #include <memory>
 
@@ -20,12 +21,17 @@ public:
     World& GetWorld() { return *world_; }
     const LaunchOptions& Options() const { return options_; }
 
+    // Timed input replayed into the input devices while the game runs.
+    void SetScriptedInput(ScriptedInputSource source) { scriptedInput_ = std::move(source); }
+    ScriptedInputSource& ScriptedInput() { return scriptedInput_; }
+
     int Run();
     void Quit(int exitCode = 0);
 
 private:
     LaunchOptions options_;
     std::unique_ptr<World> world_;
+    ScriptedInputSource scriptedInput_;
     bool quit_ = false;
     int exitCode_ = 0;
 };

@@ -22,7 +22,9 @@ CancellationRegistration& CancellationRegistration::operator=(CancellationRegist
     return *this;
 }
 
-CancellationRegistration::~CancellationRegistration() { Unregister(); }
+CancellationRegistration::~CancellationRegistration() {
+    Unregister();
+}
 
 void CancellationRegistration::Unregister() {
     const std::uint64_t id = std::exchange(id_, 0);

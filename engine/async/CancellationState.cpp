@@ -40,11 +40,9 @@ void CancellationState::Dispose() {
         return;
     }
     disposed_ = true;
-    if (notifying_) {
-        for (Entry& entry : entries_) {
-            entry.callback = nullptr;
-        }
-    } else {
+    // Once cancellation is under way every registered callback still gets its call, even when one
+    // of them disposes the source; otherwise waits registered later would never end.
+    if (!cancelled_) {
         entries_.clear();
     }
 }
@@ -66,7 +64,8 @@ std::uint64_t CancellationState::Add(std::function<void()> callback) {
 }
 
 void CancellationState::Remove(std::uint64_t id) {
-    const auto it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
+    const auto it =
+        std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
     if (it == entries_.end()) {
         return;
     }

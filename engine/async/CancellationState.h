@@ -21,7 +21,8 @@ public:
     // Does nothing once cancelled or disposed. When callbacks throw, all of them still run and the
     // first exception is rethrown afterwards.
     void Cancel();
-    // From now on Cancel does nothing; callbacks that can no longer run are released.
+    // From now on Cancel does nothing; callbacks that can no longer run are released. A cancellation
+    // already running still calls all its callbacks.
     void Dispose();
 
     // Returns the id to remove the callback with, or 0 when the callback will never be kept: it ran

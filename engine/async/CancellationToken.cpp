@@ -5,7 +5,9 @@
 
 namespace engine {
 
-bool CancellationToken::IsCancellationRequested() const { return state_ && state_->IsCancellationRequested(); }
+bool CancellationToken::IsCancellationRequested() const {
+    return state_ && state_->IsCancellationRequested();
+}
 
 bool CancellationToken::CanBeCanceled() const {
     return state_ && (state_->IsCancellationRequested() || !state_->IsDisposed());

@@ -20,7 +20,9 @@ CancellationTokenSource& CancellationTokenSource::operator=(CancellationTokenSou
     return *this;
 }
 
-CancellationTokenSource::~CancellationTokenSource() { Dispose(); }
+CancellationTokenSource::~CancellationTokenSource() {
+    Dispose();
+}
 
 CancellationTokenSource
 CancellationTokenSource::CreateLinkedTokenSource(std::initializer_list<CancellationToken> parents) {
@@ -41,13 +43,17 @@ CancellationTokenSource::CreateLinkedTokenSource(std::initializer_list<Cancellat
     return linked;
 }
 
-CancellationToken CancellationTokenSource::Token() const { return CancellationToken(state_); }
+CancellationToken CancellationTokenSource::Token() const {
+    return CancellationToken(state_);
+}
 
 bool CancellationTokenSource::IsCancellationRequested() const {
     return state_ && state_->IsCancellationRequested();
 }
 
-bool CancellationTokenSource::IsDisposed() const { return !state_ || state_->IsDisposed(); }
+bool CancellationTokenSource::IsDisposed() const {
+    return !state_ || state_->IsDisposed();
+}
 
 void CancellationTokenSource::Cancel() {
     // A callback may destroy this source; the local copy keeps the state alive until the end.

@@ -67,8 +67,8 @@ public:
         CancellationToken token_;
     };
 
-    SchedulerAwaitable(std::weak_ptr<detail::SchedulerQueue> queue, std::shared_ptr<detail::ScheduledWait> wait,
-                       CancellationToken token)
+    SchedulerAwaitable(std::weak_ptr<detail::SchedulerQueue> queue,
+                       std::shared_ptr<detail::ScheduledWait> wait, CancellationToken token)
         : queue_(std::move(queue)), wait_(std::move(wait)), token_(std::move(token)) {}
     SchedulerAwaitable(SchedulerAwaitable&&) noexcept = default;
     SchedulerAwaitable& operator=(SchedulerAwaitable&&) noexcept = default;

@@ -34,7 +34,9 @@ void Drop(ScheduledWait& wait, std::vector<CoroutineOwner>& frames) {
 
 } // namespace
 
-SchedulerQueue::~SchedulerQueue() { Close(); }
+SchedulerQueue::~SchedulerQueue() {
+    Close();
+}
 
 void SchedulerQueue::Add(std::shared_ptr<ScheduledWait> wait) {
     if (ticking_) {

@@ -30,7 +30,9 @@ public:
     bool IsClosed() const { return closed_; }
     const TimeSnapshot& Now() const { return now_; }
     std::size_t PendingCount() const;
-    void SetFaultHandler(std::function<void(std::exception_ptr)> handler) { faultHandler_ = std::move(handler); }
+    void SetFaultHandler(std::function<void(std::exception_ptr)> handler) {
+        faultHandler_ = std::move(handler);
+    }
 
     // Ends a pending wait as cancelled; a waiting coroutine is resumed at once and throws
     // OperationCanceledException.

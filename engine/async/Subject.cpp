@@ -23,6 +23,8 @@ void Subject::OnNext() {
     }
 }
 
-std::size_t Subject::SubscriberCount() const { return state_ ? state_->Count() : 0; }
+std::size_t Subject::SubscriberCount() const {
+    return state_ ? state_->Count() : 0;
+}
 
 } // namespace engine

@@ -29,8 +29,8 @@ bool SubjectState::Contains(std::uint64_t id) const {
 }
 
 std::size_t SubjectState::Count() const {
-    return static_cast<std::size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const std::shared_ptr<Entry>& e) { return e->active; }));
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                                  [](const std::shared_ptr<Entry>& e) { return e->active; }));
 }
 
 void SubjectState::Emit() {

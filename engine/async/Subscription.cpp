@@ -21,7 +21,9 @@ Subscription& Subscription::operator=(Subscription&& other) noexcept {
     return *this;
 }
 
-Subscription::~Subscription() { Dispose(); }
+Subscription::~Subscription() {
+    Dispose();
+}
 
 void Subscription::Dispose() {
     const std::uint64_t id = std::exchange(id_, 0);

@@ -63,10 +63,8 @@ template <typename T> class TaskPromise final : public TaskPromiseCommon<T> {
 public:
     // The defaulted parameter lets `co_return {a, b};` build a T.
     template <typename U = T>
-        requires std::constructible_from<T, U&&>
-    void return_value(U&& value) {
-        this->state_->SetValue(std::forward<U>(value));
-    }
+    requires std::constructible_from<T, U&&>
+    void return_value(U&& value) { this->state_->SetValue(std::forward<U>(value)); }
 };
 
 template <> class TaskPromise<void> final : public TaskPromiseCommon<void> {
@@ -106,6 +104,10 @@ private:
 // A Task is a cheap shared handle: copies see the same operation, and dropping every handle does
 // not stop the coroutine. The coroutine frame belongs to what it waits on, never to the handle.
 // A task nobody awaits is handed to Forget, so that its faults are reported.
+//
+// GCC 12 destroys a lambda or aggregate temporary made inside a co_await expression twice. Captures
+// of `this`, pointers, references and plain numbers do not mind; anything owning a resource
+// (shared_ptr, string, function) must be built in a statement before the co_await.
 template <typename T> class [[nodiscard]] Task {
 public:
     using promise_type = detail::TaskPromise<T>;
@@ -113,23 +115,16 @@ public:
     static_assert(!std::is_reference_v<T>, "a task gives its result by value");
 
     // An already succeeded task.
-    Task()
-        requires std::is_void_v<T>
-        : state_(std::make_shared<detail::TaskState<void>>()) {
+    Task() requires std::is_void_v<T> : state_(std::make_shared<detail::TaskState<void>>()) {
         state_->SetValue();
     }
     Task(const Task&) = default;
     Task& operator=(const Task&) = default;
     ~Task() = default;
 
-    static Task Completed()
-        requires std::is_void_v<T>
-    {
-        return Task();
-    }
+    static Task Completed() requires std::is_void_v<T> { return Task(); }
     template <typename U = T>
-        requires(!std::is_void_v<U>)
-    static Task FromResult(std::type_identity_t<U> value) {
+    requires(!std::is_void_v<U>) static Task FromResult(std::type_identity_t<U> value) {
         auto state = std::make_shared<detail::TaskState<T>>();
         state->SetValue(std::move(value));
         return Task(std::move(state));
@@ -139,7 +134,9 @@ public:
         state->SetError(std::move(error));
         return Task(std::move(state));
     }
-    static Task FromCanceled() { return FromException(std::make_exception_ptr(OperationCanceledException())); }
+    static Task FromCanceled() {
+        return FromException(std::make_exception_ptr(OperationCanceledException()));
+    }
 
     TaskStatus Status() const { return state_->Status(); }
     bool IsCompleted() const { return state_->IsCompleted(); }
@@ -181,9 +178,7 @@ public:
 
     // Awaiting copies the result; a result that cannot be copied can only be taken by awaiting
     // an rvalue task, which moves it out.
-    auto operator co_await() const& noexcept
-        requires(std::is_void_v<T> || std::copy_constructible<T>)
-    {
+    auto operator co_await() const& noexcept requires(std::is_void_v<T> || std::copy_constructible<T>) {
         return detail::TaskAwaiter<T, false>(state_);
     }
     auto operator co_await() const&& noexcept {
@@ -204,6 +199,8 @@ private:
     std::shared_ptr<detail::TaskState<T>> state_;
 };
 
-template <typename T> Task<T> detail::TaskPromiseCommon<T>::get_return_object() { return Task<T>(state_); }
+template <typename T> Task<T> detail::TaskPromiseCommon<T>::get_return_object() {
+    return Task<T>(state_);
+}
 
 } // namespace engine

@@ -42,7 +42,9 @@ template <typename T> Task<> Completion(Task<T> task) {
 }
 
 // A task that ends as the given one does, without its result.
-inline Task<> WithoutResult(Task<> task) { return task; }
+inline Task<> WithoutResult(Task<> task) {
+    return task;
+}
 template <typename T> Task<> WithoutResult(Task<T> task) {
     co_await Completion(task);
     if (const std::exception_ptr error = task.Exception()) {
@@ -61,8 +63,7 @@ Task<> WhenAll(std::vector<Task<>> tasks);
 
 // As above, giving the results in list order.
 template <typename T>
-    requires(!std::is_void_v<T>)
-Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
+requires(!std::is_void_v<T>) Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
     for (const Task<T>& task : tasks) {
         co_await detail::Completion(task);
     }
@@ -97,13 +98,11 @@ template <typename T> Task<std::size_t> WhenAny(std::vector<Task<T>> tasks) {
 
 // The same, for tasks of any result types given one by one; results stay in the tasks.
 template <typename... Ts>
-    requires(sizeof...(Ts) > 0)
-Task<> WhenAll(Task<Ts>... tasks) {
+requires(sizeof...(Ts) > 0) Task<> WhenAll(Task<Ts>... tasks) {
     return WhenAll(std::vector<Task<>>{detail::WithoutResult(std::move(tasks))...});
 }
 template <typename... Ts>
-    requires(sizeof...(Ts) > 0)
-Task<std::size_t> WhenAny(Task<Ts>... tasks) {
+requires(sizeof...(Ts) > 0) Task<std::size_t> WhenAny(Task<Ts>... tasks) {
     return WhenAny(std::vector<Task<>>{detail::WithoutResult(std::move(tasks))...});
 }
 

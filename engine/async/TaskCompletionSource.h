@@ -20,7 +20,8 @@ namespace engine {
 template <typename T = void> class TaskCompletionSource {
 public:
     TaskCompletionSource() : state_(std::make_shared<detail::TaskState<T>>()) {}
-    TaskCompletionSource(TaskCompletionSource&& other) noexcept : state_(std::exchange(other.state_, nullptr)) {}
+    TaskCompletionSource(TaskCompletionSource&& other) noexcept
+        : state_(std::exchange(other.state_, nullptr)) {}
     TaskCompletionSource& operator=(TaskCompletionSource&& other) noexcept {
         if (this != &other) {
             Abandon();
@@ -41,13 +42,10 @@ public:
 
     // Each returns false, changing nothing, when the task has already completed.
     template <typename U = T>
-        requires(!std::is_void_v<U>)
-    bool TrySetResult(std::type_identity_t<U> value) {
+    requires(!std::is_void_v<U>) bool TrySetResult(std::type_identity_t<U> value) {
         return Complete([&](detail::TaskState<T>& state) { state.SetValue(std::move(value)); });
     }
-    bool TrySetResult()
-        requires std::is_void_v<T>
-    {
+    bool TrySetResult() requires std::is_void_v<T> {
         return Complete([](detail::TaskState<T>& state) { state.SetValue(); });
     }
     // An OperationCanceledException makes the task Canceled, anything else Faulted.

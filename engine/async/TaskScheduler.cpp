@@ -9,7 +9,9 @@ namespace engine {
 
 TaskScheduler::TaskScheduler() : queue_(std::make_shared<detail::SchedulerQueue>()) {}
 
-TaskScheduler::~TaskScheduler() { queue_->Close(); }
+TaskScheduler::~TaskScheduler() {
+    queue_->Close();
+}
 
 void TaskScheduler::Tick(const TimeSnapshot& now) {
     // A resumed coroutine may end the scheduler's owner; the queue lives to the end of the tick.
@@ -17,7 +19,9 @@ void TaskScheduler::Tick(const TimeSnapshot& now) {
     queue->Tick(now);
 }
 
-const TimeSnapshot& TaskScheduler::Now() const { return queue_->Now(); }
+const TimeSnapshot& TaskScheduler::Now() const {
+    return queue_->Now();
+}
 
 SchedulerAwaitable TaskScheduler::Delay(double seconds, TimeKind kind, CancellationToken token) {
     auto wait = std::make_shared<detail::ScheduledWait>();
@@ -64,7 +68,9 @@ void TaskScheduler::SetFaultHandler(std::function<void(std::exception_ptr)> hand
     queue_->SetFaultHandler(std::move(handler));
 }
 
-std::size_t TaskScheduler::PendingCount() const { return queue_->PendingCount(); }
+std::size_t TaskScheduler::PendingCount() const {
+    return queue_->PendingCount();
+}
 
 SchedulerAwaitable TaskScheduler::MakeAwaitable(std::shared_ptr<detail::ScheduledWait> wait,
                                                 CancellationToken token) const {

@@ -40,7 +40,9 @@ public:
     // delays stand still while game time does.
     [[nodiscard]] SchedulerAwaitable Delay(double seconds, TimeKind kind, CancellationToken token = {});
     [[nodiscard]] SchedulerAwaitable NextFrame(CancellationToken token = {});
-    // Checks the condition once per Tick; an exception it throws is rethrown in the waiting task.
+    // Checks the condition once per Tick; an exception it throws is rethrown in the waiting task. A
+    // lambda capturing more than `this`, pointers, references or numbers is built before the
+    // co_await statement (see Task.h on GCC 12).
     [[nodiscard]] SchedulerAwaitable WaitUntil(std::function<bool()> condition, CancellationToken token = {});
 
     // Runs the callback at a Tick, with the timing of Delay. Cancelling the handle or the token
@@ -54,7 +56,8 @@ public:
     std::size_t PendingCount() const;
 
 private:
-    SchedulerAwaitable MakeAwaitable(std::shared_ptr<detail::ScheduledWait> wait, CancellationToken token) const;
+    SchedulerAwaitable MakeAwaitable(std::shared_ptr<detail::ScheduledWait> wait,
+                                     CancellationToken token) const;
 
     std::shared_ptr<detail::SchedulerQueue> queue_;
 };

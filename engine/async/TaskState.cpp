@@ -59,7 +59,8 @@ void TaskStateBase::Abandon() {
         return;
     }
     status_ = TaskStatus::Canceled;
-    error_ = std::make_exception_ptr(OperationCanceledException("The task was torn down before it completed."));
+    error_ =
+        std::make_exception_ptr(OperationCanceledException("The task was torn down before it completed."));
     // Destroying the awaiters may release the last reference to this state: work on a local.
     std::vector<Continuation> dropped = std::exchange(continuations_, {});
     dropped.clear();

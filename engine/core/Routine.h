@@ -108,6 +108,9 @@ std::uint64_t FrameOf(const RoutineScheduler& s);
 } // namespace routine_detail
 
 // Waits, to be used as `co_await WaitForSeconds(1.5f)` inside a Routine.
+// GCC 12 may destroy a temporary made inside a co_await expression twice: a predicate that owns
+// something (captures a shared_ptr, string or std::function) must be built in its own statement
+// before the co_await. Captures of `this`, references, pointers and plain numbers are fine.
 inline auto WaitForSeconds(double seconds) {
     return routine_detail::WaitAwaiter{[seconds](Routine::promise_type& p) {
         p.wait = {RoutineWait::Kind::GameTime, routine_detail::GameTimeOf(*p.scheduler) + seconds, 0, 0, {}};

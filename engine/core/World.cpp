@@ -35,6 +35,11 @@ World::World(WorldSettings settings)
 
 World::~World() {
     tearingDown_ = true;
+    // Waiting tasks go first: their frames are destroyed unresumed, so nothing resumes into a
+    // component that is being torn down.
+    tasks_.reset();
+    // Tweens die unrun too: no setter may touch an object being torn down.
+    tweens_.reset();
     // Roots first; each teardown takes its subtree with it.
     std::vector<GameObject*> roots;
     for (const auto& go : objects_) {
@@ -346,6 +351,8 @@ void World::Step(double unscaledDelta) {
     ForEachActive([](Component& c) { c.Update(); });
     routines_.RunFramePass();
     RunInvokes();
+    tasks_->Tick({time_.Time(), time_.UnscaledTime(), time_.FrameCount()});
+    tweens_->Tick(time_.delta_, time_.unscaledDelta_);
     for (auto& s : systems_) {
         s->Update(*this);
     }

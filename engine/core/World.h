@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/TaskScheduler.h"
 #include "engine/core/Component.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +15,7 @@
 #include "engine/platform/NetworkReachability.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/UtcClock.h"
+#include "engine/tween/TweenManager.h"
 
 #include <filesystem>
 #include <optional>
@@ -50,6 +52,11 @@ public:
     const TimeState& Time() const { return time_; }
     SceneManager& Scenes() { return scenes_; }
     RoutineScheduler& Routines() { return routines_; }
+    // Main-loop asynchronous tasks: delays in game or real time, resumed once per frame after the
+    // timed routines.
+    TaskScheduler& Tasks() { return *tasks_; }
+    // Tweens, stepped once per frame after the tasks, in game or real time each.
+    TweenManager& Tweens() { return *tweens_; }
 
     // Platform services.
     Random& Rng() { return random_; }
@@ -137,6 +144,8 @@ private:
     engine::Screen screen_;
     TimeState time_;
     RoutineScheduler routines_{time_};
+    std::unique_ptr<TaskScheduler> tasks_ = std::make_unique<TaskScheduler>();
+    std::unique_ptr<TweenManager> tweens_ = std::make_unique<TweenManager>();
     SceneManager scenes_{*this};
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> active_; // active-and-enabled components, in enable order

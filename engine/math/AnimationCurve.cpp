@@ -10,7 +10,9 @@ namespace engine {
 
 namespace {
 
-bool KeyTimeLess(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
+bool KeyTimeLess(const Keyframe& a, const Keyframe& b) {
+    return a.time < b.time;
+}
 
 std::optional<float> ReadNumber(const nlohmann::json& object, const char* name, bool required) {
     const auto it = object.find(name);
@@ -118,7 +120,8 @@ float AnimationCurve::Evaluate(float time) const {
         return keys_.back().value;
     }
     // First key strictly after `time`; the segment runs from the key before it.
-    const auto next = std::upper_bound(keys_.begin(), keys_.end(), Keyframe{time, 0.0f, 0.0f, 0.0f}, KeyTimeLess);
+    const auto next =
+        std::upper_bound(keys_.begin(), keys_.end(), Keyframe{time, 0.0f, 0.0f, 0.0f}, KeyTimeLess);
     const Keyframe& k0 = *(next - 1);
     const Keyframe& k1 = *next;
     const float span = k1.time - k0.time;

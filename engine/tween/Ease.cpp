@@ -15,12 +15,12 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kTwoPi = 2.0f * kPi;
 
 constexpr std::array<std::string_view, kEaseCount> kEaseNames = {
-    "Unset",     "Linear",     "InSine",     "OutSine",      "InOutSine", "InQuad",      "OutQuad",
-    "InOutQuad", "InCubic",    "OutCubic",   "InOutCubic",   "InQuart",   "OutQuart",    "InOutQuart",
-    "InQuint",   "OutQuint",   "InOutQuint", "InExpo",       "OutExpo",   "InOutExpo",   "InCirc",
-    "OutCirc",   "InOutCirc",  "InElastic",  "OutElastic",   "InOutElastic", "InBack",   "OutBack",
-    "InOutBack", "InBounce",   "OutBounce",  "InOutBounce",  "Flash",     "InFlash",     "OutFlash",
-    "InOutFlash",
+    "Unset",      "Linear",       "InSine",  "OutSine",  "InOutSine",  "InQuad",
+    "OutQuad",    "InOutQuad",    "InCubic", "OutCubic", "InOutCubic", "InQuart",
+    "OutQuart",   "InOutQuart",   "InQuint", "OutQuint", "InOutQuint", "InExpo",
+    "OutExpo",    "InOutExpo",    "InCirc",  "OutCirc",  "InOutCirc",  "InElastic",
+    "OutElastic", "InOutElastic", "InBack",  "OutBack",  "InOutBack",  "InBounce",
+    "OutBounce",  "InOutBounce",  "Flash",   "InFlash",  "OutFlash",   "InOutFlash",
 };
 
 float OutBounce(float t) {
@@ -42,7 +42,9 @@ float OutBounce(float t) {
     return n * t * t + 0.984375f;
 }
 
-float ElasticPeriod(float period, float fallback) { return period > 0.0f ? period : fallback; }
+float ElasticPeriod(float period, float fallback) {
+    return period > 0.0f ? period : fallback;
+}
 
 // Exponentially decaying sine that settles on 1; `a` is at least 1 so asin stays defined.
 float OutElastic(float t, float amplitude, float period) {
@@ -57,7 +59,9 @@ float OutElastic(float t, float amplitude, float period) {
     return a * std::exp2(-10.0f * t) * std::sin((t - s) * kTwoPi / period) + 1.0f;
 }
 
-float InElastic(float t, float amplitude, float period) { return 1.0f - OutElastic(1.0f - t, amplitude, period); }
+float InElastic(float t, float amplitude, float period) {
+    return 1.0f - OutElastic(1.0f - t, amplitude, period);
+}
 
 float InOutElastic(float t, float amplitude, float period) {
     if (t < 0.5f) {
@@ -66,7 +70,9 @@ float InOutElastic(float t, float amplitude, float period) {
     return 0.5f + 0.5f * OutElastic(2.0f * t - 1.0f, amplitude, period);
 }
 
-float InBack(float t, float s) { return t * t * ((s + 1.0f) * t - s); }
+float InBack(float t, float s) {
+    return t * t * ((s + 1.0f) * t - s);
+}
 float OutBack(float t, float s) {
     const float u = t - 1.0f;
     return u * u * ((s + 1.0f) * u + s) + 1.0f;
@@ -115,8 +121,12 @@ float Power(float t, int n) {
     return r;
 }
 
-float InPower(float t, int n) { return Power(t, n); }
-float OutPower(float t, int n) { return 1.0f - Power(1.0f - t, n); }
+float InPower(float t, int n) {
+    return Power(t, n);
+}
+float OutPower(float t, int n) {
+    return 1.0f - Power(1.0f - t, n);
+}
 float InOutPower(float t, int n) {
     if (t < 0.5f) {
         return 0.5f * Power(2.0f * t, n);
@@ -215,7 +225,8 @@ float EvaluateEase(Ease ease, float t, float overshootOrAmplitude, float period)
     case Ease::OutBounce:
         return OutBounce(t);
     case Ease::InOutBounce:
-        return t < 0.5f ? 0.5f * (1.0f - OutBounce(1.0f - 2.0f * t)) : 0.5f * (1.0f + OutBounce(2.0f * t - 1.0f));
+        return t < 0.5f ? 0.5f * (1.0f - OutBounce(1.0f - 2.0f * t))
+                        : 0.5f * (1.0f + OutBounce(2.0f * t - 1.0f));
     case Ease::Flash:
     case Ease::InFlash:
     case Ease::OutFlash:
@@ -232,7 +243,8 @@ float EvaluateEase(const AnimationCurve& curve, float t) {
 
 std::string_view EaseName(Ease ease) {
     const int index = static_cast<int>(ease);
-    return index >= 0 && index < kEaseCount ? kEaseNames[static_cast<std::size_t>(index)] : std::string_view{};
+    return index >= 0 && index < kEaseCount ? kEaseNames[static_cast<std::size_t>(index)]
+                                            : std::string_view{};
 }
 
 std::optional<Ease> ParseEase(std::string_view name) {

@@ -23,10 +23,14 @@ public:
     operator Tween() const { return Tween(Ref()); } // NOLINT: a sequence is a tween
 
     // At the end of the timeline.
-    Sequence& Append(const Tween& tween) & { return Build([&] { Ref().Insert(At::Append, 0.0f, tween.Ref()); }); }
+    Sequence& Append(const Tween& tween) & {
+        return Build([&] { Ref().Insert(At::Append, 0.0f, tween.Ref()); });
+    }
     Sequence Append(const Tween& tween) && { return std::move(Append(tween)); }
     // Where the last Append, Join, Insert or Prepend placed its tween.
-    Sequence& Join(const Tween& tween) & { return Build([&] { Ref().Insert(At::Join, 0.0f, tween.Ref()); }); }
+    Sequence& Join(const Tween& tween) & {
+        return Build([&] { Ref().Insert(At::Join, 0.0f, tween.Ref()); });
+    }
     Sequence Join(const Tween& tween) && { return std::move(Join(tween)); }
     // At `time` seconds; the timeline grows if the tween ends beyond it.
     Sequence& Insert(float time, const Tween& tween) & {
@@ -34,21 +38,31 @@ public:
     }
     Sequence Insert(float time, const Tween& tween) && { return std::move(Insert(time, tween)); }
     // At the start, moving everything else later by the tween's length.
-    Sequence& Prepend(const Tween& tween) & { return Build([&] { Ref().Insert(At::Prepend, 0.0f, tween.Ref()); }); }
+    Sequence& Prepend(const Tween& tween) & {
+        return Build([&] { Ref().Insert(At::Prepend, 0.0f, tween.Ref()); });
+    }
     Sequence Prepend(const Tween& tween) && { return std::move(Prepend(tween)); }
-    Sequence& AppendInterval(float seconds) & { return Build([&] { Ref().AddInterval(seconds, false); }); }
+    Sequence& AppendInterval(float seconds) & {
+        return Build([&] { Ref().AddInterval(seconds, false); });
+    }
     Sequence AppendInterval(float seconds) && { return std::move(AppendInterval(seconds)); }
-    Sequence& PrependInterval(float seconds) & { return Build([&] { Ref().AddInterval(seconds, true); }); }
+    Sequence& PrependInterval(float seconds) & {
+        return Build([&] { Ref().AddInterval(seconds, true); });
+    }
     Sequence PrependInterval(float seconds) && { return std::move(PrependInterval(seconds)); }
     Sequence& AppendCallback(TweenCallback callback) & {
         return Build([&] { Ref().InsertCallback(At::Append, 0.0f, std::move(callback)); });
     }
-    Sequence AppendCallback(TweenCallback callback) && { return std::move(AppendCallback(std::move(callback))); }
+    Sequence AppendCallback(TweenCallback callback) && {
+        return std::move(AppendCallback(std::move(callback)));
+    }
     // At time 0, without moving anything.
     Sequence& PrependCallback(TweenCallback callback) & {
         return Build([&] { Ref().InsertCallback(At::Prepend, 0.0f, std::move(callback)); });
     }
-    Sequence PrependCallback(TweenCallback callback) && { return std::move(PrependCallback(std::move(callback))); }
+    Sequence PrependCallback(TweenCallback callback) && {
+        return std::move(PrependCallback(std::move(callback)));
+    }
     Sequence& InsertCallback(float time, TweenCallback callback) & {
         return Build([&] { Ref().InsertCallback(At::Time, time, std::move(callback)); });
     }
@@ -62,10 +76,7 @@ private:
 
     explicit Sequence(tween_detail::TweenRef ref) : TweenHandle(std::move(ref)) {}
 
-    template <typename F>
-    Sequence& Build(F&& apply) {
-        return Chain(std::forward<F>(apply));
-    }
+    template <typename F> Sequence& Build(F&& apply) { return Chain(std::forward<F>(apply)); }
 };
 
 } // namespace engine

@@ -20,11 +20,12 @@ class AnimationCurve;
 //
 // A tween nested in a sequence is driven by it: its own Pause/Play/Restart/Complete/Goto, delay,
 // loops and update mode are ignored; Kill removes it from the sequence's timeline in place.
-template <typename Derived>
-class TweenHandle {
+template <typename Derived> class TweenHandle {
 public:
     // The ease of each loop (of the whole timeline for a sequence). Unset means the manager's default.
-    Derived& SetEase(Ease ease) & { return Chain([&] { ref_.SetEase(ease); }); }
+    Derived& SetEase(Ease ease) & {
+        return Chain([&] { ref_.SetEase(ease); });
+    }
     Derived SetEase(Ease ease) && { return std::move(SetEase(ease)); }
     // Back overshoot, Elastic amplitude and period, Flash count and decay: see Ease.
     Derived& SetEase(Ease ease, float overshootOrAmplitude, float period) & {
@@ -34,41 +35,61 @@ public:
         return std::move(SetEase(ease, overshootOrAmplitude, period));
     }
     // The curve is copied; t from 0 to 1 runs over its keys.
-    Derived& SetEase(const AnimationCurve& curve) & { return Chain([&] { ref_.SetEase(curve); }); }
+    Derived& SetEase(const AnimationCurve& curve) & {
+        return Chain([&] { ref_.SetEase(curve); });
+    }
     Derived SetEase(const AnimationCurve& curve) && { return std::move(SetEase(curve)); }
     // Seconds before the first loop (not before later loops). Only before the tween has started.
-    Derived& SetDelay(float seconds) & { return Chain([&] { ref_.SetDelay(seconds); }); }
+    Derived& SetDelay(float seconds) & {
+        return Chain([&] { ref_.SetDelay(seconds); });
+    }
     Derived SetDelay(float seconds) && { return std::move(SetDelay(seconds)); }
     // Number of loops; -1 (any negative) loops for ever, 0 counts as 1.
     Derived& SetLoops(int loops, LoopType type = LoopType::Restart) & {
         return Chain([&] { ref_.SetLoops(loops, type); });
     }
-    Derived SetLoops(int loops, LoopType type = LoopType::Restart) && { return std::move(SetLoops(loops, type)); }
+    Derived SetLoops(int loops, LoopType type = LoopType::Restart) && {
+        return std::move(SetLoops(loops, type));
+    }
     // Unscaled: advance by the real frame time, so the tween runs while the time scale is 0.
-    Derived& SetUpdate(bool unscaled) & { return Chain([&] { ref_.SetUnscaled(unscaled); }); }
+    Derived& SetUpdate(bool unscaled) & {
+        return Chain([&] { ref_.SetUnscaled(unscaled); });
+    }
     Derived SetUpdate(bool unscaled) && { return std::move(SetUpdate(unscaled)); }
     // Auto-kill (the default) kills a top-level tween as it completes; without it a completed tween
     // stays, complete, and can be restarted or moved.
-    Derived& SetAutoKill(bool autoKill = true) & { return Chain([&] { ref_.SetAutoKill(autoKill); }); }
+    Derived& SetAutoKill(bool autoKill = true) & {
+        return Chain([&] { ref_.SetAutoKill(autoKill); });
+    }
     Derived SetAutoKill(bool autoKill = true) && { return std::move(SetAutoKill(autoKill)); }
-    Derived& SetTarget(TweenTargetKey target) & { return Chain([&] { ref_.SetTarget(target); }); }
+    Derived& SetTarget(TweenTargetKey target) & {
+        return Chain([&] { ref_.SetTarget(target); });
+    }
     Derived SetTarget(TweenTargetKey target) && { return std::move(SetTarget(target)); }
     // The end value is an offset from the start value read when the tween starts.
-    Derived& SetRelative() & { return Chain([&] { ref_.SetRelative(); }); }
+    Derived& SetRelative() & {
+        return Chain([&] { ref_.SetRelative(); });
+    }
     Derived SetRelative() && { return std::move(SetRelative()); }
 
     // Callbacks; setting one replaces the earlier one of its kind. OnStart: once, when the tween first
     // starts (after its delay, or when moved by Goto/Complete). OnUpdate: after each change of the
     // value. OnStepComplete: at the end of each loop. OnComplete: at the end of the last loop (or when
     // completed). OnKill: once, when the tween goes away for any reason.
-    Derived& OnStart(TweenCallback callback) & { return Callback(tween_detail::CallbackSlot::Start, callback); }
+    Derived& OnStart(TweenCallback callback) & {
+        return Callback(tween_detail::CallbackSlot::Start, callback);
+    }
     Derived OnStart(TweenCallback callback) && { return std::move(OnStart(std::move(callback))); }
-    Derived& OnUpdate(TweenCallback callback) & { return Callback(tween_detail::CallbackSlot::Update, callback); }
+    Derived& OnUpdate(TweenCallback callback) & {
+        return Callback(tween_detail::CallbackSlot::Update, callback);
+    }
     Derived OnUpdate(TweenCallback callback) && { return std::move(OnUpdate(std::move(callback))); }
     Derived& OnStepComplete(TweenCallback callback) & {
         return Callback(tween_detail::CallbackSlot::StepComplete, callback);
     }
-    Derived OnStepComplete(TweenCallback callback) && { return std::move(OnStepComplete(std::move(callback))); }
+    Derived OnStepComplete(TweenCallback callback) && {
+        return std::move(OnStepComplete(std::move(callback)));
+    }
     Derived& OnComplete(TweenCallback callback) & {
         return Callback(tween_detail::CallbackSlot::Complete, callback);
     }
@@ -120,8 +141,7 @@ protected:
     explicit TweenHandle(tween_detail::TweenRef ref) : ref_(std::move(ref)) {}
     const tween_detail::TweenRef& Ref() const { return ref_; }
 
-    template <typename F>
-    Derived& Chain(F&& apply) {
+    template <typename F> Derived& Chain(F&& apply) {
         apply();
         return static_cast<Derived&>(*this);
     }

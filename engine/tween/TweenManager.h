@@ -26,6 +26,7 @@ class TweenSystem;
 // steady stream of tweens allocates nothing once the pool has grown (callbacks whose captures are
 // too big for std::function's inline buffer still allocate).
 //
+// Within one Tick, top-level tweens move in the order they were created. Main thread only.
 // Destroying the manager drops every tween without running a callback.
 class TweenManager {
 public:
@@ -49,20 +50,22 @@ public:
     // Tweens the property behind getter/setter from its value at the start to `endValue`. T is
     // float, Vector2, Vector3, Color or Quaternion (spherical interpolation).
     template <TweenValue T>
-    Tween To(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<std::function<void(T)>> setter,
-             T endValue, float duration);
-    // From a fixed start value; no getter needed (also a plain animated number: FromTo(fn, 2.0f, 1.0f, 0.5f)).
+    Tween To(std::type_identity_t<std::function<T()>> getter,
+             std::type_identity_t<std::function<void(T)>> setter, T endValue, float duration);
+    // From a fixed start value; no getter needed (also a plain animated number: FromTo(fn, 2.0f, 1.0f,
+    // 0.5f)).
     template <TweenValue T>
     Tween FromTo(std::type_identity_t<std::function<void(T)>> setter, T from, T to, float duration);
     // A rotation about the screen normal, in degrees. The setter gets the angle unwrapped, so with
     // FastBeyond360 a relative 360 is a full turn.
-    Tween ToAngle(std::function<float()> getter, std::function<void(float)> setter, float endDegrees, float duration,
-                  RotateMode mode = RotateMode::Fast);
+    Tween ToAngle(std::function<float()> getter, std::function<void(float)> setter, float endDegrees,
+                  float duration, RotateMode mode = RotateMode::Fast);
     // A hop from the start position to `endValue`: the straight move follows the ease, and on top of it
     // y rises by `jumpPower` and falls back `numJumps` times, each hop a parabola.
     template <TweenPosition T>
-    Tween Jump(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<std::function<void(T)>> setter,
-               T endValue, float jumpPower, int numJumps, float duration);
+    Tween Jump(std::type_identity_t<std::function<T()>> getter,
+               std::type_identity_t<std::function<void(T)>> setter, T endValue, float jumpPower, int numJumps,
+               float duration);
     // A timer: runs `callback` after `delay` seconds (of real time when `unscaled`). Killing it cancels
     // the call.
     Tween DelayedCall(float delay, TweenCallback callback, bool unscaled = false);

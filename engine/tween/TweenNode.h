@@ -31,8 +31,8 @@ struct TweenNode {
     bool isSequence = false;
 
     bool playing = false;
-    bool started = false;  // start values read, OnStart fired
-    bool swept = false;    // the timeline's start has been passed since the last rewind to 0
+    bool started = false; // start values read, OnStart fired
+    bool swept = false;   // the timeline's start has been passed since the last rewind to 0
     bool complete = false;
     bool delayDone = false;
     bool autoKill = true;
@@ -47,7 +47,8 @@ struct TweenNode {
     float duration = 0.0f; // one loop; for a sequence, the length of its timeline
     int loops = 1;         // -1: endless
     LoopType loopType = LoopType::Restart;
-    double position = 0.0; // on the full timeline, loops included, delay excluded
+    double position = 0.0;      // on the full timeline, loops included, delay excluded
+    std::int64_t loopsDone = 0; // loops completed at `position`
 
     Ease ease = Ease::Linear;
     bool customEaseParams = false;

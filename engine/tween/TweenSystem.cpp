@@ -35,13 +35,13 @@ LoopPoint Split(const TweenNode& n, double position) {
     if (n.loops > 0 && position >= d * n.loops) {
         return {n.loops - 1, 1.0};
     }
-    auto loop = static_cast<std::int64_t>(std::floor(position / d));
-    double t = (position - static_cast<double>(loop) * d) / d;
+    // Positions are never negative, so truncation is floor. Runs for every tween every frame: one
+    // division, no library call.
+    const double loops = position / d;
+    auto loop = static_cast<std::int64_t>(loops);
+    double t = loops - static_cast<double>(loop);
     if (t >= 1.0) {
         ++loop;
-        t = 0.0;
-    }
-    if (t < 0.0) {
         t = 0.0;
     }
     if (n.loops > 0 && loop >= n.loops) {
@@ -50,12 +50,13 @@ LoopPoint Split(const TweenNode& n, double position) {
     return {loop, t};
 }
 
-std::int64_t CompletedLoopsAt(const TweenNode& n, double position) {
-    const LoopPoint p = Split(n, position);
+std::int64_t LoopsDoneAt(const LoopPoint& p) {
     return p.t >= 1.0 ? p.loop + 1 : p.loop;
 }
 
-bool IsOdd(std::int64_t loop) { return loop % 2 != 0; }
+bool IsOdd(std::int64_t loop) {
+    return loop % 2 != 0;
+}
 
 TweenCallback TweenNode::*SlotMember(CallbackSlot slot) {
     switch (slot) {
@@ -73,7 +74,9 @@ TweenCallback TweenNode::*SlotMember(CallbackSlot slot) {
     return &TweenNode::onUpdate;
 }
 
-bool StillAlive(const TweenNode& n, std::uint32_t generation) { return n.alive && n.generation == generation; }
+bool StillAlive(const TweenNode& n, std::uint32_t generation) {
+    return n.alive && n.generation == generation;
+}
 
 } // namespace
 
@@ -163,7 +166,6 @@ void TweenSystem::Flush() {
         }
         releasing_.clear();
     }
-    CompactTop();
     --depth_;
 }
 
@@ -195,6 +197,7 @@ void TweenSystem::Release(std::uint32_t index) {
     n.loops = 1;
     n.loopType = LoopType::Restart;
     n.position = 0.0;
+    n.loopsDone = 0;
     n.ease = Ease::Linear;
     n.customEaseParams = false;
     n.easeOvershoot = 0.0f;
@@ -462,16 +465,14 @@ float TweenSystem::TauAt(const TweenNode& node, double position) const {
     return TauOf(node, p.loop, p.t);
 }
 
-bool TweenSystem::ApplyTween(std::uint32_t index) {
+bool TweenSystem::ApplyTween(std::uint32_t index, std::int64_t loop, double t) {
     TweenNode& n = Node(index);
     const std::uint32_t generation = n.generation;
-    const LoopPoint p = Split(n, n.position);
-    double t = p.t;
-    if (n.loopType == LoopType::Yoyo && IsOdd(p.loop)) {
+    if (n.loopType == LoopType::Yoyo && IsOdd(loop)) {
         t = 1.0 - t;
     }
     const float e = EvaluateNodeEase(n, static_cast<float>(t));
-    ApplyTrack(n.track, e, n.loopType == LoopType::Incremental ? p.loop : 0);
+    ApplyTrack(n.track, e, n.loopType == LoopType::Incremental ? loop : 0);
     return StillAlive(n, generation);
 }
 
@@ -491,14 +492,14 @@ bool TweenSystem::MoveTo(std::uint32_t index, double target, Move mode) {
     }
     const bool play = mode == Move::Play;
     const bool forward = target > old || firstMove;
-    std::int64_t steps = 0;
-    if (play && forward) {
-        steps = CompletedLoopsAt(n, target) - (firstMove ? 0 : CompletedLoopsAt(n, old));
-    }
+    const LoopPoint point = Split(n, target);
+    const std::int64_t loopsDone = LoopsDoneAt(point);
+    const std::int64_t steps = play && forward ? loopsDone - (firstMove ? 0 : n.loopsDone) : 0;
 
     n.position = target;
+    n.loopsDone = loopsDone;
     if (!n.isSequence) {
-        if (!ApplyTween(index)) {
+        if (!ApplyTween(index, point.loop, point.t)) {
             return false;
         }
     } else if (play && forward) {
@@ -589,7 +590,8 @@ bool TweenSystem::SweepForward(std::uint32_t index, double from, double to, bool
 
 // Moves a sequence's children from eased time tauFrom to tauTo. Going forward fires the callbacks in
 // (tauFrom, tauTo] (and at tauFrom itself when `includeStart`), going backward those in [tauTo, tauFrom).
-bool TweenSystem::SweepSegment(std::uint32_t index, float tauFrom, float tauTo, bool includeStart, Move mode) {
+bool TweenSystem::SweepSegment(std::uint32_t index, float tauFrom, float tauTo, bool includeStart,
+                               Move mode) {
     TweenNode& n = Node(index);
     const std::uint32_t generation = n.generation;
     const bool play = mode == Move::Play;
@@ -639,7 +641,8 @@ bool TweenSystem::SweepSegment(std::uint32_t index, float tauFrom, float tauTo, 
                 continue;
             }
         }
-        const double local = std::clamp(static_cast<double>(tauTo) - item.start, 0.0, static_cast<double>(item.length));
+        const double local =
+            std::clamp(static_cast<double>(tauTo) - item.start, 0.0, static_cast<double>(item.length));
         MoveTo(childIndex, local, mode);
         if (!StillAlive(n, generation)) {
             return false;
@@ -809,6 +812,7 @@ void TweenSystem::Restart(TweenId id, bool includeDelay) {
         return;
     }
     n->position = 0.0;
+    n->loopsDone = 0;
     n->complete = false;
     n->swept = false;
     n->delayElapsed = 0.0f;
@@ -859,7 +863,9 @@ void TweenSystem::Goto(TweenId id, float time, bool andPlay) {
 // ---------------------------------------------------------------------------------------------------------
 // Queries
 
-bool TweenSystem::IsActive(TweenId id) const { return Find(id) != nullptr; }
+bool TweenSystem::IsActive(TweenId id) const {
+    return Find(id) != nullptr;
+}
 
 bool TweenSystem::IsPlaying(TweenId id) const {
     const TweenNode* n = Find(id);
@@ -927,7 +933,7 @@ int TweenSystem::CompletedLoops(TweenId id) const {
     if (n->duration <= 0.0f) {
         return n->complete ? 1 : 0;
     }
-    const std::int64_t loops = CompletedLoopsAt(*n, n->position);
+    const std::int64_t loops = LoopsDoneAt(Split(*n, n->position));
     return static_cast<int>(std::min<std::int64_t>(loops, std::numeric_limits<int>::max()));
 }
 
@@ -966,7 +972,9 @@ void Shift(TweenNode& sequence, float by) {
     sequence.duration += by;
 }
 
-float NonNegative(float value) { return std::isfinite(value) ? std::max(value, 0.0f) : 0.0f; }
+float NonNegative(float value) {
+    return std::isfinite(value) ? std::max(value, 0.0f) : 0.0f;
+}
 
 } // namespace
 
@@ -1007,7 +1015,8 @@ void TweenSystem::Insert(TweenId sequence, InsertAt at, float time, TweenId chil
         break;
     }
     s->lastInsertStart = start;
-    InsertSorted(s->items, {start + offset, length, child.index, child.generation, {}}, at == InsertAt::Prepend);
+    InsertSorted(s->items, {start + offset, length, child.index, child.generation, {}},
+                 at == InsertAt::Prepend);
     s->duration = std::max(s->duration, start + offset + length);
 }
 

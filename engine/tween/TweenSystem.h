@@ -94,7 +94,9 @@ private:
     };
 
     TweenNode& Node(std::uint32_t index) { return chunks_[index / kChunkSize][index % kChunkSize]; }
-    const TweenNode& Node(std::uint32_t index) const { return chunks_[index / kChunkSize][index % kChunkSize]; }
+    const TweenNode& Node(std::uint32_t index) const {
+        return chunks_[index / kChunkSize][index % kChunkSize];
+    }
     TweenNode* Find(TweenId id);
     const TweenNode* Find(TweenId id) const;
     TweenNode* FindTopLevel(TweenId id);
@@ -110,7 +112,7 @@ private:
     bool StartNode(std::uint32_t index);
     bool Advance(std::uint32_t index, float dt);
     bool MoveTo(std::uint32_t index, double target, Move mode);
-    bool ApplyTween(std::uint32_t index);
+    bool ApplyTween(std::uint32_t index, std::int64_t loop, double t);
     bool SweepForward(std::uint32_t index, double from, double to, bool firstMove);
     bool SweepSegment(std::uint32_t index, float tauFrom, float tauTo, bool includeStart, Move mode);
     bool CompleteNode(std::uint32_t index);
@@ -127,7 +129,7 @@ private:
     std::vector<std::uint32_t> free_;
     std::vector<std::uint32_t> pending_; // killed, waiting for their slot to be recycled
     std::vector<std::uint32_t> releasing_;
-    std::vector<std::uint32_t> top_;     // tweens the manager ticks (may hold dead or nested ones until Flush)
+    std::vector<std::uint32_t> top_; // tweens the manager ticks (may hold dead or nested ones until Flush)
     std::size_t liveTweens_ = 0;
     std::size_t liveSequences_ = 0;
     int depth_ = 0;

@@ -22,7 +22,9 @@ TweenTargetGuard& TweenTargetGuard::operator=(TweenTargetGuard&& other) noexcept
     return *this;
 }
 
-TweenTargetGuard::~TweenTargetGuard() { KillTweens(); }
+TweenTargetGuard::~TweenTargetGuard() {
+    KillTweens();
+}
 
 void TweenTargetGuard::KillTweens() const {
     if (target_ == nullptr) {

@@ -11,23 +11,37 @@ namespace {
 constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 
 // Additive value types: interpolation, offsets of Incremental loops and relative ends.
-float Add(float a, float b) { return a + b; }
-Vector2 Add(Vector2 a, Vector2 b) { return a + b; }
-Vector3 Add(Vector3 a, Vector3 b) { return a + b; }
-Color Add(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
+float Add(float a, float b) {
+    return a + b;
+}
+Vector2 Add(Vector2 a, Vector2 b) {
+    return a + b;
+}
+Vector3 Add(Vector3 a, Vector3 b) {
+    return a + b;
+}
+Color Add(Color a, Color b) {
+    return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a};
+}
 
-float Scale(float a, float s) { return a * s; }
-Vector2 Scale(Vector2 a, float s) { return a * s; }
-Vector3 Scale(Vector3 a, float s) { return a * s; }
-Color Scale(Color a, float s) { return {a.r * s, a.g * s, a.b * s, a.a * s}; }
+float Scale(float a, float s) {
+    return a * s;
+}
+Vector2 Scale(Vector2 a, float s) {
+    return a * s;
+}
+Vector3 Scale(Vector3 a, float s) {
+    return a * s;
+}
+Color Scale(Color a, float s) {
+    return {a.r * s, a.g * s, a.b * s, a.a * s};
+}
 
-template <typename T>
-T Difference(const T& a, const T& b) {
+template <typename T> T Difference(const T& a, const T& b) {
     return Add(a, Scale(b, -1.0f));
 }
 
-template <typename T>
-T Blend(const T& a, const T& b, float e) {
+template <typename T> T Blend(const T& a, const T& b, float e) {
     return Add(a, Scale(Difference(b, a), e));
 }
 
@@ -68,8 +82,7 @@ Quaternion Repeat(Quaternion q, std::int64_t times) {
     return Quaternion::AngleAxis(2.0f * halfAngle * kRadToDeg * static_cast<float>(times), axis);
 }
 
-template <typename T>
-void Start(ValueTrack<T>& track, bool relative) {
+template <typename T> void Start(ValueTrack<T>& track, bool relative) {
     if (!track.fixedStart && track.getter) {
         track.start = track.getter();
     }
@@ -105,13 +118,11 @@ void Start(AngleTrack& track, bool relative) {
     }
 }
 
-template <typename T>
-void Start(JumpTrack<T>& track, bool relative) {
+template <typename T> void Start(JumpTrack<T>& track, bool relative) {
     Start(track.value, relative);
 }
 
-template <typename T>
-void Apply(const ValueTrack<T>& track, float e, std::int64_t loopOffset) {
+template <typename T> void Apply(const ValueTrack<T>& track, float e, std::int64_t loopOffset) {
     if (!track.setter) {
         return;
     }
@@ -135,7 +146,9 @@ void Apply(const ValueTrack<Quaternion>& track, float e, std::int64_t loopOffset
     track.setter(Repeat(perLoop, loopOffset) * value);
 }
 
-void Apply(const AngleTrack& track, float e, std::int64_t loopOffset) { Apply(track.value, e, loopOffset); }
+void Apply(const AngleTrack& track, float e, std::int64_t loopOffset) {
+    Apply(track.value, e, loopOffset);
+}
 
 // Height of the hops at eased progress e, in units of the jump power: one parabola per hop.
 float HopHeight(float e, int jumps) {
@@ -144,8 +157,7 @@ float HopHeight(float e, int jumps) {
     return 4.0f * f * (1.0f - f);
 }
 
-template <typename T>
-void Apply(const JumpTrack<T>& track, float e, std::int64_t loopOffset) {
+template <typename T> void Apply(const JumpTrack<T>& track, float e, std::int64_t loopOffset) {
     const ValueTrack<T>& v = track.value;
     if (!v.setter) {
         return;

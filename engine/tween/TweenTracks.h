@@ -11,8 +11,7 @@
 namespace engine::tween_detail {
 
 // Getter and setter of the animated property. `from` fixes the start value instead of reading it.
-template <typename T>
-struct ValueTrack {
+template <typename T> struct ValueTrack {
     std::function<T()> getter;
     std::function<void(T)> setter;
     T start{};
@@ -27,8 +26,7 @@ struct AngleTrack {
 };
 
 // A position that moves from start to end while hopping `jumps` times `power` units up (+y).
-template <typename T>
-struct JumpTrack {
+template <typename T> struct JumpTrack {
     ValueTrack<T> value;
     float power = 0.0f;
     int jumps = 1;

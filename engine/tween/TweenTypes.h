@@ -18,8 +18,8 @@ enum class LoopType {
 
 // How an angle tween (degrees about the screen normal) reaches its end angle.
 enum class RotateMode {
-    Fast,           // the shortest way round: at most 180 degrees, whatever multiple of 360 the end is given as
-    FastBeyond360,  // exactly from the start angle to the end angle: 0 to 720 turns twice
+    Fast, // the shortest way round: at most 180 degrees, whatever multiple of 360 the end is given as
+    FastBeyond360, // exactly from the start angle to the end angle: 0 to 720 turns twice
 };
 
 // Identifies what a tween animates, so that every tween of an object can be killed at once. Usually
@@ -29,7 +29,7 @@ using TweenTargetKey = const void*;
 // The value types a tween interpolates.
 template <typename T>
 concept TweenValue = std::same_as<T, float> || std::same_as<T, Vector2> || std::same_as<T, Vector3> ||
-                     std::same_as<T, Color> || std::same_as<T, Quaternion>;
+    std::same_as<T, Color> || std::same_as<T, Quaternion>;
 
 template <typename T>
 concept TweenPosition = std::same_as<T, Vector2> || std::same_as<T, Vector3>;

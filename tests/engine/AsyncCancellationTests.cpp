@@ -50,12 +50,16 @@ TEST(AsyncCancellationTest, CancelRunsEachCallbackOnceInRegistrationOrder) {
 TEST(AsyncCancellationTest, RemovedRegistrationsNeverRun) {
     CancellationTokenSource source;
     Log log;
-    std::optional<CancellationRegistration> dropped(source.Token().Register([&log] { log.push_back("dropped"); }));
-    CancellationRegistration unregistered = source.Token().Register([&log] { log.push_back("unregistered"); });
+    std::optional<CancellationRegistration> dropped(
+        source.Token().Register([&log] { log.push_back("dropped"); }));
+    CancellationRegistration unregistered =
+        source.Token().Register([&log] { log.push_back("unregistered"); });
     std::optional<CancellationRegistration> later;
-    const CancellationRegistration remover = source.Token().Register([&log, &later] {
+    std::optional<CancellationRegistration> ran(source.Token().Register([&log] { log.push_back("ran"); }));
+    const CancellationRegistration remover = source.Token().Register([&log, &later, &ran] {
         log.push_back("remover");
         later.reset();
+        ran.reset(); // already called: removing it must not disturb the rest
     });
     later.emplace(source.Token().Register([&log] { log.push_back("later"); }));
     CancellationRegistration moved = source.Token().Register([&log] { log.push_back("moved"); });
@@ -64,7 +68,7 @@ TEST(AsyncCancellationTest, RemovedRegistrationsNeverRun) {
     dropped.reset();
     unregistered.Unregister();
     source.Cancel();
-    EXPECT_EQ(log, (Log{"remover", "moved"})) << "a callback removed by an earlier one during Cancel still ran";
+    EXPECT_EQ(log, (Log{"ran", "remover", "moved"}));
 }
 
 TEST(AsyncCancellationTest, EveryCallbackRunsAndTheFirstExceptionIsRethrown) {
@@ -131,7 +135,8 @@ TEST(AsyncCancellationTest, MovingASourceKeepsItsTokensAndMoveAssignmentDisposes
     CancellationTokenSource original;
     const CancellationToken token = original.Token();
     CancellationTokenSource moved = std::move(original);
-    EXPECT_FALSE(original.Token().CanBeCanceled()); // NOLINT(bugprone-use-after-move): moved-from hands out None
+    EXPECT_FALSE(
+        original.Token().CanBeCanceled()); // NOLINT(bugprone-use-after-move): moved-from hands out None
     moved.Cancel();
     EXPECT_TRUE(token.IsCancellationRequested());
 
@@ -202,7 +207,8 @@ class AsyncUnlinkTest : public ::testing::TestWithParam<UnlinkCase> {};
 
 TEST_P(AsyncUnlinkTest, ChildThatIsGoneNoLongerListensToItsParent) {
     CancellationTokenSource parent;
-    std::optional<CancellationTokenSource> child(CancellationTokenSource::CreateLinkedTokenSource({parent.Token()}));
+    std::optional<CancellationTokenSource> child(
+        CancellationTokenSource::CreateLinkedTokenSource({parent.Token()}));
     const CancellationToken childToken = child->Token();
     bool ran = false;
     const CancellationRegistration registration = childToken.Register([&ran] { ran = true; });

@@ -9,7 +9,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -175,9 +174,25 @@ TEST_F(AsyncTaskTest, AwaitersOfAFinishedTaskResumeSynchronouslyInRegistrationOr
     EXPECT_EQ(second.Status(), TaskStatus::Succeeded);
 }
 
+TEST_F(AsyncTaskTest, FinishedCoroutineReleasesItsArgumentsBeforeItsAwaitersResume) {
+    struct Guard {
+        Log* log;
+        Guard(Log& target) : log(&target) {}
+        Guard(const Guard& other) : log(other.log) {}
+        ~Guard() { log->push_back("argument released"); }
+    };
+    TaskCompletionSource<> gate;
+    const Task<> inner = [](Task<> awaited, Guard) -> Task<> { co_await awaited; }(gate.GetTask(),
+                                                                                   Guard(log_));
+    const Task<> outer = AwaitAndLog(inner, log_, "outer");
+    log_.clear();
+    gate.TrySetResult();
+    EXPECT_EQ(log_, (Log{"argument released", "outer after"}));
+}
+
 TEST_F(AsyncTaskTest, SourceDestroyedWithoutOutcomeCancelsAndFreesItsAwaiters) {
     const auto held = std::make_shared<int>(0);
-    std::optional<TaskCompletionSource<>> source(std::in_place);
+    auto source = std::make_unique<TaskCompletionSource<>>();
     const Task<> awaiting = [](Task<> awaited, std::shared_ptr<int> keep, Log& log) -> Task<> {
         co_await awaited;
         log.push_back("resumed " + std::to_string(*keep));

@@ -1,0 +1,40 @@
+#include "core/services/ServicesContainer.h"
+
+#include <unordered_map>
+
+namespace vexium {
+
+namespace {
+
+using ServiceMap = std::unordered_map<std::type_index, engine::Ref<ComponentService>>;
+
+// Created empty at first use and kept for the whole process.
+ServiceMap& RegisteredServicesDict() {
+    static ServiceMap services;
+    return services;
+}
+
+} // namespace
+
+void ServicesContainer::Add(std::type_index key, ComponentService& service) {
+    RegisteredServicesDict().insert_or_assign(key, engine::Ref<ComponentService>(service));
+}
+
+ComponentService* ServicesContainer::Find(std::type_index key) {
+    ServiceMap& services = RegisteredServicesDict();
+    const auto it = services.find(key);
+    if (it == services.end()) {
+        return nullptr;
+    }
+    ComponentService* const service = it->second.Get();
+    if (service == nullptr) {
+        services.erase(it); // its component is gone
+    }
+    return service;
+}
+
+void ServicesContainer::Clear() {
+    RegisteredServicesDict().clear();
+}
+
+} // namespace vexium
