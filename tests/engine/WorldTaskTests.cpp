@@ -1,3 +1,4 @@
+#include "engine/async/Task.h"
 #include "engine/core/World.h"
 
 #include <gtest/gtest.h>
