@@ -29,6 +29,6 @@ int main(int argc, char** argv) {
         }
     }
     engine::Application app(parsed.options);
-    app.SetScriptedInput(engine::ScriptedInputSource(std::move(script.events)));
+    app.SetScriptedInput(std::move(script.events));
     return app.Run();
 }

@@ -1,6 +1,10 @@
 #include "engine/app/Application.h"
 
+#include "engine/device/Device.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputDevice.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/UiQueries.h"
 
 #include <chrono>
 #include <thread>
@@ -29,6 +33,19 @@ Application::~Application() {
     Log::CloseFile();
 }
 
+void Application::SetScriptedInput(std::vector<InputEvent> events) {
+    if (events.empty()) {
+        return;
+    }
+    World& world = *world_;
+    auto& device = world.System<InputSystem>().AddFeeder<ScriptedInputDevice>(std::move(events));
+    device.SetOnClick([&world](std::string_view name) {
+        if (!ClickButton(world, name)) {
+            Log::Warning("Scripted click: no active button named '" + std::string(name) + "'");
+        }
+    });
+}
+
 void Application::Quit(int exitCode) {
     quit_ = true;
     exitCode_ = exitCode;
@@ -41,7 +58,8 @@ int Application::Run() {
     // stands still.
     double frozenSeconds = 0.0;
     auto last = Clock::now();
-    while (!quit_) {
+    const Device* device = world.FindSystem<Device>();
+    while (!quit_ && (device == nullptr || !device->QuitRequested())) {
         if (options_.seconds && world.Time().Time() + frozenSeconds >= *options_.seconds) {
             break;
         }

@@ -2,7 +2,9 @@
 
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/World.h"
-#include "engine/platform/InputScript.h"
+#include "engine/platform/InputEvent.h"
+
+#include <vector>
 
 #include <memory>
 
@@ -21,9 +23,8 @@ public:
     World& GetWorld() { return *world_; }
     const LaunchOptions& Options() const { return options_; }
 
-    // Timed input replayed into the input devices while the game runs.
-    void SetScriptedInput(ScriptedInputSource source) { scriptedInput_ = std::move(source); }
-    ScriptedInputSource& ScriptedInput() { return scriptedInput_; }
+    // Timed input replayed into the input devices while the game runs; clicks press UI buttons by name.
+    void SetScriptedInput(std::vector<InputEvent> events);
 
     int Run();
     void Quit(int exitCode = 0);
@@ -31,7 +32,6 @@ public:
 private:
     LaunchOptions options_;
     std::unique_ptr<World> world_;
-    ScriptedInputSource scriptedInput_;
     bool quit_ = false;
     int exitCode_ = 0;
 };

@@ -1,6 +1,12 @@
 #include "engine/core/World.h"
 
+#include "engine/app/PointerUiBridge.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/device/Device.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/Log.h"
+#include "engine/render/AnimationSystem.h"
+#include "engine/ui/UiEventSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +37,16 @@ World::World(WorldSettings settings)
     : temporaryRoot_(settings.dataRoot.empty() ? MakeTemporaryRoot() : std::filesystem::path{}),
       random_(settings.seed.value_or(std::random_device{}())),
       data_(settings.dataRoot.empty() ? temporaryRoot_ : settings.dataRoot), prefs_(data_),
-      resources_(settings.assetsRoot.empty() ? Resources::BuiltInRoot() : settings.assetsRoot) {}
+      resources_(settings.assetsRoot.empty() ? Resources::BuiltInRoot() : settings.assetsRoot) {
+    // The engine's standard systems, in the order their phases need: devices are read before
+    // anything acts on them.
+    AddSystem<InputSystem>();
+    AddSystem<PointerUiBridge>();
+    AddSystem<UiEventSystem>(*this);
+    AddSystem<AudioSystem>();
+    AddSystem<Device>();
+    AddSystem<AnimationSystem>();
+}
 
 World::~World() {
     tearingDown_ = true;

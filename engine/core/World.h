@@ -67,12 +67,22 @@ public:
     const Resources& Assets() const { return resources_; }
     engine::Screen& GetScreen() { return screen_; }
 
-    // Engine systems, owned by the world, found by their type.
+    // Engine systems, owned by the world, found by their type. Adding a system of a type the world
+    // already has replaces it in place (tests swap in configured ones).
     template <class T, class... Args> T& AddSystem(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
-        systemIndex_[std::type_index(typeid(T))] = owned.get();
-        systems_.push_back(std::move(owned));
+        const std::type_index key(typeid(T));
+        if (const auto it = systemIndex_.find(key); it != systemIndex_.end()) {
+            for (auto& slot : systems_) {
+                if (slot.get() == it->second) {
+                    slot = std::move(owned);
+                }
+            }
+        } else {
+            systems_.push_back(std::move(owned));
+        }
+        systemIndex_[key] = &ref;
         return ref;
     }
     template <class T> T* FindSystem() const {
