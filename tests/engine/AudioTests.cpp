@@ -226,13 +226,14 @@ TEST_F(AudioTest, BackendHearsFinalVolumesAndTheEndOfEachVoice) {
     EXPECT_EQ(journal.calls.size(), 3u);
 }
 
-TEST(AudioWithoutSystem, PlayWarnsInsteadOfFailing) {
-    World world;
+TEST(AudioInAPlainWorld, EveryWorldCanPlayWithoutSetUp) {
+    World world; // the world brings its audio system along
     LogCapture log(LogCapture::Echo::Off);
     AudioSource& source =
         world.CreateGameObject("Lonely").AddComponent<AudioSource>(AudioSourceSettings{"theme"});
-    EXPECT_FALSE(source.IsPlaying());
-    EXPECT_TRUE(log.Contains("without an AudioSystem"));
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_FALSE(log.Contains("without an AudioSystem"));
+    EXPECT_EQ(world.System<AudioSystem>().History().size(), 1u);
 }
 
 TEST(AudioClipTable, KnownLengthsDefaultsAndInvalidInput) {
