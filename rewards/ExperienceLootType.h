@@ -1,0 +1,13 @@
+#pragma once
+
+namespace vexium {
+
+// The size of an experience pickup: key of its pool, its template and its value, and what a dying
+// enemy drops.
+enum class ExperienceLootType {
+    Low = 0,
+    Medium = 1,
+    High = 2,
+};
+
+} // namespace vexium
