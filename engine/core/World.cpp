@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/device/Device.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/render/AnimationSystem.h"
 #include "engine/ui/UiEventSystem.h"
@@ -45,6 +46,7 @@ World::World(WorldSettings settings)
     AddSystem<UiEventSystem>(*this);
     AddSystem<AudioSystem>();
     AddSystem<Device>();
+    AddSystem<PhysicsSystem>();
     AddSystem<AnimationSystem>();
 }
 

@@ -1,0 +1,328 @@
+#include "engine/physics/ContactTracker.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/ContactFilter.h"
+#include "engine/physics/FixtureData.h"
+#include "engine/physics/PhysicsMath.h"
+#include "engine/physics/Rigidbody2D.h"
+
+#include <algorithm>
+#include <array>
+
+namespace engine {
+
+using physics_math::FromB2;
+
+namespace {
+
+Vector2 BodyVelocity(const Collider2D& c) {
+    return c.AttachedRigidbody() != nullptr ? c.AttachedRigidbody()->Velocity() : Vector2{};
+}
+
+// Runs fn on every active and enabled component of one side of a contact: the collider's object,
+// then its body's object when that is another one. Components added by a handler join at once;
+// none are freed while contacts are delivered (destruction waits for the end of the frame).
+template <class Fn> void ForEachReceiver(GameObject& object, GameObject* bodyObject, Fn&& fn) {
+    const auto visit = [&fn](GameObject& go) {
+        const auto& components = go.Components();
+        for (std::size_t i = 0; i < components.size(); ++i) {
+            Component& c = *components[i];
+            if (c.IsActiveAndEnabled()) {
+                fn(c);
+            }
+        }
+    };
+    visit(object);
+    if (bodyObject != nullptr && bodyObject != &object) {
+        visit(*bodyObject);
+    }
+}
+
+template <class Fn> void ForEachReceiver(Collider2D& side, Fn&& fn) {
+    Rigidbody2D* body = side.AttachedRigidbody();
+    ForEachReceiver(side.GetGameObject(), body != nullptr ? &body->GetGameObject() : nullptr, fn);
+}
+
+} // namespace
+
+struct ContactTracker::Snapshot {
+    int count = 0;
+    b2Vec2 normal{0.0f, 0.0f}; // from first into second
+    std::array<b2Vec2, Collision2D::kMaxContacts> points{};
+    std::array<float, Collision2D::kMaxContacts> separations{};
+    Vector2 velocity; // second relative to first, now
+};
+
+std::uint32_t ContactTracker::Acquire() {
+    if (!free_.empty()) {
+        const std::uint32_t slot = free_.back();
+        free_.pop_back();
+        return slot;
+    }
+    pairs_.emplace_back();
+    return static_cast<std::uint32_t>(pairs_.size() - 1);
+}
+
+void ContactTracker::BeginContact(b2Contact* contact) {
+    Collider2D* a = FixtureCollider(contact->GetFixtureA());
+    Collider2D* b = FixtureCollider(contact->GetFixtureB());
+    if (a == nullptr || b == nullptr) {
+        return;
+    }
+    if (b->Id() < a->Id()) {
+        std::swap(a, b);
+    }
+    const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    // Before the solver has worked on the impact: the speed at which the two met.
+    const Vector2 velocity = trigger ? Vector2{} : BodyVelocity(*b) - BodyVelocity(*a);
+    const auto [it, inserted] = index_.try_emplace(ColliderPairKey(*a, *b), 0u);
+    if (inserted) {
+        const std::uint32_t slot = Acquire();
+        it->second = slot;
+        Pair& pair = pairs_[slot];
+        pair = Pair{};
+        pair.first = a;
+        pair.second = b;
+        pair.contact = contact;
+        pair.enterVelocity = velocity;
+        pair.touching = 1;
+        pair.trigger = trigger;
+        pair.fresh = true;
+        pair.used = true;
+        return;
+    }
+    Pair& pair = pairs_[it->second];
+    ++pair.touching;
+    pair.contact = contact;
+    if (pair.held) {
+        pair.held = false; // found again after a rebuild: the contact goes on
+        pair.fresh = !pair.entered;
+    }
+}
+
+void ContactTracker::EndContact(b2Contact* contact) {
+    Collider2D* a = FixtureCollider(contact->GetFixtureA());
+    Collider2D* b = FixtureCollider(contact->GetFixtureB());
+    if (a == nullptr || b == nullptr) {
+        return;
+    }
+    const auto it = index_.find(ColliderPairKey(*a, *b));
+    if (it == index_.end()) {
+        return;
+    }
+    const std::uint32_t slot = it->second;
+    Pair& pair = pairs_[slot];
+    if (pair.contact == contact) {
+        pair.contact = nullptr;
+    }
+    if (--pair.touching > 0) {
+        return;
+    }
+    if (rebuilding_ != nullptr && (rebuilding_ == pair.first || rebuilding_ == pair.second)) {
+        pair.held = true;
+        held_.push_back(slot);
+        return;
+    }
+    Finish(slot);
+}
+
+void ContactTracker::Finish(std::uint32_t slot) {
+    Pair& pair = pairs_[slot];
+    if (pair.entered) {
+        Exit exit;
+        exit.first = pair.first;
+        exit.second = pair.second;
+        exit.firstBody = pair.first->AttachedRigidbody();
+        exit.secondBody = pair.second->AttachedRigidbody();
+        exit.relativeVelocity = BodyVelocity(*pair.second) - BodyVelocity(*pair.first);
+        exit.trigger = pair.trigger;
+        exits_.push_back(std::move(exit));
+    }
+    index_.erase(ColliderPairKey(*pair.first, *pair.second));
+    pair = Pair{};
+    free_.push_back(slot);
+}
+
+void ContactTracker::EndHeldPairsOf(const Collider2D& collider) {
+    std::erase_if(held_, [&](std::uint32_t slot) {
+        const Pair& pair = pairs_[slot];
+        if (!pair.used || !pair.held) {
+            return true;
+        }
+        if (pair.first != &collider && pair.second != &collider) {
+            return false;
+        }
+        Finish(slot);
+        return true;
+    });
+}
+
+void ContactTracker::EndUnresolvedHolds() {
+    for (const std::uint32_t slot : held_) {
+        if (pairs_[slot].used && pairs_[slot].held) {
+            Finish(slot);
+        }
+    }
+    held_.clear();
+}
+
+bool ContactTracker::IsTouching(const Collider2D& a, const Collider2D& b) const {
+    return a.Id() != 0 && b.Id() != 0 && index_.contains(ColliderPairKey(a, b));
+}
+
+bool ContactTracker::TakeSnapshot(Pair& pair, Snapshot& out) const {
+    b2Contact* contact = pair.contact;
+    if (contact == nullptr && pair.first->host_ != nullptr) {
+        // The remembered contact ended while another one of the pair goes on: find that one.
+        for (b2ContactEdge* e = pair.first->host_->GetContactList(); e != nullptr; e = e->next) {
+            const Collider2D* ca = FixtureCollider(e->contact->GetFixtureA());
+            const Collider2D* cb = FixtureCollider(e->contact->GetFixtureB());
+            if (e->contact->IsTouching() &&
+                ((ca == pair.first && cb == pair.second) || (ca == pair.second && cb == pair.first))) {
+                contact = e->contact;
+                pair.contact = contact;
+                break;
+            }
+        }
+    }
+    if (contact == nullptr) {
+        return false;
+    }
+    b2WorldManifold wm;
+    contact->GetWorldManifold(&wm);
+    const bool firstIsA = FixtureCollider(contact->GetFixtureA()) == pair.first;
+    out.count = std::min(contact->GetManifold()->pointCount, Collision2D::kMaxContacts);
+    out.normal = firstIsA ? wm.normal : -wm.normal;
+    for (int i = 0; i < out.count; ++i) {
+        out.points[static_cast<std::size_t>(i)] = wm.points[i];
+        out.separations[static_cast<std::size_t>(i)] = wm.separations[i];
+    }
+    out.velocity = BodyVelocity(*pair.second) - BodyVelocity(*pair.first);
+    return true;
+}
+
+namespace {
+
+// The contact as one side sees it: `self` receives, `other` is the collider it touches. `sign`
+// is +1 for the second side, -1 for the first (the snapshot looks from first to second).
+Collision2D SideView(Collider2D& self, Collider2D& other, Vector2 secondRelativeToFirst, float sign,
+                     int count, const b2Vec2& normal, const b2Vec2* points, const float* separations) {
+    Collision2D c;
+    c.collider = &other;
+    c.otherCollider = &self;
+    c.rigidbody = other.AttachedRigidbody();
+    c.otherRigidbody = self.AttachedRigidbody();
+    // Other relative to self: second-minus-first for the first side, its negation for the second.
+    c.relativeVelocity = secondRelativeToFirst * -sign;
+    c.contactCount = count;
+    for (int i = 0; i < count; ++i) {
+        auto& cp = c.contacts[static_cast<std::size_t>(i)];
+        cp.point = FromB2(points[i]);
+        cp.normal = FromB2(normal) * sign; // from the other side into this one
+        cp.separation = separations[i];
+    }
+    return c;
+}
+
+} // namespace
+
+void ContactTracker::DeliverPair(std::uint32_t slot) {
+    // Copy what the handlers need: the pair may end (and its slot be cleared) while they run.
+    Pair& live = pairs_[slot];
+    Collider2D& first = *live.first;
+    Collider2D& second = *live.second;
+    const bool enter = live.fresh;
+    if (enter) {
+        live.fresh = false;
+        live.entered = true;
+    }
+    if (live.trigger) {
+        if (enter) {
+            ForEachReceiver(first, [&](Component& c) { ComponentEvents::TriggerEnter(c, second); });
+            ForEachReceiver(second, [&](Component& c) { ComponentEvents::TriggerEnter(c, first); });
+            if (!pairs_[slot].used || pairs_[slot].held) {
+                return;
+            }
+        }
+        ForEachReceiver(first, [&](Component& c) { ComponentEvents::TriggerStay(c, second); });
+        ForEachReceiver(second, [&](Component& c) { ComponentEvents::TriggerStay(c, first); });
+        return;
+    }
+    Snapshot snap;
+    TakeSnapshot(live, snap);
+    const Vector2 enterVelocity = live.enterVelocity;
+    const auto view = [&](Collider2D& self, Collider2D& other, Vector2 velocity, float sign) {
+        return SideView(self, other, velocity, sign, snap.count, snap.normal, snap.points.data(),
+                        snap.separations.data());
+    };
+    if (enter) {
+        const Collision2D forFirst = view(first, second, enterVelocity, -1.0f);
+        const Collision2D forSecond = view(second, first, enterVelocity, 1.0f);
+        ForEachReceiver(first, [&](Component& c) { ComponentEvents::CollisionEnter(c, forFirst); });
+        ForEachReceiver(second, [&](Component& c) { ComponentEvents::CollisionEnter(c, forSecond); });
+        if (!pairs_[slot].used || pairs_[slot].held) {
+            return;
+        }
+    }
+    const Collision2D forFirst = view(first, second, snap.velocity, -1.0f);
+    const Collision2D forSecond = view(second, first, snap.velocity, 1.0f);
+    ForEachReceiver(first, [&](Component& c) { ComponentEvents::CollisionStay(c, forFirst); });
+    ForEachReceiver(second, [&](Component& c) { ComponentEvents::CollisionStay(c, forSecond); });
+}
+
+void ContactTracker::DeliverExits() {
+    // Handlers may end more contacts; those join the end of the list.
+    for (std::size_t i = 0; i < exits_.size(); ++i) {
+        const Exit exit = std::move(exits_[i]);
+        Collider2D* first = exit.first.Get();
+        Collider2D* second = exit.second.Get();
+        if (first == nullptr || second == nullptr) {
+            continue;
+        }
+        const auto bodyObject = [](const Ref<Rigidbody2D>& body) {
+            Rigidbody2D* rb = body.Get();
+            return rb != nullptr ? &rb->GetGameObject() : nullptr;
+        };
+        if (exit.trigger) {
+            ForEachReceiver(first->GetGameObject(), bodyObject(exit.firstBody),
+                            [&](Component& c) { ComponentEvents::TriggerExit(c, *second); });
+            ForEachReceiver(second->GetGameObject(), bodyObject(exit.secondBody),
+                            [&](Component& c) { ComponentEvents::TriggerExit(c, *first); });
+            continue;
+        }
+        Collision2D forFirst;
+        forFirst.collider = second;
+        forFirst.otherCollider = first;
+        forFirst.rigidbody = exit.secondBody.Get();
+        forFirst.otherRigidbody = exit.firstBody.Get();
+        forFirst.relativeVelocity = exit.relativeVelocity;
+        Collision2D forSecond = forFirst;
+        forSecond.collider = first;
+        forSecond.otherCollider = second;
+        forSecond.rigidbody = forFirst.otherRigidbody;
+        forSecond.otherRigidbody = forFirst.rigidbody;
+        forSecond.relativeVelocity = -exit.relativeVelocity;
+        ForEachReceiver(first->GetGameObject(), bodyObject(exit.firstBody),
+                        [&](Component& c) { ComponentEvents::CollisionExit(c, forFirst); });
+        ForEachReceiver(second->GetGameObject(), bodyObject(exit.secondBody),
+                        [&](Component& c) { ComponentEvents::CollisionExit(c, forSecond); });
+    }
+    exits_.clear();
+}
+
+void ContactTracker::Deliver() {
+    DeliverExits();
+    // No pair begins outside a Box2D step, so the table does not grow while handlers run.
+    const std::size_t count = pairs_.size();
+    for (std::size_t slot = 0; slot < count; ++slot) {
+        if (pairs_[slot].used && !pairs_[slot].held) {
+            DeliverPair(static_cast<std::uint32_t>(slot));
+        }
+    }
+    DeliverExits();
+}
+
+} // namespace engine

@@ -1,0 +1,212 @@
+#include "engine/physics/PhysicsQueries.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/FixtureData.h"
+#include "engine/physics/PhysicsMath.h"
+#include "engine/physics/Rigidbody2D.h"
+
+#include <algorithm>
+
+namespace engine {
+
+using physics_math::FromB2;
+
+namespace {
+
+// Decided from the fixture alone, so that rejected candidates never reach their collider.
+bool Passes(const b2Fixture& fixture, const QueryFilter& filter) {
+    return (filter.hitTriggers || !fixture.IsSensor()) && filter.mask.Contains(FixtureLayer(fixture));
+}
+
+GameObject& ObjectOf(const Collider2D& c) {
+    return c.AttachedRigidbody() != nullptr ? c.AttachedRigidbody()->GetGameObject() : c.GetGameObject();
+}
+
+} // namespace
+
+template <class Accept>
+void PhysicsQueries::Visit(const PlacedShape& placed, const QueryFilter& filter, bool stampAll,
+                           Accept&& accept) {
+    struct Callback final : b2QueryCallback {
+        Callback(const PlacedShape& p, const QueryFilter& f, std::uint64_t s, bool all, Accept& a)
+            : placed(p), filter(f), stamp(s), stampAll(all), accept(a) {}
+        bool ReportFixture(b2Fixture* fixture) override {
+            Collider2D* c = FixtureCollider(fixture);
+            if (c == nullptr || c == filter.exclude || !Passes(*fixture, filter)) {
+                return true;
+            }
+            // Only a collider that this query can meet twice needs its stamp read.
+            const bool stamped = stampAll || FixtureSharesCollider(*fixture);
+            if (stamped && c->queryStamp_ == stamp) {
+                return true;
+            }
+            if (!b2TestOverlap(placed.shape, 0, fixture->GetShape(), 0, placed.xf,
+                               fixture->GetBody()->GetTransform())) {
+                return true;
+            }
+            if (stamped) {
+                c->queryStamp_ = stamp;
+            }
+            return accept(*c);
+        }
+        const PlacedShape& placed;
+        const QueryFilter& filter;
+        std::uint64_t stamp;
+        bool stampAll;
+        Accept& accept;
+    };
+    b2AABB box;
+    placed.shape->ComputeAABB(&box, placed.xf, 0);
+    Callback callback(placed, filter, stamp_, stampAll, accept);
+    world_.QueryAABB(&callback, box);
+}
+
+template <class Accept>
+void PhysicsQueries::VisitPoint(b2Vec2 point, const QueryFilter& filter, Accept&& accept) {
+    struct Callback final : b2QueryCallback {
+        Callback(b2Vec2 p, const QueryFilter& f, std::uint64_t s, Accept& a)
+            : point(p), filter(f), stamp(s), accept(a) {}
+        bool ReportFixture(b2Fixture* fixture) override {
+            Collider2D* c = FixtureCollider(fixture);
+            if (c == nullptr || c == filter.exclude || !Passes(*fixture, filter) ||
+                !fixture->TestPoint(point)) {
+                return true;
+            }
+            if (c->queryStamp_ == stamp) {
+                return true;
+            }
+            c->queryStamp_ = stamp;
+            return accept(*c);
+        }
+        b2Vec2 point;
+        const QueryFilter& filter;
+        std::uint64_t stamp;
+        Accept& accept;
+    };
+    const b2Vec2 tiny{b2_epsilon, b2_epsilon};
+    b2AABB box;
+    box.lowerBound = point - tiny;
+    box.upperBound = point + tiny;
+    Callback callback(point, filter, stamp_, accept);
+    world_.QueryAABB(&callback, box);
+}
+
+int PhysicsQueries::Overlap(std::span<const PlacedShape> shapes, const QueryFilter& filter,
+                            std::span<Collider2D*> results) {
+    int count = 0;
+    if (results.empty()) {
+        return 0;
+    }
+    ++stamp_;
+    auto accept = [&](Collider2D& c) {
+        results[static_cast<std::size_t>(count++)] = &c;
+        return static_cast<std::size_t>(count) < results.size();
+    };
+    for (const PlacedShape& placed : shapes) {
+        if (static_cast<std::size_t>(count) == results.size()) {
+            break;
+        }
+        Visit(placed, filter, shapes.size() > 1, accept);
+    }
+    return count;
+}
+
+int PhysicsQueries::OverlapObjects(std::span<const PlacedShape> shapes, const QueryFilter& filter,
+                                   std::span<GameObject*> results) {
+    int count = 0;
+    if (results.empty()) {
+        return 0;
+    }
+    ++stamp_;
+    auto accept = [&](Collider2D& c) {
+        GameObject* object = &ObjectOf(c);
+        const auto found = results.first(static_cast<std::size_t>(count));
+        if (std::find(found.begin(), found.end(), object) == found.end()) {
+            results[static_cast<std::size_t>(count++)] = object;
+        }
+        return static_cast<std::size_t>(count) < results.size();
+    };
+    for (const PlacedShape& placed : shapes) {
+        if (static_cast<std::size_t>(count) == results.size()) {
+            break;
+        }
+        Visit(placed, filter, shapes.size() > 1, accept);
+    }
+    return count;
+}
+
+int PhysicsQueries::OverlapPoint(b2Vec2 point, const QueryFilter& filter, std::span<Collider2D*> results) {
+    int count = 0;
+    if (results.empty()) {
+        return 0;
+    }
+    ++stamp_;
+    VisitPoint(point, filter, [&](Collider2D& c) {
+        results[static_cast<std::size_t>(count++)] = &c;
+        return static_cast<std::size_t>(count) < results.size();
+    });
+    return count;
+}
+
+int PhysicsQueries::Raycast(b2Vec2 origin, b2Vec2 direction, float distance, const QueryFilter& filter,
+                            bool startInColliders, std::span<RaycastHit2D> results) {
+    if (results.empty() || direction.Normalize() < b2_epsilon) {
+        return 0;
+    }
+    hits_.clear();
+    if (startInColliders) {
+        ++stamp_;
+        VisitPoint(origin, filter, [&](Collider2D& c) {
+            hits_.push_back({&c, c.AttachedRigidbody(), FromB2(origin), FromB2(-direction), 0.0f, 0.0f});
+            return true;
+        });
+    }
+    // A single hit only needs the nearest: let Box2D shorten the ray as it goes.
+    const bool nearestOnly = results.size() == 1;
+    if (distance > b2_linearSlop * 0.01f && !(nearestOnly && !hits_.empty())) {
+        struct Callback final : b2RayCastCallback {
+            Callback(const QueryFilter& f, std::vector<RaycastHit2D>& h, float d, bool n)
+                : filter(f), hits(h), length(d), nearest(n) {}
+            float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                                float fraction) override {
+                Collider2D* c = FixtureCollider(fixture);
+                if (c == nullptr || c == filter.exclude || !Passes(*fixture, filter)) {
+                    return -1.0f; // not seen: the ray goes on unchanged
+                }
+                const RaycastHit2D hit{
+                    c, c->AttachedRigidbody(), FromB2(point), FromB2(normal), fraction * length, fraction};
+                if (nearest) {
+                    hits.assign(1, hit);
+                    return fraction;
+                }
+                hits.push_back(hit);
+                return 1.0f;
+            }
+            const QueryFilter& filter;
+            std::vector<RaycastHit2D>& hits;
+            float length;
+            bool nearest;
+        };
+        Callback callback(filter, hits_, distance, nearestOnly);
+        world_.RayCast(&callback, origin, origin + distance * direction);
+    }
+    std::stable_sort(hits_.begin(), hits_.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+        return a.fraction != b.fraction ? a.fraction < b.fraction : a.collider->Id() < b.collider->Id();
+    });
+    ++stamp_;
+    int count = 0;
+    for (const RaycastHit2D& hit : hits_) {
+        if (hit.collider->queryStamp_ == stamp_) {
+            continue; // a farther shape of a collider already hit
+        }
+        hit.collider->queryStamp_ = stamp_;
+        results[static_cast<std::size_t>(count++)] = hit;
+        if (static_cast<std::size_t>(count) == results.size()) {
+            break;
+        }
+    }
+    return count;
+}
+
+} // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/RaycastHit2D.h"
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class Collider2D;
+class GameObject;
+
+// What a query sees.
+struct QueryFilter {
+    LayerMask mask = LayerMask::Everything();
+    bool hitTriggers = true;
+    const Collider2D* exclude = nullptr;
+};
+
+// A query shape where the world has it.
+struct PlacedShape {
+    const b2Shape* shape = nullptr;
+    b2Transform xf;
+};
+
+// Overlap and ray queries: candidates come from Box2D's broad phase, then each is tested exactly
+// against its shape. Each collider is reported once per query (a collider may have several
+// shapes), in the order the broad phase finds them, and no more than the caller's buffer holds.
+class PhysicsQueries {
+public:
+    explicit PhysicsQueries(const b2World& world) : world_(world) {}
+
+    int Overlap(std::span<const PlacedShape> shapes, const QueryFilter& filter,
+                std::span<Collider2D*> results);
+    // One entry per object: the collider's body's object, or the collider's own when it has no body.
+    int OverlapObjects(std::span<const PlacedShape> shapes, const QueryFilter& filter,
+                       std::span<GameObject*> results);
+    int OverlapPoint(b2Vec2 point, const QueryFilter& filter, std::span<Collider2D*> results);
+    // Hits sorted by distance, each collider once (its nearest hit). With `startInColliders`, a
+    // collider that contains the origin is hit at distance 0 with the normal against the ray.
+    int Raycast(b2Vec2 origin, b2Vec2 direction, float distance, const QueryFilter& filter,
+                bool startInColliders, std::span<RaycastHit2D> results);
+
+private:
+    // Calls accept(collider) for each collider that passes the filter and overlaps the shape, until it
+    // returns false. `stampAll`: the query has several shapes, so any collider may come twice.
+    template <class Accept>
+    void Visit(const PlacedShape& placed, const QueryFilter& filter, bool stampAll, Accept&& accept);
+    template <class Accept> void VisitPoint(b2Vec2 point, const QueryFilter& filter, Accept&& accept);
+
+    const b2World& world_;
+    std::uint64_t stamp_ = 0;
+    std::vector<RaycastHit2D> hits_;
+};
+
+} // namespace engine
