@@ -1,0 +1,67 @@
+#include "data/hub/AuthConnectionProvider.h"
+
+#include "engine/platform/Log.h"
+#include "online/NetworkConnectionHelper.h"
+
+#include <array>
+#include <map>
+
+namespace vexium {
+
+namespace {
+
+// The name starts of every save file that carries the provider word.
+constexpr std::array<std::string_view, 10> kSaveFilePrefixes = {
+    "DataController",     "AugmentDataController", "WeaponDataController",  "EnergyDataController",
+    "ShopDataController", "EvolveData_",           "DailyWeeklyTasksData_", "MonthlyLoginData_",
+    "LocationsData_",     "ExperienceData",
+};
+
+// The word chosen for each data folder, by the folder's root.
+std::map<std::string, std::string, std::less<>>& ChosenProviders() {
+    static std::map<std::string, std::string, std::less<>> providers;
+    return providers;
+}
+
+std::string ChooseProvider(engine::World& world) {
+    const bool online = NetworkConnectionHelper::HasNetworkConnection(world.Net());
+    const std::string_view current =
+        online ? AuthConnectionProvider::kOnlineProvider : AuthConnectionProvider::kOfflineProvider;
+    const std::string_view other =
+        online ? AuthConnectionProvider::kOfflineProvider : AuthConnectionProvider::kOnlineProvider;
+    if (!AuthConnectionProvider::IsSaveFileSetPresent(world.Data(), current) &&
+        AuthConnectionProvider::IsSaveFileSetPresent(world.Data(), other)) {
+        engine::Log::Warning("Save files: there are no \"" + std::string(current) +
+                             "\" files, so this session goes on with the \"" + std::string(other) + "\" set");
+        return std::string(other);
+    }
+    return std::string(current);
+}
+
+} // namespace
+
+std::string AuthConnectionProvider::GetLastAuthProvider(engine::World& world) {
+    auto& providers = ChosenProviders();
+    const std::string root = world.Data().Root().string();
+    const auto found = providers.find(root);
+    if (found != providers.end()) {
+        return found->second;
+    }
+    return providers.emplace(root, ChooseProvider(world)).first->second;
+}
+
+bool AuthConnectionProvider::IsSaveFileSetPresent(const engine::DataFolder& folder,
+                                                  std::string_view provider) {
+    for (const std::string_view prefix : kSaveFilePrefixes) {
+        if (folder.Exists(std::string(prefix) + std::string(provider) + ".dat")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void AuthConnectionProvider::ResetForTests() {
+    ChosenProviders().clear();
+}
+
+} // namespace vexium

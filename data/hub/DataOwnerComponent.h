@@ -1,0 +1,128 @@
+#pragma once
+
+#include "core/saving/SaveLoadService.h"
+#include "core/services/SingletonComponent.h"
+#include "data/hub/AuthConnectionProvider.h"
+#include "engine/persist/BinarySerializer.h"
+#include "engine/platform/Log.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace vexium {
+
+// What a player-data owner calls its file and says about it (texts that live for the whole program,
+// as literals do).
+struct DataOwnerFile {
+    // The start of the file name, as "/DataController"; the provider word and ".dat" follow.
+    std::string_view prefix;
+    std::string_view missingText;
+    std::string_view resetText;
+    std::string_view nothingToDeleteText;
+};
+
+// The shared shape of the player-data owners: one single-instance component holding one record in
+// Progress() and writing it whole to its own file (prefix + provider word + ".dat") after each change.
+//
+// An owner writes its file only once it knows what the player has: after LoadData() has read the
+// file (or found none, or found it damaged and kept a copy), after ResetData(), or after a cloud copy
+// was taken. Until then a save is refused, so an owner whose load failed never writes its blank
+// record over an intact file.
+template <class TOwner, engine::SerializableRecord TRecord>
+class DataOwnerComponent : public SingletonComponent<TOwner> {
+public:
+    const TRecord& Progress() const { return progress_; }
+
+    // Reads the file into Progress(); a missing file logs the missing text and resets. A damaged file
+    // (or one holding another record) is copied aside, logged and reset; when no copy can be made it
+    // is left alone, the owner runs on defaults and does not save.
+    virtual void LoadData() {
+        const std::string path = GetFilePath();
+        engine::LoadResult<TRecord> loaded = engine::LoadRecordFile<TRecord>(this->GetWorld().Data(), path);
+        if (loaded) {
+            progress_ = std::move(loaded).Value();
+            loaded_ = true;
+            OnProgressRead();
+            return;
+        }
+        if (loaded.Error() == engine::LoadError::Missing) {
+            engine::Log::Info(std::string(file_.missingText));
+            ResetData();
+            return;
+        }
+        if (!SaveLoadService::KeepUnreadableFile(this->GetWorld().Data(), path, loaded.Message())) {
+            HandleReset();
+            loaded_ = false;
+            return;
+        }
+        ResetData();
+    }
+
+    // Puts the owner's defaults in place and deletes its file; nothing is written until the next
+    // change.
+    void ResetData() {
+        HandleReset();
+        loaded_ = true;
+        if (this->GetWorld().Data().Remove(GetFilePath())) {
+            engine::Log::Info(std::string(file_.resetText));
+        } else {
+            engine::Log::Info(std::string(file_.nothingToDeleteText));
+        }
+    }
+
+protected:
+    explicit DataOwnerComponent(DataOwnerFile file) : file_(file) {}
+
+    // The file's path relative to the persistent data folder.
+    std::string GetFilePath() const {
+        std::string_view prefix = file_.prefix;
+        if (!prefix.empty() && prefix.front() == '/') {
+            prefix.remove_prefix(1);
+        }
+        return std::string(prefix) + AuthConnectionProvider::GetLastAuthProvider(this->GetWorld()) + ".dat";
+    }
+
+    // True when the file was written.
+    bool SaveData() {
+        if (!loaded_) {
+            engine::Log::Error("Not saved: \"" + GetFilePath() + "\" has not been loaded in this session");
+            return false;
+        }
+        return engine::SaveRecordFile(this->GetWorld().Data(), GetFilePath(), progress_);
+    }
+
+    // A record from the cloud document is taken, and saved, only when no local file exists and the
+    // owner finds it sound.
+    void TakeCloudProgress(const TRecord& progress) {
+        if (this->GetWorld().Data().Exists(GetFilePath())) {
+            return;
+        }
+        if (!IsAcceptableCloudProgress(progress)) {
+            engine::Log::Warning("Refused a cloud copy for \"" + GetFilePath() +
+                                 "\": it holds values out of range");
+            return;
+        }
+        progress_ = progress;
+        loaded_ = true;
+        SaveData();
+    }
+
+    TRecord& MutableProgress() { return progress_; }
+
+    // The owner's defaults, as a reset gives them.
+    virtual TRecord MakeDefaultProgress() = 0;
+    // Whether a cloud copy holds only values the game can work with.
+    virtual bool IsAcceptableCloudProgress(const TRecord& /*progress*/) const { return true; }
+    // A step after a successful read of the file.
+    virtual void OnProgressRead() {}
+
+private:
+    void HandleReset() { progress_ = MakeDefaultProgress(); }
+
+    const DataOwnerFile file_;
+    TRecord progress_{};
+    bool loaded_ = false;
+};
+
+} // namespace vexium

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/services/InstantService.h"
+#include "data/locations/LocationProgressDataClass.h"
+#include "data/locations/LocationsDataSavable.h"
+
+#include <string>
+#include <vector>
+
+namespace vexium {
+
+// Which locations of the chapter list are open, the active one, each location's best score, and the
+// Treasure Hunter level and best score. Winning a location opens the next one. Kept in its own save
+// file; every change is saved at once.
+class LocationsDataService : public InstantService {
+public:
+    LocationsDataService();
+
+    // The first call loads the file (writing the default list when there is none); later calls do
+    // nothing.
+    void InitializeService() override;
+
+    // Read-only; empty before the load.
+    const std::vector<LocationDataClass>& LocationsData() const {
+        return locationsDataSavable_.LocationsData();
+    }
+    int GetActiveLocation() const { return locationsDataSavable_.ActiveLocationIndex(); }
+    std::string GetActiveLocationName() const { return GetLocationName(GetActiveLocation()); }
+    // One of the ten titles, the last being the placeholder after the ninth location; std::out_of_range
+    // for any other index.
+    std::string GetLocationName(int index) const;
+    int GetTreasureHunterLevel() const { return locationsDataSavable_.TreasureHunterLevel(); }
+    int GetTreasureHunterBestScore() const { return locationsDataSavable_.TreasureHunterBestScore(); }
+    // 1 while there is no list.
+    int CountOpenLocations() const;
+    int CountTotalLocations() const;
+
+    LocationProgressDataClass GetSerializableProgress() const;
+    // A cloud copy, taken once and only when no local file was found at load: its active index and
+    // location list replace the local ones, the Treasure Hunter values stay local. Only a copy with
+    // one entry per location, scores of 0 or more and an active index inside the list is taken.
+    bool TrySetExperienceProgress(const LocationProgressDataClass& progress);
+
+    void SaveInformation();
+    // The default list, saved.
+    void ResetProgress();
+    void SubmitLocationWin();
+    void SubmitTreasureHunterWin();
+    void SubmitActiveLocation(int locationIndex);
+    void SubmitLocationBestScore(int value);
+    void SubmitTreasureHunterBestScore(int value);
+
+private:
+    // The names end with a placeholder title that has no location.
+    int PlayableLocationCount() const { return static_cast<int>(locationNames_.size()) - 1; }
+    void ConstructDefaultLocationsInformation();
+    void LoadLocationsInformation();
+    bool IsListIndex(int index) const;
+
+    LocationsDataSavable locationsDataSavable_;
+    std::vector<std::string> locationNames_;
+    bool possibleToAddExternalSafe_ = false;
+    bool initialized_ = false;
+};
+
+} // namespace vexium

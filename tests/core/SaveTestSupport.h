@@ -1,0 +1,100 @@
+#pragma once
+
+// Helpers for the tests of the save files: a data folder that outlives one game session, and a
+// session (a world on that folder) that starts the way a new process does.
+
+#include "core/services/ServicesContainer.h"
+#include "data/hub/AuthConnectionProvider.h"
+#include "engine/core/World.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace save_test {
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vexium-save-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("mkdtemp failed");
+        }
+        path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+inline void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The names of the files in the folder that start with `prefix`.
+inline std::vector<std::string> FilesStartingWith(const std::filesystem::path& folder,
+                                                  const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) == 0) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+// The ways a save file is damaged on disk.
+enum class Damage { CutShort, FlippedByte };
+
+inline std::string Damaged(std::string bytes, Damage damage) {
+    if (damage == Damage::CutShort) {
+        bytes.resize(bytes.size() / 2);
+    } else {
+        bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x10);
+    }
+    return bytes;
+}
+
+// One run of the game on a data folder. A new session on the same folder is a restart: nothing
+// process-wide is carried over from the one before.
+class Session {
+public:
+    Session(const std::filesystem::path& root, engine::NetworkReachability network) {
+        vexium::AuthConnectionProvider::ResetForTests();
+        vexium::ServicesContainer::Clear();
+        engine::WorldSettings settings;
+        settings.dataRoot = root;
+        world_ = std::make_unique<engine::World>(settings);
+        world_->Net().SetReachability(network);
+    }
+
+    engine::World& World() { return *world_; }
+
+private:
+    std::unique_ptr<engine::World> world_;
+};
+
+constexpr engine::NetworkReachability kOffline = engine::NetworkReachability::NotReachable;
+constexpr engine::NetworkReachability kOnline = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+
+} // namespace save_test
