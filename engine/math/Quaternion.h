@@ -18,6 +18,8 @@ struct Quaternion {
     static Quaternion Euler(float xDeg, float yDeg, float zDeg);
     static Quaternion Euler(Vector3 degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
+    // Follows t past either end (for overshooting eases) instead of clamping it.
+    static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
 
     Vector3 EulerAngles() const;
     Quaternion Inverse() const { return {-x, -y, -z, w}; }

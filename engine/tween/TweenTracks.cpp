@@ -45,26 +45,6 @@ template <typename T> T Blend(const T& a, const T& b, float e) {
     return Add(a, Scale(Difference(b, a), e));
 }
 
-// Slerp that follows overshooting eases past either end instead of clamping.
-Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t) {
-    float cosTheta = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
-    if (cosTheta < 0.0f) {
-        b = {-b.x, -b.y, -b.z, -b.w};
-        cosTheta = -cosTheta;
-    }
-    float wa = 1.0f - t;
-    float wb = t;
-    if (cosTheta < 0.9995f) {
-        const float theta = std::acos(cosTheta);
-        const float s = std::sin(theta);
-        wa = std::sin((1.0f - t) * theta) / s;
-        wb = std::sin(t * theta) / s;
-    }
-    const Quaternion r{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
-    const float len = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z + r.w * r.w);
-    return len > 0.0f ? Quaternion{r.x / len, r.y / len, r.z / len, r.w / len} : Quaternion::Identity();
-}
-
 // The rotation `q` applied `times` times over.
 Quaternion Repeat(Quaternion q, std::int64_t times) {
     if (times == 0) {
@@ -137,7 +117,7 @@ void Apply(const ValueTrack<Quaternion>& track, float e, std::int64_t loopOffset
     if (!track.setter) {
         return;
     }
-    const Quaternion value = SlerpUnclamped(track.start, track.end, e);
+    const Quaternion value = Quaternion::SlerpUnclamped(track.start, track.end, e);
     if (loopOffset == 0) {
         track.setter(value);
         return;
