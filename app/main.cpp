@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
     if (!parsed.options.inputScript.empty()) {
         script = engine::InputScript::LoadFile(parsed.options.inputScript);
         if (!script.Ok()) {
-            return BadArguments("--input-script " + parsed.options.inputScript.string() + ": " + script.error);
+            return BadArguments("--input-script " + parsed.options.inputScript.string() + ": " +
+                                script.error);
         }
     }
     engine::Application app(parsed.options);

@@ -27,7 +27,9 @@ public:
     using Pair = std::pair<TKey, TValue>;
 
     GenericDictionary() = default;
-    explicit GenericDictionary(std::vector<KeyValuePair> stored) : list_(std::move(stored)) { OnAfterDeserialize(); }
+    explicit GenericDictionary(std::vector<KeyValuePair> stored) : list_(std::move(stored)) {
+        OnAfterDeserialize();
+    }
 
     // Throws std::out_of_range for an absent key.
     const TValue& operator[](const TKey& key) const { return list_[indexByKey_.at(key)].value; }
@@ -162,11 +164,12 @@ private:
 
     std::vector<KeyValuePair> list_;
     std::map<TKey, std::size_t> indexByKey_; // key -> position of the pair that gave its value
-    std::vector<TKey> keyOrder_;              // keys in the order they entered the map
+    std::vector<TKey> keyOrder_;             // keys in the order they entered the map
 };
 
 // Config files store the list as [{"key": ..., "value": ...}, ...].
-template <class TKey, class TValue> void from_json(const nlohmann::json& j, GenericDictionary<TKey, TValue>& d) {
+template <class TKey, class TValue>
+void from_json(const nlohmann::json& j, GenericDictionary<TKey, TValue>& d) {
     std::vector<typename GenericDictionary<TKey, TValue>::KeyValuePair> stored;
     for (const auto& item : j) {
         stored.emplace_back(item.at("key").template get<TKey>(), item.at("value").template get<TValue>());
@@ -174,7 +177,8 @@ template <class TKey, class TValue> void from_json(const nlohmann::json& j, Gene
     d.SetStoredList(std::move(stored));
 }
 
-template <class TKey, class TValue> void to_json(nlohmann::json& j, const GenericDictionary<TKey, TValue>& d) {
+template <class TKey, class TValue>
+void to_json(nlohmann::json& j, const GenericDictionary<TKey, TValue>& d) {
     j = nlohmann::json::array();
     for (const auto& pair : d.StoredList()) {
         j.push_back({{"key", pair.key}, {"value", pair.value}});

@@ -16,7 +16,8 @@ void PointerUiBridge::EarlyUpdate(World& world) {
     const Mouse& mouse = input->GetMouse();
     const bool touchDown = touch.IsPressed();
     const bool pressed = touchDown || mouse.IsPressed(MouseButton::Left);
-    const Vector2 position = touchDown || !mouse.IsPressed(MouseButton::Left) ? touch.Position() : mouse.Position();
+    const Vector2 position =
+        touchDown || !mouse.IsPressed(MouseButton::Left) ? touch.Position() : mouse.Position();
     if (pressed && !wasPressed_) {
         ui->PointerDown(position);
     } else if (pressed && position != lastPosition_) {

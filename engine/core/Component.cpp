@@ -7,8 +7,12 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return owner_->GetTransform(); }
-World& Component::GetWorld() const { return owner_->GetWorld(); }
+Transform& Component::GetTransform() const {
+    return owner_->GetTransform();
+}
+World& Component::GetWorld() const {
+    return owner_->GetWorld();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) {
@@ -33,9 +37,15 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return GetWorld().Routines().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle handle) { GetWorld().Routines().Stop(handle); }
-void Component::StopAllRoutines() { GetWorld().Routines().StopAll(*this); }
-bool Component::IsRoutineRunning(RoutineHandle handle) const { return GetWorld().Routines().IsRunning(handle); }
+void Component::StopRoutine(RoutineHandle handle) {
+    GetWorld().Routines().Stop(handle);
+}
+void Component::StopAllRoutines() {
+    GetWorld().Routines().StopAll(*this);
+}
+bool Component::IsRoutineRunning(RoutineHandle handle) const {
+    return GetWorld().Routines().IsRunning(handle);
+}
 
 void Component::Invoke(std::function<void()> action, double delay, int tag) {
     World& world = GetWorld();

@@ -10,7 +10,9 @@ GameObject::GameObject(World& world, std::string name)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::IsLive(const Component* c) { return c != nullptr && !c->destroyed_; }
+bool GameObject::IsLive(const Component* c) {
+    return c != nullptr && !c->destroyed_;
+}
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;

@@ -25,13 +25,13 @@ private:
 template <class T> class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {} // NOLINT: a null reference converts implicitly, like a null pointer
-    Ref(T* object) { Reset(object); } // NOLINT
+    Ref(std::nullptr_t) {}             // NOLINT: a null reference converts implicitly, like a null pointer
+    Ref(T* object) { Reset(object); }  // NOLINT
     Ref(T& object) { Reset(&object); } // NOLINT
 
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : ptr_(other.ptr_), life_(other.life_) {} // NOLINT
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : ptr_(other.ptr_), life_(other.life_) {} // NOLINT
 
     void Reset(T* object = nullptr) {
         ptr_ = object;

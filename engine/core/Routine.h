@@ -14,13 +14,13 @@ class RoutineScheduler;
 // What a suspended routine waits for before it is resumed.
 struct RoutineWait {
     enum class Kind : std::uint8_t {
-        None,        // resume at the next routine pass
-        NextFrame,   // resume in the routine pass of a later frame
-        GameTime,    // resume once scaled game time reaches `until`
-        RealTime,    // resume once unscaled time reaches `until`
-        FixedStep,   // resume after the next physics step
-        Until,       // resume once the predicate holds (checked each frame)
-        Child,       // resume once the routine with id `child` has ended
+        None,      // resume at the next routine pass
+        NextFrame, // resume in the routine pass of a later frame
+        GameTime,  // resume once scaled game time reaches `until`
+        RealTime,  // resume once unscaled time reaches `until`
+        FixedStep, // resume after the next physics step
+        Until,     // resume once the predicate holds (checked each frame)
+        Child,     // resume once the routine with id `child` has ended
     };
     Kind kind = Kind::None;
     double until = 0.0;
@@ -39,7 +39,9 @@ public:
         std::uint64_t id = 0;
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        Routine get_return_object() {
+            return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -127,8 +129,9 @@ inline auto NextFrame() {
     }};
 }
 inline auto WaitForFixedUpdate() {
-    return routine_detail::WaitAwaiter{
-        [](Routine::promise_type& p) { p.wait = {RoutineWait::Kind::FixedStep, 0.0, 0, 0, {}}; }};
+    return routine_detail::WaitAwaiter{[](Routine::promise_type& p) {
+        p.wait = {RoutineWait::Kind::FixedStep, 0.0, 0, 0, {}};
+    }};
 }
 inline auto WaitUntil(std::function<bool()> condition) {
     return routine_detail::WaitAwaiter{[c = std::move(condition)](Routine::promise_type& p) mutable {
@@ -152,6 +155,8 @@ struct Routine::ChildAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwaiter{std::move(*this)}; }
+inline Routine::ChildAwaiter Routine::operator co_await() && {
+    return ChildAwaiter{std::move(*this)};
+}
 
 } // namespace engine

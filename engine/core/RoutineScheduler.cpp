@@ -8,9 +8,15 @@
 
 namespace engine {
 
-double routine_detail::GameTimeOf(const RoutineScheduler& s) { return s.time_.Time(); }
-double routine_detail::RealTimeOf(const RoutineScheduler& s) { return s.time_.UnscaledTime(); }
-std::uint64_t routine_detail::FrameOf(const RoutineScheduler& s) { return s.time_.FrameCount(); }
+double routine_detail::GameTimeOf(const RoutineScheduler& s) {
+    return s.time_.Time();
+}
+double routine_detail::RealTimeOf(const RoutineScheduler& s) {
+    return s.time_.UnscaledTime();
+}
+std::uint64_t routine_detail::FrameOf(const RoutineScheduler& s) {
+    return s.time_.FrameCount();
+}
 
 RoutineScheduler::~RoutineScheduler() {
     for (Record& r : records_) {
@@ -41,7 +47,8 @@ void Routine::ChildAwaiter::await_suspend(Routine::Handle parent) {
     RoutineScheduler& s = *parent.promise().scheduler;
     const std::uint64_t parentId = parent.promise().id;
     const Component* owner = s.OwnerOf(parentId);
-    const std::uint64_t childId = child.Valid() && owner != nullptr ? s.Launch(*owner, child.Release(), parentId) : 0;
+    const std::uint64_t childId =
+        child.Valid() && owner != nullptr ? s.Launch(*owner, child.Release(), parentId) : 0;
     parent.promise().wait = {RoutineWait::Kind::Child, 0.0, 0, childId, {}};
 }
 
@@ -50,7 +57,9 @@ const Component* RoutineScheduler::OwnerOf(std::uint64_t id) const {
     return it != index_.end() ? records_[it->second].owner : nullptr;
 }
 
-bool RoutineScheduler::IsRunning(RoutineHandle handle) const { return index_.contains(handle.Id()); }
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+    return index_.contains(handle.Id());
+}
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
     const auto it = index_.find(handle.Id());
@@ -178,8 +187,12 @@ void RoutineScheduler::RunPass(bool fixedPass) {
     }
 }
 
-void RoutineScheduler::RunFramePass() { RunPass(false); }
-void RoutineScheduler::RunFixedStepPass() { RunPass(true); }
+void RoutineScheduler::RunFramePass() {
+    RunPass(false);
+}
+void RoutineScheduler::RunFixedStepPass() {
+    RunPass(true);
+}
 
 void RoutineScheduler::Compact() {
     std::erase_if(records_, [](const Record& r) { return !r.handle; });

@@ -13,7 +13,9 @@ SceneManager::SceneManager(World& world) : world_(world) {
     scenes_.push_back({kPersistentScene, "DontDestroyOnLoad", true});
 }
 
-void SceneManager::RegisterScene(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
+void SceneManager::RegisterScene(std::string name, Builder builder) {
+    builders_[std::move(name)] = std::move(builder);
+}
 
 std::shared_ptr<const SceneLoadOperation> SceneManager::LoadSceneAdditiveAsync(const std::string& name) {
     auto op = std::make_shared<SceneLoadOperation>();
@@ -79,12 +81,14 @@ bool SceneManager::SetActiveScene(SceneHandle scene) {
 }
 
 SceneInfo SceneManager::Info(SceneHandle scene) const {
-    const auto it = std::find_if(scenes_.begin(), scenes_.end(), [scene](const SceneInfo& s) { return s.handle == scene; });
+    const auto it = std::find_if(scenes_.begin(), scenes_.end(),
+                                 [scene](const SceneInfo& s) { return s.handle == scene; });
     return it != scenes_.end() ? *it : SceneInfo{};
 }
 
 SceneInfo SceneManager::FindScene(const std::string& name) const {
-    const auto it = std::find_if(scenes_.begin(), scenes_.end(), [&name](const SceneInfo& s) { return s.name == name; });
+    const auto it =
+        std::find_if(scenes_.begin(), scenes_.end(), [&name](const SceneInfo& s) { return s.name == name; });
     return it != scenes_.end() ? *it : SceneInfo{};
 }
 

@@ -9,7 +9,9 @@ struct Screen {
     int height = 1920;
     float dpi = 420.0f;
 
-    float Aspect() const { return height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f; }
+    float Aspect() const {
+        return height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
+    }
 };
 
 } // namespace engine

@@ -40,7 +40,9 @@ public:
     void SetPositionAndRotation(Vector3 p, Quaternion q);
     Vector3 LossyScale() const;
     void Translate(Vector3 worldDelta) { SetPosition(Position() + worldDelta); }
-    void Rotate(float zDegrees) { SetLocalRotation(localRotation_ * Quaternion::Euler(0.0f, 0.0f, zDegrees)); }
+    void Rotate(float zDegrees) {
+        SetLocalRotation(localRotation_ * Quaternion::Euler(0.0f, 0.0f, zDegrees));
+    }
 
     Vector3 Right() const { return Rotation() * Vector3::Right(); }
     Vector3 Up() const { return Rotation() * Vector3::Up(); }

@@ -106,7 +106,8 @@ GameObject& World::Instantiate(const Prefab& prefab, Transform* parent) {
     return go;
 }
 
-GameObject& World::Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent) {
+GameObject& World::Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation,
+                               Transform* parent) {
     auto owned = std::make_unique<GameObject>(*this, prefab.Name());
     GameObject& go = *owned;
     go.building_ = true;

@@ -94,7 +94,8 @@ public:
     // Objects.
     GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
     GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr);
-    GameObject& Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+    GameObject& Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation,
+                            Transform* parent = nullptr);
     // Deferred to the end of the frame; the object and its children read as absent afterwards.
     void Destroy(GameObject& object);
     void Destroy(Component& component);

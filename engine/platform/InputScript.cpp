@@ -163,9 +163,10 @@ InputScript::ParseResult InputScript::Parse(std::string_view text) {
             return ParseResult{{}, "line " + std::to_string(lineNumber) + ": " + error};
         }
         if (!result.events.empty() && event->time < previousTime) {
-            return ParseResult{{}, "line " + std::to_string(lineNumber) + ": time " +
-                                       std::string(line.substr(0, line.find_first_of(kSpace))) +
-                                       " is earlier than the previous event's"};
+            return ParseResult{{},
+                               "line " + std::to_string(lineNumber) + ": time " +
+                                   std::string(line.substr(0, line.find_first_of(kSpace))) +
+                                   " is earlier than the previous event's"};
         }
         previousTime = event->time;
         result.events.push_back(std::move(*event));

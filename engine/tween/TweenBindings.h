@@ -32,7 +32,9 @@ template <class T, class Fn> auto Reading(T& object, Fn fn) {
 }
 } // namespace tween_bindings_detail
 
-inline TweenManager& TweensOf(GameObject& go) { return go.GetWorld().Tweens(); }
+inline TweenManager& TweensOf(GameObject& go) {
+    return go.GetWorld().Tweens();
+}
 
 // Positions.
 inline Tween TweenMove(Transform& t, Vector3 end, float duration) {
@@ -40,7 +42,8 @@ inline Tween TweenMove(Transform& t, Vector3 end, float duration) {
     GameObject& go = t.GetGameObject();
     return TweensOf(go)
         .To<Vector3>(Reading(go, [](GameObject& g) { return g.GetTransform().Position(); }),
-                     Guarded(go, [](GameObject& g, Vector3 v) { g.GetTransform().SetPosition(v); }), end, duration)
+                     Guarded(go, [](GameObject& g, Vector3 v) { g.GetTransform().SetPosition(v); }), end,
+                     duration)
         .SetTarget(&t);
 }
 inline Tween TweenLocalMove(Transform& t, Vector3 end, float duration) {
@@ -56,7 +59,8 @@ inline Tween TweenAnchorPos(RectTransform& rt, Vector2 end, float duration) {
     using namespace tween_bindings_detail;
     return TweensOf(rt.GetGameObject())
         .To<Vector2>(Reading(rt, [](RectTransform& r) { return r.AnchoredPosition(); }),
-                     Guarded(rt, [](RectTransform& r, Vector2 v) { r.SetAnchoredPosition(v); }), end, duration)
+                     Guarded(rt, [](RectTransform& r, Vector2 v) { r.SetAnchoredPosition(v); }), end,
+                     duration)
         .SetTarget(&rt);
 }
 inline Tween TweenJump(Transform& t, Vector3 end, float jumpPower, int numJumps, float duration) {
@@ -75,12 +79,16 @@ inline Tween TweenScale(Transform& t, Vector3 end, float duration) {
     GameObject& go = t.GetGameObject();
     return TweensOf(go)
         .To<Vector3>(Reading(go, [](GameObject& g) { return g.GetTransform().LocalScale(); }),
-                     Guarded(go, [](GameObject& g, Vector3 v) { g.GetTransform().SetLocalScale(v); }), end, duration)
+                     Guarded(go, [](GameObject& g, Vector3 v) { g.GetTransform().SetLocalScale(v); }), end,
+                     duration)
         .SetTarget(&t);
 }
-inline Tween TweenScale(Transform& t, float end, float duration) { return TweenScale(t, Vector3{end, end, end}, duration); }
+inline Tween TweenScale(Transform& t, float end, float duration) {
+    return TweenScale(t, Vector3{end, end, end}, duration);
+}
 // About the screen normal, in degrees of the local rotation; FastBeyond360 turns by the whole amount.
-inline Tween TweenLocalRotateZ(Transform& t, float endDegrees, float duration, RotateMode mode = RotateMode::Fast) {
+inline Tween TweenLocalRotateZ(Transform& t, float endDegrees, float duration,
+                               RotateMode mode = RotateMode::Fast) {
     using namespace tween_bindings_detail;
     GameObject& go = t.GetGameObject();
     return TweensOf(go)
@@ -106,8 +114,8 @@ inline Tween TweenFade(SpriteRenderer& s, float endAlpha, float duration) {
     using namespace tween_bindings_detail;
     return TweensOf(s.GetGameObject())
         .To<float>(Reading(s, [](SpriteRenderer& r) { return r.GetColor().a; }),
-                   Guarded(s, [](SpriteRenderer& r, float a) { r.SetColor(r.GetColor().WithAlpha(a)); }), endAlpha,
-                   duration)
+                   Guarded(s, [](SpriteRenderer& r, float a) { r.SetColor(r.GetColor().WithAlpha(a)); }),
+                   endAlpha, duration)
         .SetTarget(&s);
 }
 inline Tween TweenColor(Graphic& g, Color end, float duration) {
@@ -144,8 +152,8 @@ inline Tween TweenMaterialFloat(SpriteRenderer& s, std::string property, float e
     using namespace tween_bindings_detail;
     return TweensOf(s.GetGameObject())
         .To<float>(Reading(s, [property](SpriteRenderer& r) { return r.GetMaterialFloat(property); }),
-                   Guarded(s, [property](SpriteRenderer& r, float v) { r.SetMaterialFloat(property, v); }), end,
-                   duration)
+                   Guarded(s, [property](SpriteRenderer& r, float v) { r.SetMaterialFloat(property, v); }),
+                   end, duration)
         .SetTarget(&s);
 }
 

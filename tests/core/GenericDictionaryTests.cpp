@@ -91,7 +91,8 @@ TEST(GenericDictionary, CopyToChecksInOrderThenCopiesInKeyOrder) {
 }
 
 TEST(GenericDictionary, LoadsFromConfigJsonKeepingDuplicates) {
-    const auto j = nlohmann::json::parse(R"([{"key":"x","value":1},{"key":"y","value":2},{"key":"x","value":3}])");
+    const auto j =
+        nlohmann::json::parse(R"([{"key":"x","value":1},{"key":"y","value":2},{"key":"x","value":3}])");
     GenericDictionary<std::string, int> d;
     from_json(j, d);
     EXPECT_EQ(d["x"], 1);
