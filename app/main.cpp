@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/platform/InputScript.h"
+#include "flow/GameInstaller.h"
 
 #include <iostream>
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
         }
     }
     engine::Application app(parsed.options);
+    vexium::InstallGame(app.GetWorld());
     app.SetScriptedInput(std::move(script.events));
     return app.Run();
 }

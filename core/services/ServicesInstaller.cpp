@@ -44,7 +44,16 @@ void ServicesInstaller::InitializeInstantServices() {
     const std::vector<engine::Ref<InstantService>> services = instantServices_;
     for (std::size_t i = 0; i < services.size(); ++i) {
         InstantService& service = Require(services[i], i);
-        service.InitializeService();
+        if (!instantServiceFailureHandler_) {
+            service.InitializeService();
+        } else {
+            try {
+                service.InitializeService();
+            } catch (...) {
+                instantServiceFailureHandler_(service, std::current_exception());
+                continue;
+            }
+        }
         TryInjectService(service);
     }
 }

@@ -8,6 +8,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+#include <exception>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -26,7 +28,9 @@ public:
     engine::Task<void> InitializeServices(engine::CancellationToken token);
 
     // Each instant service, in list order: InitializeService, then TryInjectService. A list entry
-    // whose component is gone is a broken scene and throws std::logic_error.
+    // whose component is gone is a broken scene and throws std::logic_error. A service that throws
+    // stops the loop there, unless a failure handler is set: then the handler is told, that service
+    // stays unregistered, and the loop goes on with the next one.
     void InitializeInstantServices();
 
     // Each asynchronous service, in list order: ends Canceled when cancellation has been
@@ -47,12 +51,21 @@ public:
         asynchronousServices_ = std::move(services);
     }
     void SetDontDestroyOnLoad(bool dontDestroy) { dontDestroyOnLoad_ = dontDestroy; }
+    const std::vector<engine::Ref<InstantService>>& InstantServices() const { return instantServices_; }
+
+    // Told of an instant service whose InitializeService threw, with what it threw. Empty (the
+    // default) lets the exception end the installation.
+    using InstantServiceFailureHandler = std::function<void(InstantService&, std::exception_ptr)>;
+    void SetInstantServiceFailureHandler(InstantServiceFailureHandler handler) {
+        instantServiceFailureHandler_ = std::move(handler);
+    }
 
 private:
     std::vector<engine::Ref<InstantService>> instantServices_;
     std::vector<engine::Ref<AsynchronousService>> asynchronousServices_;
     bool dontDestroyOnLoad_ = false;
     bool initialized_ = false;
+    InstantServiceFailureHandler instantServiceFailureHandler_;
 };
 
 } // namespace vexium

@@ -51,6 +51,7 @@ public:
             ResetData();
             return;
         }
+        OnProgressUnreadable(loaded.Message());
         if (!SaveLoadService::KeepUnreadableFile(this->GetWorld().Data(), path, loaded.Message())) {
             HandleReset();
             loaded_ = false;
@@ -116,6 +117,8 @@ protected:
     virtual bool IsAcceptableCloudProgress(const TRecord& /*progress*/) const { return true; }
     // A step after a successful read of the file.
     virtual void OnProgressRead() {}
+    // A step when the file exists but cannot be read, before it is copied aside.
+    virtual void OnProgressUnreadable(std::string_view /*reason*/) {}
 
 private:
     void HandleReset() { progress_ = MakeDefaultProgress(); }

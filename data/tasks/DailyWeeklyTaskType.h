@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utilities/EnumExtensions.h"
+
 namespace vexium {
 
 // The kind of a daily or weekly task, which also selects the counters it advances.
@@ -23,6 +25,30 @@ enum class DailyWeeklyTaskType {
     CollectNLocationRewards = 16,
     OpenNLootBoxes = 17,
     WatchNRewardedVideos = 18,
+};
+
+template <> struct EnumNames<DailyWeeklyTaskType> {
+    static constexpr EnumNameEntry<DailyWeeklyTaskType> entries[] = {
+        {DailyWeeklyTaskType::KillNEnemies, "KillNEnemies"},
+        {DailyWeeklyTaskType::KillNEliteEnemies, "KillNEliteEnemies"},
+        {DailyWeeklyTaskType::KillNBosses, "KillNBosses"},
+        {DailyWeeklyTaskType::KillNRangedEnemies, "KillNRangedEnemies"},
+        {DailyWeeklyTaskType::KillNEnemiesWithFireDamage, "KillNEnemiesWithFireDamage"},
+        {DailyWeeklyTaskType::KillNEnemiesWithAirStrike, "KillNEnemiesWithAirStrike"},
+        {DailyWeeklyTaskType::KillNEnemiesWithToxicVenom, "KillNEnemiesWithToxicVenom"},
+        {DailyWeeklyTaskType::KillNEnemiesWithExplosion, "KillNEnemiesWithExplosion"},
+        {DailyWeeklyTaskType::FreezeNEnemiesInOneGame, "FreezeNEnemiesInOneGame"},
+        {DailyWeeklyTaskType::FreezeNEnemies, "FreezeNEnemies"},
+        {DailyWeeklyTaskType::UpgradeWeaponNTimes, "UpgradeWeaponNTimes"},
+        {DailyWeeklyTaskType::UpgradeWeaponStatsNTimes, "UpgradeWeaponStatsNTimes"},
+        {DailyWeeklyTaskType::EvolveNTimes, "EvolveNTimes"},
+        {DailyWeeklyTaskType::UpgradeAugmentNTimes, "UpgradeAugmentNTimes"},
+        {DailyWeeklyTaskType::CollectNShards, "CollectNShards"},
+        {DailyWeeklyTaskType::CollectNMagnets, "CollectNMagnets"},
+        {DailyWeeklyTaskType::CollectNLocationRewards, "CollectNLocationRewards"},
+        {DailyWeeklyTaskType::OpenNLootBoxes, "OpenNLootBoxes"},
+        {DailyWeeklyTaskType::WatchNRewardedVideos, "WatchNRewardedVideos"},
+    };
 };
 
 } // namespace vexium

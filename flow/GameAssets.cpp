@@ -1,0 +1,48 @@
+#include "flow/GameAssets.h"
+
+#include "core/scenes/SceneType.h"
+#include "core/scenes/ScreenFadeAnimationUnit.h"
+#include "core/scenes/ScreenFadeType.h"
+#include "engine/tween/Ease.h"
+
+#include <string>
+#include <vector>
+
+namespace vexium {
+
+namespace {
+
+constexpr float kScreenFadeSeconds = 0.5f;
+
+} // namespace
+
+std::shared_ptr<const GameAssets> GameAssets::CreateDefault() {
+    auto assets = std::make_shared<GameAssets>();
+
+    using Scenes = SceneContainerSo::ScenesDictionary;
+    assets->sceneContainer =
+        std::make_shared<const SceneContainerSo>(Scenes(std::vector<Scenes::KeyValuePair>{
+            {SceneType::Startup,
+             std::make_shared<const SceneSo>(SceneType::Startup, std::string(GameSceneNames::Startup))},
+            {SceneType::Menu,
+             std::make_shared<const SceneSo>(SceneType::Menu, std::string(GameSceneNames::Menu))},
+            {SceneType::Gameplay,
+             std::make_shared<const SceneSo>(SceneType::Gameplay, std::string(GameSceneNames::Gameplay))},
+        }));
+    assets->gameplayScene =
+        std::make_shared<const GameSceneSO>(GameSceneType::Gameplay, std::string(GameSceneNames::Gameplay));
+    assets->menuScene =
+        std::make_shared<const GameSceneSO>(GameSceneType::Menu, std::string(GameSceneNames::Menu));
+    assets->initializeManagerConfig = std::make_shared<const InitializeManagerConfigSo>();
+
+    using Units = ScreenFadeSettingsSo::UnitsDictionary;
+    assets->screenFadeSettings =
+        std::make_shared<const ScreenFadeSettingsSo>(Units(std::vector<Units::KeyValuePair>{
+            {ScreenFadeType::FadeIn, ScreenFadeAnimationUnit(kScreenFadeSeconds, engine::Ease::InSine)},
+            {ScreenFadeType::FadeOut, ScreenFadeAnimationUnit(kScreenFadeSeconds, engine::Ease::InSine)},
+        }));
+    assets->tutorialTriggerEvent = std::make_shared<TutorialTriggerEvent>();
+    return assets;
+}
+
+} // namespace vexium

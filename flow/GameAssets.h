@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/scenes/SceneContainerSo.h"
+#include "core/scenes/SceneSo.h"
+#include "core/scenes/ScreenFadeSettingsSo.h"
+#include "flow/GameSceneSO.h"
+#include "flow/InitializeManagerConfigSo.h"
+#include "tutorial/TutorialTriggerEvent.h"
+
+#include <memory>
+#include <string_view>
+
+namespace vexium {
+
+// The engine's names of the game's three scenes.
+struct GameSceneNames {
+    static constexpr std::string_view Startup = "Startup";
+    static constexpr std::string_view Menu = "Menu";
+    static constexpr std::string_view Gameplay = "Gameplay";
+};
+
+// The config assets that the game's scenes share, made once and handed to every scene builder, so
+// every holder of an asset talks over the same object.
+struct GameAssets {
+    std::shared_ptr<const SceneContainerSo> sceneContainer;
+    std::shared_ptr<const GameSceneSO> gameplayScene;
+    std::shared_ptr<const GameSceneSO> menuScene;
+    std::shared_ptr<const InitializeManagerConfigSo> initializeManagerConfig;
+    std::shared_ptr<const ScreenFadeSettingsSo> screenFadeSettings;
+    // The menu scene's tutorial trigger codes.
+    std::shared_ptr<TutorialTriggerEvent> tutorialTriggerEvent;
+
+    static std::shared_ptr<const GameAssets> CreateDefault();
+};
+
+} // namespace vexium

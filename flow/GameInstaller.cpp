@@ -1,0 +1,26 @@
+#include "flow/GameInstaller.h"
+
+#include "engine/core/World.h"
+#include "flow/GameAssets.h"
+#include "flow/GameplayScene.h"
+#include "flow/StartupScene.h"
+#include "menus/MenuScene.h"
+
+#include <memory>
+#include <string>
+
+namespace vexium {
+
+void InstallGame(engine::World& world) {
+    const std::shared_ptr<const GameAssets> assets = GameAssets::CreateDefault();
+    engine::SceneManager& scenes = world.Scenes();
+    scenes.RegisterScene(std::string(GameSceneNames::Startup),
+                         [assets](engine::World& target) { BuildStartupScene(target, *assets); });
+    scenes.RegisterScene(std::string(GameSceneNames::Menu),
+                         [assets](engine::World& target) { BuildMenuScene(target, *assets); });
+    scenes.RegisterScene(std::string(GameSceneNames::Gameplay),
+                         [assets](engine::World& target) { BuildGameplayScene(target, *assets); });
+    scenes.SetActiveScene(scenes.LoadSceneAdditive(std::string(GameSceneNames::Startup)));
+}
+
+} // namespace vexium

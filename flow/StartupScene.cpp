@@ -1,0 +1,172 @@
+#include "flow/StartupScene.h"
+
+#include "core/scenes/ScenesControlService.h"
+#include "core/scenes/ScreenFadeImage.h"
+#include "core/scenes/ScreenFader.h"
+#include "core/services/InstantService.h"
+#include "core/services/ServicesInstaller.h"
+#include "data/augments/AugmentsDataController.h"
+#include "data/auth/AuthSaveLoadService.h"
+#include "data/energy/EnergyDataController.h"
+#include "data/evolve/EvolveDataController.h"
+#include "data/experience/PlayerExperienceService.h"
+#include "data/hub/DataController.h"
+#include "data/locations/LocationsDataService.h"
+#include "data/monthly/MonthlyLoginDataController.h"
+#include "data/store/StoreDataController.h"
+#include "data/tasks/DailyWeeklyTasksDataController.h"
+#include "data/weapons/WeaponDataController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/TypeName.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "flow/AudioManager.h"
+#include "flow/AudioManagerSources.h"
+#include "flow/InitializeManager.h"
+#include "flow/TimeController.h"
+#include "online/FirebaseDependencies.h"
+#include "online/KPlatformAnalytics.h"
+#include "online/NetworkConnectionHelper.h"
+#include "popups/Narrative.h"
+#include "tutorial/TutorialControlService.h"
+#include "tutorial/TutorialPhraseService.h"
+
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace vexium {
+
+namespace {
+
+void AddPlayerDataOwners(engine::World& world) {
+    engine::GameObject& owners = world.CreateGameObject("PlayerData");
+    owners.AddComponent<DataController>();
+    owners.AddComponent<AugmentsDataController>();
+    owners.AddComponent<EnergyDataController>();
+    owners.AddComponent<WeaponDataController>();
+    owners.AddComponent<StoreDataController>();
+    owners.AddComponent<EvolveDataController>();
+    owners.AddComponent<DailyWeeklyTasksDataController>();
+    owners.AddComponent<MonthlyLoginDataController>();
+}
+
+void AddAudioManager(engine::World& world) {
+    engine::GameObject& root = world.CreateGameObject("AudioManager");
+    const auto source = [&world, &root](const char* clip, bool music) {
+        engine::GameObject& holder = world.CreateGameObject(clip, &root.GetTransform());
+        engine::AudioSourceSettings settings;
+        settings.clip = clip;
+        settings.loop = music;
+        settings.playOnAwake = false;
+        return engine::Ref<engine::AudioSource>(holder.AddComponent<engine::AudioSource>(settings));
+    };
+    AudioManagerSources sources;
+    sources.gameplayMusic = source("GameplayMusic", true);
+    sources.menuMusic = source("MenuMusic", true);
+    sources.enemySpawnMark = source("EnemySpawnMark", false);
+    sources.enemySpawn = source("EnemySpawn", false);
+    sources.collectConsumables = source("CollectConsumables", false);
+    sources.collectCoins = source("CollectCoins", false);
+    sources.shopAppear = source("ShopAppear", false);
+    sources.click = source("Click", false);
+    sources.pistolShoot = source("PistolShoot", false);
+    sources.shotgunShoot = source("ShotgunShoot", false);
+    sources.rifleShoot = source("RifleShoot", false);
+    sources.sniperShoot = source("SniperShoot", false);
+    sources.lightWhipShoot = source("LightWhipShoot", false);
+    sources.lopataShoot = source("LopataShoot", false);
+    root.AddComponent<AudioManager>(sources);
+}
+
+engine::Prefab ScreenFadeTemplate() {
+    return engine::Prefab("ScreenFade", [](engine::GameObject& root) {
+        root.AddComponent<engine::Canvas>();
+        engine::Image& image = root.AddComponent<engine::Image>();
+        image.SetColor({0.0f, 0.0f, 0.0f, 1.0f});
+        root.AddComponent<ScreenFadeImage>().SetFadeImage(image);
+    });
+}
+
+template <class Service> Service& AddService(engine::World& world, engine::GameObject& installer) {
+    return world.CreateGameObject(engine::ShortTypeName(typeid(Service)), &installer.GetTransform())
+        .AddComponent<Service>();
+}
+
+ServicesInstaller& AddServices(engine::World& world, const GameAssets& assets) {
+    engine::GameObject& root = world.CreateGameObject("ServicesInstaller");
+    ServicesInstaller& installer = root.AddComponent<ServicesInstaller>();
+
+    ScreenFader& screenFader = AddService<ScreenFader>(world, root);
+    screenFader.SetScreenFadeSettings(assets.screenFadeSettings);
+    screenFader.SetScreenFadeTemplate(ScreenFadeTemplate());
+    ScenesControlService& scenesControl = AddService<ScenesControlService>(world, root);
+    scenesControl.SetSceneContainer(assets.sceneContainer);
+
+    // The service start-up order.
+    installer.SetInstantServices(std::vector<engine::Ref<InstantService>>{
+        screenFader,
+        scenesControl,
+        AddService<AuthSaveLoadService>(world, root),
+        AddService<PlayerExperienceService>(world, root),
+        AddService<LocationsDataService>(world, root),
+        AddService<TutorialPhraseService>(world, root),
+        AddService<TutorialControlService>(world, root),
+    });
+    return installer;
+}
+
+void AddInitializeManager(engine::World& world, const GameAssets& assets, ServicesInstaller& installer,
+                          FirebaseDependencies& dependencies) {
+    engine::GameObject& root = world.CreateGameObject("InitializeManager");
+    InitializeManager& manager = root.AddComponent<InitializeManager>();
+    manager.SetInitializeManagerConfig(assets.initializeManagerConfig);
+    manager.SetGameplayScene(assets.gameplayScene);
+    manager.SetMenuScene(assets.menuScene);
+    manager.SetServicesInstaller(installer);
+    manager.SetFirebaseDependencies(dependencies);
+
+    engine::GameObject& loadingCanvas = world.CreateGameObject("LoadingCanvas", &root.GetTransform());
+    loadingCanvas.AddComponent<engine::Canvas>();
+    engine::GameObject& loadingText = world.CreateGameObject("LoadingText", &loadingCanvas.GetTransform());
+    manager.SetLoadingCanvas(loadingCanvas);
+    manager.SetLoadingText(loadingText.AddComponent<engine::Text>());
+
+    engine::GameObject& initCamera = world.CreateGameObject("InitCamera", &root.GetTransform());
+    initCamera.AddComponent<engine::Camera>();
+    manager.SetInitCamera(initCamera);
+
+    // Hidden until a new player is sent to it; the narrative starts when it is shown.
+    engine::GameObject& narrativeCanvas = world.CreateGameObject("NarrativeCanvas", &root.GetTransform());
+    narrativeCanvas.SetActive(false);
+    narrativeCanvas.AddComponent<engine::Canvas>();
+    narrativeCanvas.AddComponent<Narrative>().SetInitializeManager(manager);
+    manager.SetNarrativeCanvas(narrativeCanvas);
+
+    engine::GameObject& fpsCanvas = world.CreateGameObject("FpsCanvas", &root.GetTransform());
+    fpsCanvas.AddComponent<engine::Canvas>();
+    manager.SetFpsCanvas(fpsCanvas);
+
+    manager.SetBootEventSystem(world.CreateGameObject("BootEventSystem", &root.GetTransform()));
+}
+
+} // namespace
+
+void BuildStartupScene(engine::World& world, const GameAssets& assets) {
+    AddPlayerDataOwners(world);
+    world.CreateGameObject("NetworkConnectionHelper").AddComponent<NetworkConnectionHelper>();
+    AddAudioManager(world);
+    world.CreateGameObject("TimeController").AddComponent<TimeController>();
+    ServicesInstaller& installer = AddServices(world, assets);
+    engine::GameObject& online = world.CreateGameObject("OnlineStartup");
+    FirebaseDependencies& dependencies = online.AddComponent<FirebaseDependencies>();
+    online.AddComponent<KPlatformAnalytics>();
+    AddInitializeManager(world, assets, installer, dependencies);
+}
+
+} // namespace vexium

@@ -1,0 +1,125 @@
+#pragma once
+
+// Helpers for the tests of the start-up: a game session that boots the way the executable does,
+// on a data folder that outlives it, so a later session is a restart of the game.
+
+#include "core/SaveTestSupport.h"
+#include "core/services/ServicesContainer.h"
+#include "data/augments/AugmentsDataController.h"
+#include "data/energy/EnergyDataController.h"
+#include "data/evolve/EvolveDataController.h"
+#include "data/hub/AuthConnectionProvider.h"
+#include "data/hub/DataController.h"
+#include "data/monthly/MonthlyLoginDataController.h"
+#include "data/store/StoreDataController.h"
+#include "data/tasks/DailyWeeklyTasksDataController.h"
+#include "data/weapons/WeaponDataController.h"
+#include "engine/core/World.h"
+#include "engine/platform/DateTime.h"
+#include "flow/AudioManager.h"
+#include "flow/GameInstaller.h"
+#include "flow/GameManager.h"
+#include "flow/InitializeManager.h"
+#include "flow/MenuManager.h"
+#include "flow/TimeController.h"
+#include "online/FirebaseAuthFlow.h"
+#include "online/FirebaseDependencies.h"
+#include "online/FirestoreLocalData.h"
+#include "online/KPlatformAnalytics.h"
+#include "online/NetworkConnectionHelper.h"
+#include "online/SocialLogin.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace startup_test {
+
+inline const engine::DateTime kLaunchTime(2024, 3, 5, 12, 0, 0);
+
+// Everything the game keeps for the whole process, back to the state of a new one.
+inline void ResetProcessState() {
+    vexium::ServicesContainer::Clear();
+    vexium::AuthConnectionProvider::ResetForTests();
+    vexium::InitializeManager::ResetInstance();
+    vexium::GameManager::ResetInstance();
+    vexium::GameManager::ResetForTests();
+    vexium::MenuManager::ResetInstance();
+    vexium::TimeController::ResetInstance();
+    vexium::AudioManager::ResetInstance();
+    vexium::NetworkConnectionHelper::ResetInstance();
+    vexium::KPlatformAnalytics::ResetInstance();
+    vexium::KPlatformAnalytics::ResetForTests();
+    vexium::FirebaseDependencies::ResetForTests();
+    vexium::SocialLogin::ResetForTests();
+    vexium::FirebaseAuthFlow::ResetForTests();
+    vexium::FirestoreLocalData::ResetForTests();
+    vexium::DataController::ResetInstance();
+    vexium::AugmentsDataController::ResetInstance();
+    vexium::EnergyDataController::ResetInstance();
+    vexium::WeaponDataController::ResetInstance();
+    vexium::StoreDataController::ResetInstance();
+    vexium::EvolveDataController::ResetInstance();
+    vexium::DailyWeeklyTasksDataController::ResetInstance();
+    vexium::MonthlyLoginDataController::ResetInstance();
+}
+
+// One launch of the game on a data folder: a new process, with the game installed into its world
+// and nothing stepped yet (tests may change the boot scene before the first frame).
+class GameSession {
+public:
+    explicit GameSession(const std::filesystem::path& dataRoot,
+                         engine::NetworkReachability network = save_test::kOffline,
+                         engine::DateTime now = kLaunchTime) {
+        ResetProcessState();
+        engine::WorldSettings settings;
+        settings.dataRoot = dataRoot;
+        world_ = std::make_unique<engine::World>(settings);
+        world_->Net().SetReachability(network);
+        world_->Clock().SetFixed(now);
+        vexium::InstallGame(*world_);
+    }
+    ~GameSession() {
+        world_.reset();
+        ResetProcessState();
+    }
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    engine::World& World() { return *world_; }
+
+    // Steps frames of 1/60 s until the condition holds or `seconds` of real time have passed;
+    // whether it held.
+    bool StepUntil(const std::function<bool()>& condition, double seconds) {
+        const double end = world_->Time().UnscaledTime() + seconds;
+        while (!condition()) {
+            if (world_->Time().UnscaledTime() >= end) {
+                return false;
+            }
+            world_->Step(1.0 / 60.0);
+        }
+        return true;
+    }
+
+    vexium::InitializeManager& Manager() { return *vexium::InitializeManager::I(); }
+    // The start-up is over: the menu is open or the first run has started.
+    // (The start-up begins in the first frame.)
+    bool StartupOver() {
+        return world_->Time().FrameCount() > 0 && vexium::InitializeManager::I() != nullptr &&
+               !Manager().IsLoading();
+    }
+    bool BootUntilStartupOver(double seconds = 15.0) {
+        return StepUntil([this] { return StartupOver(); }, seconds);
+    }
+    // Whether the object of that name is active in the hierarchy.
+    bool Shown(const char* name) const {
+        const engine::GameObject* const object = world_->Find(name);
+        return object != nullptr && object->ActiveInHierarchy();
+    }
+    std::string ActiveSceneName() const { return world_->Scenes().ActiveScene().name; }
+
+private:
+    std::unique_ptr<engine::World> world_;
+};
+
+} // namespace startup_test
