@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset release >/dev/null
-cmake --build --preset release
+cmake --build --preset release --target benchmarks
 args=()
 [ "${1:-}" = "--short" ] && args+=(--benchmark_min_time=0.05)
 shopt -s nullglob
