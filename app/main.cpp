@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
                                 script.error);
         }
     }
-    engine::Application app(parsed.options);
+    engine::Application app(parsed.options, "vexium");
     vexium::InstallGame(app.GetWorld());
     app.SetScriptedInput(std::move(script.events));
     return app.Run();

@@ -12,20 +12,21 @@
 namespace engine {
 
 namespace {
-WorldSettings SettingsFrom(const LaunchOptions& o) {
+WorldSettings SettingsFrom(const LaunchOptions& o, const std::string& applicationName) {
     WorldSettings s;
-    s.dataRoot = o.dataDir.empty() ? DataFolder::DefaultRoot("vexium") : o.dataDir;
+    s.dataRoot = o.dataDir.empty() ? DataFolder::DefaultRoot(applicationName) : o.dataDir;
     s.assetsRoot = o.assetsDir;
     s.seed = o.seed;
     return s;
 }
 } // namespace
 
-Application::Application(LaunchOptions options) : options_(std::move(options)) {
+Application::Application(LaunchOptions options, const std::string& applicationName)
+    : options_(std::move(options)) {
     if (!options_.logFile.empty() && !Log::OpenFile(options_.logFile)) {
         Log::Warning("Cannot open the log file " + options_.logFile.string());
     }
-    world_ = std::make_unique<World>(SettingsFrom(options_));
+    world_ = std::make_unique<World>(SettingsFrom(options_, applicationName));
 }
 
 Application::~Application() {

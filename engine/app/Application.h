@@ -15,7 +15,8 @@ namespace engine {
 // back to back on a virtual clock, until Quit() or the --seconds limit.
 class Application {
 public:
-    explicit Application(LaunchOptions options);
+    // The application name picks the default data folder ($XDG_DATA_HOME/<name>).
+    Application(LaunchOptions options, const std::string& applicationName);
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
     ~Application();

@@ -105,7 +105,9 @@ std::string LaunchUsage(const std::string& program) {
     return "Usage: " + program +
            " [options]\n"
            "  --headless           run without a window\n"
-           "  --data-dir DIR       folder of saves and settings (default: $XDG_DATA_HOME/vexium)\n"
+           "  --data-dir DIR       folder of saves and settings (default: $XDG_DATA_HOME/" +
+           program +
+           ")\n"
            "  --seed N             seed of the random source\n"
            "  --seconds S          stop after S seconds of game time (or of real time while the game is "
            "paused)\n"

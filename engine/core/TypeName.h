@@ -9,7 +9,7 @@
 
 namespace engine {
 
-// The readable name of a class without its namespaces ("vexium::IdleState" gives "IdleState"),
+// The readable name of a class without its namespaces ("game::IdleState" gives "IdleState"),
 // for log lines and debug displays.
 inline std::string ShortTypeName(const std::type_info& type) {
     int status = 0;

@@ -25,7 +25,7 @@ std::filesystem::path World::MakeTemporaryRoot() {
     std::random_device entropy;
     for (int attempt = 0; attempt < 100; ++attempt) {
         const auto path = std::filesystem::temp_directory_path() /
-                          ("vexium-world-" + std::to_string(entropy()) + std::to_string(entropy()));
+                          ("engine-world-" + std::to_string(entropy()) + std::to_string(entropy()));
         std::error_code ec;
         if (std::filesystem::create_directory(path, ec)) {
             return path;

@@ -33,7 +33,7 @@ TEST(StartupApplication, HeadlessRunOnAnEmptyFolderStartsTheFirstRunAndARestartO
     {
         startup_test::ResetProcessState();
         const engine::LogCapture log(engine::LogCapture::Echo::Off);
-        engine::Application app(HeadlessFastRun(folder.Path()));
+        engine::Application app(HeadlessFastRun(folder.Path()), "vexium");
         InstallGame(app.GetWorld());
         EXPECT_EQ(app.Run(), 0);
         EXPECT_TRUE(log.Contains("### LC: Start Done - "));
@@ -48,7 +48,7 @@ TEST(StartupApplication, HeadlessRunOnAnEmptyFolderStartsTheFirstRunAndARestartO
     {
         startup_test::ResetProcessState();
         const engine::LogCapture log(engine::LogCapture::Echo::Off);
-        engine::Application app(HeadlessFastRun(folder.Path()));
+        engine::Application app(HeadlessFastRun(folder.Path()), "vexium");
         InstallGame(app.GetWorld());
         EXPECT_EQ(app.Run(), 0);
         EXPECT_TRUE(log.Contains("### LC: Start Done - "));
