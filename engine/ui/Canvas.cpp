@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/ui/UiEventSystem.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -10,6 +12,9 @@ namespace engine {
 
 void Canvas::Awake() {
     EnsureRectTransform(GetGameObject());
+    if (UiEventSystem* ui = GetWorld().FindSystem<UiEventSystem>()) {
+        ui->RegisterCanvas(*this);
+    }
 }
 
 RectTransform& Canvas::GetRectTransform() const {

@@ -1,5 +1,7 @@
 #include "engine/ui/UiDrawList.h"
 
+#include "engine/ui/UiEventSystem.h"
+
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -56,8 +58,17 @@ private:
 
 } // namespace
 
+namespace {
+std::vector<Canvas*> CanvasesOf(World& world, bool includeInactive) {
+    if (UiEventSystem* ui = world.FindSystem<UiEventSystem>()) {
+        return ui->Canvases(includeInactive);
+    }
+    return world.FindObjectsOfType<Canvas>(includeInactive);
+}
+} // namespace
+
 void RefreshUiLayout(World& world) {
-    for (Canvas* canvas : world.FindObjectsOfType<Canvas>(true)) {
+    for (Canvas* canvas : CanvasesOf(world, true)) {
         if (canvas->IsRootCanvas()) {
             canvas->GetRectTransform().RefreshLayout();
         }
@@ -67,7 +78,7 @@ void RefreshUiLayout(World& world) {
 std::vector<UiDrawItem> CollectUiDrawList(World& world) {
     RefreshUiLayout(world);
     LayerCollector collector;
-    for (Canvas* canvas : world.FindObjectsOfType<Canvas>()) {
+    for (Canvas* canvas : CanvasesOf(world, false)) {
         if (canvas->IsRootCanvas()) {
             collector.VisitLayer(*canvas);
         }

@@ -52,6 +52,19 @@ template <class Handler, class Fn> void Execute(const Ref<GameObject>& target, F
 
 } // namespace
 
+std::vector<Canvas*> UiEventSystem::Canvases(bool includeInactive) {
+    std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
+    std::vector<Canvas*> out;
+    out.reserve(canvases_.size());
+    for (const Ref<Canvas>& ref : canvases_) {
+        Canvas* c = ref.Get();
+        if (includeInactive || (c->GetGameObject().ActiveInHierarchy() && c->Enabled())) {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
 void UiEventSystem::EarlyUpdate(World& world) {
     RefreshUiLayout(world);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ui/Canvas.h"
+
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
@@ -51,6 +53,11 @@ public:
 
     void EarlyUpdate(World& world) override;
 
+    // Canvases join when they awake, so per-frame layout and drawing never search the whole world.
+    void RegisterCanvas(Canvas& canvas) { canvases_.emplace_back(canvas); }
+    // The live canvases, in the order they awoke (dead ones are dropped here).
+    std::vector<Canvas*> Canvases(bool includeInactive);
+
 private:
     GameObject* TopmostHit(Vector2 screenPosition);
 
@@ -58,6 +65,7 @@ private:
     PointerEventData pointer_;
     float dragThreshold_ = kDefaultDragThreshold;
     bool pressed_ = false;
+    std::vector<Ref<Canvas>> canvases_;
 };
 
 } // namespace engine
