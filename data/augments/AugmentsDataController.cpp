@@ -1,4 +1,5 @@
 #include "data/augments/AugmentsDataController.h"
+#include "data/hub/Counters.h"
 
 #include "data/hub/DataController.h"
 #include "data/tasks/DailyWeeklyTasksDataController.h"
@@ -16,12 +17,6 @@ namespace {
 
 constexpr DataOwnerFile kAugmentFile{"/AugmentDataController", "There is no Augment data!",
                                      "Reset Augment data complete!", "No Augment data to delete."};
-
-int AddClamped(int value, long long change) {
-    const long long sum = static_cast<long long>(value) + change;
-    return static_cast<int>(
-        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 std::string NameOf(AugmentType type) {
     for (const EnumNameEntry<AugmentType>& entry : EnumNames<AugmentType>::entries) {

@@ -1,4 +1,5 @@
 #include "data/energy/EnergyDataController.h"
+#include "data/hub/Counters.h"
 
 #include "core/utilities/CustomUtilities.h"
 
@@ -16,18 +17,6 @@ constexpr int kByAdAttempts = 3;
 constexpr double kRestoreTickSeconds = 1.0;
 
 // Energy stops at the ends of int instead of wrapping around.
-int AddClamped(int value, long long change) {
-    const long long sum = static_cast<long long>(value) + change;
-    return static_cast<int>(
-        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-void Raise(const std::shared_ptr<IntEventChannelSO>& channel, int value) {
-    if (channel) {
-        channel->RaiseEvent(value);
-    }
-}
-
 } // namespace
 
 EnergyDataController::EnergyDataController() : DataOwnerComponent(kEnergyFile) {}

@@ -1,4 +1,5 @@
 #include "data/hub/DataController.h"
+#include "data/hub/Counters.h"
 
 #include "core/utilities/ArgumentException.h"
 #include "data/augments/AugmentsDataController.h"
@@ -29,23 +30,6 @@ constexpr double kCoinsAdRefreshHours = 6.0;
 constexpr int kPiggyBankCap = 460;
 // Before the piggy bank's first level it holds a little more.
 constexpr int kPiggyBankCapAtLevelZero = 500;
-
-// Counters stop at the ends of int instead of wrapping around.
-int AddClamped(int value, long long change) {
-    const long long sum = static_cast<long long>(value) + change;
-    return static_cast<int>(
-        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-int SpendFloored(int value, int amount) {
-    return std::max(0, AddClamped(value, -static_cast<long long>(amount)));
-}
-
-void Raise(const std::shared_ptr<IntEventChannelSO>& channel, int value) {
-    if (channel) {
-        channel->RaiseEvent(value);
-    }
-}
 
 // Runs one step of the boot load on the owner in use; a failure is logged and stays inside.
 template <class Owner, class Step> bool RunLoadStep(Step&& step) {

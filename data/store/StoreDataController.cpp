@@ -1,4 +1,5 @@
 #include "data/store/StoreDataController.h"
+#include "data/hub/Counters.h"
 
 #include "data/weapons/WeaponDataController.h"
 #include "engine/platform/Log.h"
@@ -21,23 +22,6 @@ constexpr double kExperienceBoostHours = 1.0;
 constexpr double kDailyShopHours = 24.0;
 // What the key channels carry after a gain: a counter display reads any negative value as one.
 constexpr int kKeysGained = -1;
-
-// Counters stop at the ends of int instead of wrapping around.
-int AddClamped(int value, long long change) {
-    const long long sum = static_cast<long long>(value) + change;
-    return static_cast<int>(
-        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-int SpendFloored(int value, int amount) {
-    return std::max(0, AddClamped(value, -static_cast<long long>(amount)));
-}
-
-void Raise(const std::shared_ptr<IntEventChannelSO>& channel, int value) {
-    if (channel) {
-        channel->RaiseEvent(value);
-    }
-}
 
 } // namespace
 

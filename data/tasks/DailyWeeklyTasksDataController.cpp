@@ -1,4 +1,5 @@
 #include "data/tasks/DailyWeeklyTasksDataController.h"
+#include "data/hub/Counters.h"
 
 #include "core/utilities/ArgumentException.h"
 #include "core/utilities/CustomUtilities.h"
@@ -26,13 +27,6 @@ constexpr int kSetPointsLimit = 120;
 
 constexpr std::string_view kDaily = "daily";
 constexpr std::string_view kWeekly = "weekly";
-
-// Counters stop at the ends of int instead of wrapping around.
-int AddClamped(int value, long long change) {
-    const long long sum = static_cast<long long>(value) + change;
-    return static_cast<int>(
-        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 std::vector<DailyWeeklyTaskStatus> ClosedChests() {
     return std::vector<DailyWeeklyTaskStatus>(DailyWeeklyTasksDataClass::kBarChests,

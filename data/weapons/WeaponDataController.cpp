@@ -1,4 +1,5 @@
 #include "data/weapons/WeaponDataController.h"
+#include "data/hub/Counters.h"
 
 #include "data/hub/DataController.h"
 #include "data/tasks/DailyWeeklyTasksDataController.h"
@@ -16,12 +17,6 @@ namespace {
 
 constexpr DataOwnerFile kWeaponFile{"/WeaponDataController", "There is no Weapon data!",
                                     "Reset Weapon data complete!", "No Weapon data to delete."};
-
-int AddClamped(int value, long long change) {
-    const long long sum = static_cast<long long>(value) + change;
-    return static_cast<int>(
-        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 template <class T> std::string NameOf(T value) {
     for (const EnumNameEntry<T>& entry : EnumNames<T>::entries) {
