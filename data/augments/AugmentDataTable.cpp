@@ -14,21 +14,6 @@ namespace vexium {
 
 namespace {
 
-ItemTier ParseTier(std::string_view name) {
-    constexpr std::array<std::pair<std::string_view, ItemTier>, 4> tiers = {{
-        {"Common", ItemTier::Common},
-        {"Rare", ItemTier::Rare},
-        {"Epic", ItemTier::Epic},
-        {"Legendary", ItemTier::Legendary},
-    }};
-    for (const auto& [tierName, tier] : tiers) {
-        if (tierName == name) {
-            return tier;
-        }
-    }
-    throw std::invalid_argument("unknown tier \"" + std::string(name) + "\"");
-}
-
 template <class T> T ParseName(const nlohmann::json& json, const char* key) {
     return EnumExtensions::ParseEnum<T>(json.at(key).get<std::string>());
 }
@@ -59,7 +44,7 @@ AugmentDataTable AugmentDataTable::FromJson(const nlohmann::json& json) {
         variant.Type = ParseName<AugmentType>(augment, "type");
         variant.Name = augment.at("name").get<std::string>();
         variant.Description = augment.at("description").get<std::string>();
-        variant.Tier = ParseTier(augment.at("tier").get<std::string>());
+        variant.Tier = ParseName<ItemTier>(augment, "tier");
         variant.Class = ParseName<AugmentClass>(augment, "class");
         variant.MaxLevel = augment.at("maxLevel").get<int>();
         for (const nlohmann::json& stat : augment.at("stats")) {

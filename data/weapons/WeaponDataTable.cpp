@@ -14,21 +14,6 @@ namespace vexium {
 
 namespace {
 
-ItemTier ParseTier(std::string_view name) {
-    constexpr std::array<std::pair<std::string_view, ItemTier>, 4> tiers = {{
-        {"Common", ItemTier::Common},
-        {"Rare", ItemTier::Rare},
-        {"Epic", ItemTier::Epic},
-        {"Legendary", ItemTier::Legendary},
-    }};
-    for (const auto& [tierName, tier] : tiers) {
-        if (tierName == name) {
-            return tier;
-        }
-    }
-    throw std::invalid_argument("unknown tier \"" + std::string(name) + "\"");
-}
-
 template <class T> T ParseName(const nlohmann::json& json, const char* key) {
     return EnumExtensions::ParseEnum<T>(json.at(key).get<std::string>());
 }
@@ -64,7 +49,7 @@ WeaponDataTable WeaponDataTable::FromJson(const nlohmann::json& json) {
         WeaponVariant variant;
         variant.Name = weapon.at("name").get<std::string>();
         variant.Type = ParseName<WeaponType>(weapon, "type");
-        variant.Tier = ParseTier(weapon.at("tier").get<std::string>());
+        variant.Tier = ParseName<ItemTier>(weapon, "tier");
         variant.Description = weapon.at("description").get<std::string>();
         variant.Level = weapon.at("level").get<int>();
         variant.ShardsAmount = 0;
