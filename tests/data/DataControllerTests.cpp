@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Log.h"
 #include "flow/AudioManager.h"
+#include "support/HeardChannel.h"
 
 #include <gtest/gtest.h>
 
@@ -274,12 +275,7 @@ TEST_F(DataControllerTest, CurrenciesAddToTheTotalsAndSpendsFloorAtZero) {
 }
 
 TEST_F(DataControllerTest, CurrencyChannelsCarryTheNewAmountExceptForSilentGains) {
-    struct Heard {
-        std::shared_ptr<IntEventChannelSO> channel = std::make_shared<IntEventChannelSO>();
-        ListenerToken token;
-        std::vector<int> values;
-    };
-    Heard coins, gems, vexiums;
+    test_support::HeardChannel coins, gems, vexiums;
     SaveDataClass start = DefaultsAt(kStart);
     start.CurrentCoinsAmount = 30;
     start.CurrentGemsAmount = 8;
@@ -287,10 +283,6 @@ TEST_F(DataControllerTest, CurrencyChannelsCarryTheNewAmountExceptForSilentGains
     hub.SetOnCoinsValueChangedChannel(coins.channel);
     hub.SetOnGemsValueChangedChannel(gems.channel);
     hub.SetOnVexiumsValueChangedChannel(vexiums.channel);
-    for (Heard* heard : {&coins, &gems, &vexiums}) {
-        heard->channel->onEvent->AddListener(heard->token,
-                                             [heard](int value) { heard->values.push_back(value); });
-    }
 
     hub.CoinsSpend(50);
     hub.CoinsRewarded(7, true);

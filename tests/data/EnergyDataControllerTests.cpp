@@ -4,6 +4,7 @@
 #include "data/energy/EnergyDataController.h"
 #include "engine/persist/BinarySerializer.h"
 #include "engine/platform/Log.h"
+#include "support/HeardChannel.h"
 
 #include <gtest/gtest.h>
 
@@ -39,15 +40,7 @@ SaveEnergyDataClass Record(int energy, double nextInSeconds) {
     return progress;
 }
 
-struct Heard {
-    std::shared_ptr<IntEventChannelSO> channel = std::make_shared<IntEventChannelSO>();
-    ListenerToken token;
-    std::vector<int> values;
-
-    Heard() {
-        channel->onEvent->AddListener(token, [this](int value) { values.push_back(value); });
-    }
-};
+using Heard = test_support::HeardChannel;
 
 class EnergyDataControllerTest : public ::testing::Test {
 protected:

@@ -5,6 +5,7 @@
 #include "data/weapons/WeaponDataController.h"
 #include "engine/persist/BinarySerializer.h"
 #include "engine/platform/Log.h"
+#include "support/HeardChannel.h"
 
 #include <gtest/gtest.h>
 
@@ -36,15 +37,7 @@ SaveShopDataClass DefaultsAt(engine::DateTime now) {
     return progress;
 }
 
-struct Heard {
-    std::shared_ptr<IntEventChannelSO> channel = std::make_shared<IntEventChannelSO>();
-    ListenerToken token;
-    std::vector<int> values;
-
-    Heard() {
-        channel->onEvent->AddListener(token, [this](int value) { values.push_back(value); });
-    }
-};
+using Heard = test_support::HeardChannel;
 
 class StoreDataControllerTest : public ::testing::Test {
 protected:
