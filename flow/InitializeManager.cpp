@@ -19,6 +19,7 @@
 #include "engine/device/Device.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Log.h"
+#include "engine/tween/TweenManager.h"
 #include "flow/AudioManager.h"
 #include "flow/GameManager.h"
 #include "flow/MenuManager.h"
@@ -115,8 +116,7 @@ void InitializeManager::InitializeGame() {
     SetActive(bootEventSystem_, true);
     SetActive(narrativeCanvas_, false);
     SetActive(loadingCanvas_, true);
-    const engine::Device* const device = world.FindSystem<engine::Device>();
-    SetActive(fpsCanvas_, device != nullptr && device->IsDevelopmentBuild());
+    SetActive(fpsCanvas_, world.System<engine::Device>().IsDevelopmentBuild());
 
     PrepareGameplaySetup();
     // The device's vibration needs no set-up on this platform.
@@ -141,11 +141,10 @@ void InitializeManager::InitializeGame() {
 
 void InitializeManager::PrepareGameplaySetup() {
     engine::World& world = GetWorld();
-    if (engine::Device* const device = world.FindSystem<engine::Device>()) {
-        device->SetSleepTimeout(engine::Device::kNeverSleep);
-        device->SetVSyncCount(0);
-        device->SetMultiTouchEnabled(false);
-    }
+    engine::Device& device = world.System<engine::Device>();
+    device.SetSleepTimeout(engine::Device::kNeverSleep);
+    device.SetVSyncCount(0);
+    device.SetMultiTouchEnabled(false);
     world.Tweens().SetCapacity(kTweensCapacity, kSequencesCapacity);
     world.Time().SetTargetFrameRate(kTargetFrameRate);
 }

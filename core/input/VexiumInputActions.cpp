@@ -25,11 +25,7 @@ constexpr std::array<std::string_view, 10> kUiActionNames = {"Navigate",
                                                              "TrackedDeviceOrientation"};
 
 engine::InputSystem& InputOf(engine::World& world) {
-    engine::InputSystem* const input = world.FindSystem<engine::InputSystem>();
-    if (input == nullptr) {
-        throw std::logic_error("VexiumInputActions: the world has no input system");
-    }
-    return *input;
+    return world.System<engine::InputSystem>();
 }
 
 std::string TextOf(const engine::World& world) {

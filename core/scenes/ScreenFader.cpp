@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 
 #include <stdexcept>

@@ -1,5 +1,7 @@
 #include "engine/app/Application.h"
 
+#include "engine/app/StandardWorld.h"
+
 #include "engine/device/Device.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputDevice.h"
@@ -27,6 +29,7 @@ Application::Application(LaunchOptions options, const std::string& applicationNa
         Log::Warning("Cannot open the log file " + options_.logFile.string());
     }
     world_ = std::make_unique<World>(SettingsFrom(options_, applicationName));
+    AddStandardSystems(*world_);
 }
 
 Application::~Application() {

@@ -9,6 +9,7 @@ namespace engine {
 // engine's UI input module reads the pointer each frame.
 class PointerUiBridge : public EngineSystem {
 public:
+    SystemOrder Order() const override { return SystemOrder::Pointer; }
     void EarlyUpdate(World& world) override;
 
 private:

@@ -32,13 +32,9 @@ void AudioSource::SetLoop(bool loop) {
     }
 }
 
-AudioSystem* AudioSource::FindAudioSystem(std::string_view action) const {
-    AudioSystem* audio = GetWorld().FindSystem<AudioSystem>();
-    if (audio == nullptr) {
-        Log::Warning("AudioSource on '" + GetGameObject().Name() + "': cannot " + std::string(action) +
-                     " without an AudioSystem in the world");
-    }
-    return audio;
+AudioSystem* AudioSource::FindAudioSystem(std::string_view /*action*/) const {
+    // Playing brings the world's audio system along.
+    return &GetWorld().System<AudioSystem>();
 }
 
 bool AudioSource::CanPlay(std::string_view action, std::string_view clip) const {

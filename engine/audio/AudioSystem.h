@@ -19,6 +19,7 @@ class AudioSource;
 // Advances the enabled audio sources at the start of each frame by the real frame time.
 class AudioSystem : public EngineSystem {
 public:
+    SystemOrder Order() const override { return SystemOrder::Sound; }
     explicit AudioSystem(AudioClipTable clips = AudioClipTable{});
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;

@@ -1,13 +1,6 @@
 #include "engine/core/World.h"
 
-#include "engine/app/PointerUiBridge.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/device/Device.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Log.h"
-#include "engine/render/AnimationSystem.h"
-#include "engine/ui/UiEventSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,25 +31,16 @@ World::World(WorldSettings settings)
     : temporaryRoot_(settings.dataRoot.empty() ? MakeTemporaryRoot() : std::filesystem::path{}),
       random_(settings.seed.value_or(std::random_device{}())),
       data_(settings.dataRoot.empty() ? temporaryRoot_ : settings.dataRoot), prefs_(data_),
-      resources_(settings.assetsRoot.empty() ? Resources::BuiltInRoot() : settings.assetsRoot) {
-    // The engine's standard systems, in the order their phases need: devices are read before
-    // anything acts on them.
-    AddSystem<InputSystem>();
-    AddSystem<PointerUiBridge>();
-    AddSystem<UiEventSystem>(*this);
-    AddSystem<AudioSystem>();
-    AddSystem<Device>();
-    AddSystem<PhysicsSystem>();
-    AddSystem<AnimationSystem>();
-}
+      resources_(settings.assetsRoot.empty() ? Resources::BuiltInRoot() : settings.assetsRoot) {}
 
 World::~World() {
     tearingDown_ = true;
     // Waiting tasks go first: their frames are destroyed unresumed, so nothing resumes into a
     // component that is being torn down.
     tasks_.reset();
-    // Tweens die unrun too: no setter may touch an object being torn down.
-    tweens_.reset();
+    // Tweens and other pending work of the systems die unrun too: nothing may touch an object
+    // being torn down.
+    ForEachSystem([this](EngineSystem& s) { s.BeforeTearDown(*this); });
     // Roots first; each teardown takes its subtree with it.
     std::vector<GameObject*> roots;
     for (const auto& go : objects_) {
@@ -72,6 +56,51 @@ World::~World() {
     if (!temporaryRoot_.empty()) {
         std::error_code ec;
         std::filesystem::remove_all(temporaryRoot_, ec);
+    }
+}
+
+// ---- systems --------------------------------------------------------------------------------
+
+void World::InsertSystem(std::type_index key, std::unique_ptr<EngineSystem> system) {
+    EngineSystem* const added = system.get();
+    if (const auto it = systemIndex_.find(key); it != systemIndex_.end()) {
+        for (auto* list : {&systems_, &joiningSystems_}) {
+            for (auto& slot : *list) {
+                if (slot.get() == it->second) {
+                    if (systemPass_ > 0) {
+                        retiredSystems_.push_back(std::move(slot));
+                    }
+                    slot = std::move(system);
+                }
+            }
+        }
+    } else if (systemPass_ > 0) {
+        joiningSystems_.push_back(std::move(system));
+    } else {
+        const auto after = std::upper_bound(
+            systems_.begin(), systems_.end(), added->Order(),
+            [](SystemOrder order, const std::unique_ptr<EngineSystem>& s) { return order < s->Order(); });
+        systems_.insert(after, std::move(system));
+    }
+    systemIndex_[key] = added;
+}
+
+template <class Fn> void World::ForEachSystem(Fn&& fn) {
+    ++systemPass_;
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        fn(*systems_[i]);
+    }
+    if (--systemPass_ > 0) {
+        return;
+    }
+    retiredSystems_.clear();
+    auto joining = std::move(joiningSystems_);
+    joiningSystems_.clear();
+    for (auto& system : joining) {
+        const auto after = std::upper_bound(
+            systems_.begin(), systems_.end(), system->Order(),
+            [](SystemOrder order, const std::unique_ptr<EngineSystem>& s) { return order < s->Order(); });
+        systems_.insert(after, std::move(system));
     }
 }
 
@@ -342,9 +371,7 @@ void World::Step(double unscaledDelta) {
     time_.time_ += time_.delta_;
 
     scenes_.ProcessPendingLoads();
-    for (auto& s : systems_) {
-        s->EarlyUpdate(*this);
-    }
+    ForEachSystem([this](EngineSystem& s) { s.EarlyUpdate(*this); });
     RunPendingStarts();
 
     time_.fixedAccumulator_ += time_.delta_;
@@ -354,9 +381,7 @@ void World::Step(double unscaledDelta) {
         time_.fixedTime_ += time_.fixedDelta_;
         time_.inFixedStep_ = true;
         ForEachActive([](Component& c) { c.FixedUpdate(); });
-        for (auto& s : systems_) {
-            s->FixedStep(*this, time_.fixedDelta_);
-        }
+        ForEachSystem([this](EngineSystem& s) { s.FixedStep(*this, time_.fixedDelta_); });
         routines_.RunFixedStepPass();
         time_.inFixedStep_ = false;
         ++steps;
@@ -370,18 +395,11 @@ void World::Step(double unscaledDelta) {
     routines_.RunFramePass();
     RunInvokes();
     tasks_->Tick({time_.Time(), time_.UnscaledTime(), time_.FrameCount()});
-    tweens_->Tick(time_.delta_, time_.unscaledDelta_);
-    for (auto& s : systems_) {
-        s->Update(*this);
-    }
+    ForEachSystem([this](EngineSystem& s) { s.Update(*this); });
     ForEachActive([](Component& c) { c.LateUpdate(); });
-    for (auto& s : systems_) {
-        s->LateUpdate(*this);
-    }
+    ForEachSystem([this](EngineSystem& s) { s.LateUpdate(*this); });
     ProcessDestroys();
-    for (auto& s : systems_) {
-        s->EndOfFrame(*this);
-    }
+    ForEachSystem([this](EngineSystem& s) { s.EndOfFrame(*this); });
 }
 
 void World::StepFrames(int frames, double unscaledDelta) {

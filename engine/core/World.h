@@ -15,20 +15,21 @@
 #include "engine/platform/NetworkReachability.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/UtcClock.h"
-#include "engine/tween/TweenManager.h"
 
 #include <filesystem>
-#include <optional>
-
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 namespace engine {
+
+class TweenManager;
 
 struct WorldSettings {
     // Persistent data folder; empty gives a fresh temporary folder removed with the world.
@@ -55,8 +56,10 @@ public:
     // Main-loop asynchronous tasks: delays in game or real time, resumed once per frame after the
     // timed routines.
     TaskScheduler& Tasks() { return *tasks_; }
-    // Tweens, stepped once per frame after the tasks, in game or real time each.
-    TweenManager& Tweens() { return *tweens_; }
+    // Tweens, stepped once per frame after the tasks, in game or real time each. The tween layer
+    // provides it (engine/tween/TweenManager.h): a world whose program leaves that layer out has
+    // none.
+    TweenManager& Tweens();
 
     // Platform services.
     Random& Rng() { return random_; }
@@ -67,28 +70,32 @@ public:
     const Resources& Assets() const { return resources_; }
     engine::Screen& GetScreen() { return screen_; }
 
-    // Engine systems, owned by the world, found by their type. Adding a system of a type the world
-    // already has replaces it in place (tests swap in configured ones).
+    // Engine systems, owned by the world, found by their type, run in each phase by their Order()
+    // (see EngineSystem.h). Adding a system of a type the world already has replaces it in place
+    // (tests swap in configured ones).
     template <class T, class... Args> T& AddSystem(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
-        const std::type_index key(typeid(T));
-        if (const auto it = systemIndex_.find(key); it != systemIndex_.end()) {
-            for (auto& slot : systems_) {
-                if (slot.get() == it->second) {
-                    slot = std::move(owned);
-                }
-            }
-        } else {
-            systems_.push_back(std::move(owned));
-        }
-        systemIndex_[key] = &ref;
+        InsertSystem(std::type_index(typeid(T)), std::move(owned));
         return ref;
     }
     template <class T> T* FindSystem() const {
         const auto it = systemIndex_.find(std::type_index(typeid(T)));
         return it != systemIndex_.end() ? static_cast<T*>(it->second) : nullptr;
     }
+    // The world's system of type T, added at its place when the world has none yet (built from
+    // the world when T takes one, else by default).
+    template <class T> T& System() {
+        if (T* found = FindSystem<T>()) {
+            return *found;
+        }
+        if constexpr (std::is_constructible_v<T, World&>) {
+            return AddSystem<T>(*this);
+        } else {
+            return AddSystem<T>();
+        }
+    }
+    // A system the world must already have.
     template <class T> T& System() const { return *FindSystem<T>(); }
 
     // Objects.
@@ -142,6 +149,8 @@ private:
     void DestroySceneObjects(SceneHandle scene);
     void CompactActive();
     void Register(std::unique_ptr<GameObject> object, Transform* parent);
+    void InsertSystem(std::type_index key, std::unique_ptr<EngineSystem> system);
+    template <class Fn> void ForEachSystem(Fn&& fn);
 
     static std::filesystem::path MakeTemporaryRoot();
 
@@ -156,7 +165,6 @@ private:
     TimeState time_;
     RoutineScheduler routines_{time_};
     std::unique_ptr<TaskScheduler> tasks_ = std::make_unique<TaskScheduler>();
-    std::unique_ptr<TweenManager> tweens_ = std::make_unique<TweenManager>();
     SceneManager scenes_{*this};
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> active_; // active-and-enabled components, in enable order
@@ -166,6 +174,10 @@ private:
     std::vector<PendingInvoke> invokes_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unordered_map<std::type_index, EngineSystem*> systemIndex_;
+    // Systems added while a phase runs join when it is over; replaced ones live until then.
+    std::vector<std::unique_ptr<EngineSystem>> joiningSystems_;
+    std::vector<std::unique_ptr<EngineSystem>> retiredSystems_;
+    int systemPass_ = 0;
     bool activeDirty_ = false;
     bool tearingDown_ = false;
 };

@@ -17,6 +17,7 @@ namespace engine {
 // (desktop) carries the requests out on the real machine.
 class Device : public EngineSystem {
 public:
+    SystemOrder Order() const override { return SystemOrder::Platform; }
     // Sleep timeouts: the screen never dims, or it follows the phone's own setting. Other values
     // are seconds.
     static constexpr int kNeverSleep = -1;

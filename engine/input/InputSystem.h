@@ -31,6 +31,7 @@ struct InputAssetLoadResult {
 // so the frame's Update sees the frame's input and the action callbacks have already run.
 class InputSystem : public EngineSystem {
 public:
+    SystemOrder Order() const override { return SystemOrder::Devices; }
     InputSystem();
     InputSystem(const InputSystem&) = delete;
     InputSystem& operator=(const InputSystem&) = delete;

@@ -21,9 +21,7 @@ Collider2D::~Collider2D() {
 }
 
 void Collider2D::OnEnable() {
-    if (PhysicsSystem* system = GetWorld().FindSystem<PhysicsSystem>()) {
-        system->AddCollider(*this);
-    }
+    GetWorld().System<PhysicsSystem>().AddCollider(*this);
 }
 
 void Collider2D::OnDisable() {

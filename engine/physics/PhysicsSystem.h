@@ -64,6 +64,7 @@ struct PhysicsSettings {
 // (plus colliders enabled since). Pointers in the results are valid for the current frame.
 class PhysicsSystem : public EngineSystem {
 public:
+    SystemOrder Order() const override { return SystemOrder::Physics; }
     explicit PhysicsSystem(PhysicsSettings settings = {});
     ~PhysicsSystem() override;
     PhysicsSystem(const PhysicsSystem&) = delete;

@@ -21,9 +21,7 @@ Rigidbody2D::~Rigidbody2D() {
 }
 
 void Rigidbody2D::OnEnable() {
-    if (PhysicsSystem* system = GetWorld().FindSystem<PhysicsSystem>()) {
-        system->AddBody(*this);
-    }
+    GetWorld().System<PhysicsSystem>().AddBody(*this);
 }
 
 void Rigidbody2D::OnDisable() {

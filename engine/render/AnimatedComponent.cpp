@@ -13,9 +13,7 @@ AnimatedComponent::~AnimatedComponent() {
 
 void AnimatedComponent::OnEnable() {
     if (system_ == nullptr) {
-        if (AnimationSystem* system = GetWorld().FindSystem<AnimationSystem>()) {
-            system->Add(*this);
-        }
+        GetWorld().System<AnimationSystem>().Add(*this);
     }
 }
 

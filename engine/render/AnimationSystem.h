@@ -16,6 +16,7 @@ class AnimatedComponent;
 // OnDisable; the list may change while it runs (newcomers wait for the next frame).
 class AnimationSystem : public EngineSystem {
 public:
+    SystemOrder Order() const override { return SystemOrder::Animation; }
     AnimationSystem() = default;
     AnimationSystem(const AnimationSystem&) = delete;
     AnimationSystem& operator=(const AnimationSystem&) = delete;

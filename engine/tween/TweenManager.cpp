@@ -16,6 +16,10 @@ TweenManager::~TweenManager() {
     system_->Shutdown();
 }
 
+void TweenManager::Shutdown() {
+    system_->Shutdown();
+}
+
 void TweenManager::SetCapacity(int tweens, int sequences) {
     system_->Reserve(static_cast<std::size_t>(std::max(tweens, 0)) +
                      static_cast<std::size_t>(std::max(sequences, 0)));

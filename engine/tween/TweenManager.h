@@ -46,6 +46,8 @@ public:
 
     // Scaled tweens advance by `scaledDelta`, unscaled ones (SetUpdate(true)) by `unscaledDelta`.
     void Tick(float scaledDelta, float unscaledDelta);
+    // Drops every tween without running a callback; the manager does nothing from then on.
+    void Shutdown();
 
     // Tweens the property behind getter/setter from its value at the start to `endValue`. T is
     // float, Vector2, Vector3, Color or Quaternion (spherical interpolation).

@@ -12,9 +12,7 @@ namespace engine {
 
 void Canvas::Awake() {
     EnsureRectTransform(GetGameObject());
-    if (UiEventSystem* ui = GetWorld().FindSystem<UiEventSystem>()) {
-        ui->RegisterCanvas(*this);
-    }
+    GetWorld().System<UiEventSystem>().RegisterCanvas(*this);
 }
 
 RectTransform& Canvas::GetRectTransform() const {

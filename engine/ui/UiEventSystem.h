@@ -30,6 +30,7 @@ struct UiRaycastHit {
 // nearest handler above it, and a hit with no handler still keeps the pointer from what is below.
 class UiEventSystem : public EngineSystem {
 public:
+    SystemOrder Order() const override { return SystemOrder::Interface; }
     static constexpr float kDefaultDragThreshold = 10.0f;
 
     explicit UiEventSystem(World& world) : world_(world) {}

@@ -7,6 +7,7 @@
 #include "core/services/ServicesInstaller.h"
 #include "engine/device/Device.h"
 #include "engine/platform/Log.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Text.h"
 #include "flow/GameAssets.h"
 #include "flow/GameManager.h"
