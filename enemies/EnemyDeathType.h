@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utilities/EnumExtensions.h"
+
 namespace vexium {
 
 // The colour of an enemy's death poof; key of the death-animation pools.
@@ -10,6 +12,13 @@ enum class EnemyDeathType {
     Red = 3,
     None = 4,
     Gold = 5,
+};
+
+template <> struct EnumNames<EnemyDeathType> {
+    static constexpr EnumNameEntry<EnemyDeathType> entries[] = {
+        {EnemyDeathType::Blue, "Blue"}, {EnemyDeathType::Green, "Green"}, {EnemyDeathType::Purple, "Purple"},
+        {EnemyDeathType::Red, "Red"},   {EnemyDeathType::None, "None"},   {EnemyDeathType::Gold, "Gold"},
+    };
 };
 
 } // namespace vexium

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utilities/EnumExtensions.h"
+
 namespace vexium {
 
 // The enemy and boss kinds: key of the enemy pools, the spawn entries, the boss arenas and the alert
@@ -65,6 +67,70 @@ enum class EnemyType {
     EliteJellyBean = 57,
     // What a damageable without an enemy controller reports as its kind.
     Undefined = 1000,
+};
+
+template <> struct EnumNames<EnemyType> {
+    static constexpr EnumNameEntry<EnemyType> entries[] = {
+        {EnemyType::Bluo, "Bluo"},
+        {EnemyType::BluoBoss, "BluoBoss"},
+        {EnemyType::Greno, "Greno"},
+        {EnemyType::Puddler, "Puddler"},
+        {EnemyType::MegaPuddler, "MegaPuddler"},
+        {EnemyType::Cerbero, "Cerbero"},
+        {EnemyType::CerberoBoss, "CerberoBoss"},
+        {EnemyType::Dogo, "Dogo"},
+        {EnemyType::Arty, "Arty"},
+        {EnemyType::Craig, "Craig"},
+        {EnemyType::BazookaBoss, "BazookaBoss"},
+        {EnemyType::Bobby, "Bobby"},
+        {EnemyType::BossChimera, "BossChimera"},
+        {EnemyType::Heady, "Heady"},
+        {EnemyType::DividorBoss, "DividorBoss"},
+        {EnemyType::Pablo, "Pablo"},
+        {EnemyType::GoldenGrenoGold, "GoldenGrenoGold"},
+        {EnemyType::GoldenGrenoLuckyTrain, "GoldenGrenoLuckyTrain"},
+        {EnemyType::GoldenGrenoShards, "GoldenGrenoShards"},
+        {EnemyType::ElitePablo, "ElitePablo"},
+        {EnemyType::EliteBluo, "EliteBluo"},
+        {EnemyType::EliteArty, "EliteArty"},
+        {EnemyType::EliteCraig, "EliteCraig"},
+        {EnemyType::MiniBossBazooka, "MiniBossBazooka"},
+        {EnemyType::MiniBossHimera, "MiniBossHimera"},
+        {EnemyType::MiniBossDividor, "MiniBossDividor"},
+        {EnemyType::MagnetElitePablo, "MagnetElitePablo"},
+        {EnemyType::MagnetEliteBluo, "MagnetEliteBluo"},
+        {EnemyType::MagnetEliteArty, "MagnetEliteArty"},
+        {EnemyType::MagnetEliteCraig, "MagnetEliteCraig"},
+        {EnemyType::MagnetMiniBossBazooka, "MagnetMiniBossBazooka"},
+        {EnemyType::MagnetMiniBossHimera, "MagnetMiniBossHimera"},
+        {EnemyType::MagnetMiniBossDividor, "MagnetMiniBossDividor"},
+        {EnemyType::Charger, "Charger"},
+        {EnemyType::EliteCharger, "EliteCharger"},
+        {EnemyType::MagnetEliteCharger, "MagnetEliteCharger"},
+        {EnemyType::Tentaticlus, "Tentaticlus"},
+        {EnemyType::BossVasiliy, "BossVasiliy"},
+        {EnemyType::MiniBossVasiliy, "MiniBossVasiliy"},
+        {EnemyType::MagnetMiniBossVasiliy, "MagnetMiniBossVasiliy"},
+        {EnemyType::Farmer, "Farmer"},
+        {EnemyType::EliteFarmer, "EliteFarmer"},
+        {EnemyType::MagnetEliteFarmer, "MagnetEliteFarmer"},
+        {EnemyType::MassBoss, "MassBoss"},
+        {EnemyType::Policeman, "Policeman"},
+        {EnemyType::ElitePoliceman, "ElitePoliceman"},
+        {EnemyType::MagnetElitePoliceman, "MagnetElitePoliceman"},
+        {EnemyType::BossBilly, "BossBilly"},
+        {EnemyType::Corpo, "Corpo"},
+        {EnemyType::EliteCorpo, "EliteCorpo"},
+        {EnemyType::MagnetEliteCorpo, "MagnetEliteCorpo"},
+        {EnemyType::BossDicker, "BossDicker"},
+        {EnemyType::MiniBossBilly, "MiniBossBilly"},
+        {EnemyType::BossTreasureHunter, "BossTreasureHunter"},
+        {EnemyType::Jellybean, "Jellybean"},
+        {EnemyType::JellyBoss, "JellyBoss"},
+        {EnemyType::JellyBeanMiniBoss, "JellyBeanMiniBoss"},
+        {EnemyType::EliteJellyBean, "EliteJellyBean"},
+        {EnemyType::Undefined, "Undefined"},
+    };
 };
 
 } // namespace vexium

@@ -1,6 +1,8 @@
 #include "flow/GameInstaller.h"
 
+#include "core/physics/GamePhysicsLayers.h"
 #include "engine/core/World.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "flow/GameAssets.h"
 #include "flow/GameplayScene.h"
 #include "flow/StartupScene.h"
@@ -12,6 +14,7 @@
 namespace vexium {
 
 void InstallGame(engine::World& world) {
+    GamePhysicsLayers::Install(world.System<engine::PhysicsSystem>());
     const std::shared_ptr<const GameAssets> assets = GameAssets::CreateDefault();
     engine::SceneManager& scenes = world.Scenes();
     scenes.RegisterScene(std::string(GameSceneNames::Startup),

@@ -1,0 +1,274 @@
+#include "enemies/EnemyDamageable.h"
+
+#include "core/events/PubSubService.h"
+#include "core/physics/ColliderTags.h"
+#include "core/services/ServicesContainer.h"
+#include "data/locations/LocationsDataService.h"
+#include "enemies/DamageTags.h"
+#include "enemies/EnemyController.h"
+#include "enemies/EnemyStatsController.h"
+#include "enemies/EnemyStatsFormulas.h"
+#include "enemies/events/EnemyDiedEvent.h"
+#include "enemies/events/GotProjectileDamageEvent.h"
+#include "engine/physics/Collider2D.h"
+#include "flow/GameManager.h"
+#include "flow/GameMode.h"
+#include "hero/HeroProjectileDealtDamageEvent.h"
+#include "weapons/ProjectileController.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace vexium {
+
+void EnemyDamageable::SetParts(EnemyStatsController* enemyStats, EnemyController* enemyController,
+                               engine::Animator* animator, engine::CircleCollider2D* damageableCollider,
+                               engine::GameObject* eliteHpBar) {
+    enemyStats_.Reset(enemyStats);
+    enemyController_.Reset(enemyController);
+    animator_.Reset(animator);
+    damageableCollider_.Reset(damageableCollider);
+    eliteHpBar_.Reset(eliteHpBar);
+}
+
+void EnemyDamageable::SetInformation(std::shared_ptr<const EnemyConfig> enemyConfig, bool isLastBoss) {
+    enemyConfig_ = std::move(enemyConfig);
+    isLastBoss_ = isLastBoss;
+}
+
+EnemyType EnemyDamageable::AttachedEnemyType() const {
+    const EnemyController* const controller = enemyController_.Get();
+    return controller != nullptr ? controller->AttachedEnemyType() : EnemyType::Undefined;
+}
+
+void EnemyDamageable::InitializeOnEnable() {
+    SetIsAttacking(false);
+    SetHasBeenFrozen(false);
+
+    const EnemyStatsController* const stats = enemyStats_.Get();
+    const int maxHp = stats != nullptr ? stats->MaxHP() : 0;
+    const int statsDamage = stats != nullptr ? stats->Damage() : 0;
+    int health = maxHp;
+    damage_ = statsDamage;
+    if (GameManager::gameMode == GameMode::TreasureHunter) {
+        const LocationsDataService* const locations = ServicesContainer::GetService<LocationsDataService>();
+        const int level = locations != nullptr ? locations->GetTreasureHunterLevel() : 0;
+        health = EnemyStatsFormulas::TreasureHunterScaled(maxHp, level);
+        damage_ = EnemyStatsFormulas::TreasureHunterScaled(statsDamage, level);
+    }
+    HP().Reset(health, health, 0, false);
+
+    ToDefaultState();
+    if (IsElite()) {
+        if (engine::GameObject* const bar = eliteHpBar_.Get()) {
+            bar->GetTransform().SetLocalScale(engine::Vector3::One());
+        }
+    }
+    if (BossMiniBossEnemy()) {
+        // The bar shows the kind's health, also where a Treasure Hunter run raised it.
+        RaiseBossBar(static_cast<float>(maxHp), static_cast<float>(maxHp));
+    }
+    initialized_ = true;
+    attackRoutine_ = StartRoutine(AttackRoutine());
+
+    if (engine::Animator* const animator = animator_.Get()) {
+        if (!bindedAnimator_) {
+            enemyScale_ = animator->GetTransform().LocalScale();
+            bindedAnimator_ = true;
+        }
+        animator->Rebind();
+        animator->Update(0.0f);
+    }
+}
+
+void EnemyDamageable::ToDefaultState() {
+    attackReset_ = true;
+    canAttack_ = false;
+    if (initialized_ && bindedAnimator_) {
+        if (engine::Animator* const animator = animator_.Get()) {
+            animator->GetTransform().SetLocalScale(enemyScale_);
+        }
+    }
+}
+
+engine::Routine EnemyDamageable::AttackRoutine() {
+    while (initialized_) {
+        if (attackReset_) {
+            const EnemyStatsController* const stats = enemyStats_.Get();
+            co_await engine::WaitForSeconds(stats != nullptr ? stats->AttackSpeed() : 0.0f);
+            attackReset_ = false;
+            canAttack_ = true;
+        }
+        co_await engine::WaitForFixedUpdate();
+    }
+}
+
+void EnemyDamageable::ApplyMadeTriggerAttack() {
+    attackReset_ = true;
+    canAttack_ = false;
+}
+
+void EnemyDamageable::TakeOuterDamage(int dmg, std::string_view effect, WorldTextType wtp) {
+    GetDamage(dmg, false, effect, wtp);
+}
+
+void EnemyDamageable::TakeOuterDamage(int dmg, bool isCrit, bool /*isKnockBack*/, std::string_view effect,
+                                      WorldTextType wtp) {
+    GetDamage(dmg, isCrit, effect, wtp);
+}
+
+void EnemyDamageable::TakeOuterMaxHpPercentDamage(float damagePercent, WorldTextType wtp) {
+    GetDamage(static_cast<int>(static_cast<float>(StatsMaxHP()) * damagePercent), false, "", wtp);
+}
+
+void EnemyDamageable::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (!other.CompareTag(ColliderTags::Projectile)) {
+        return;
+    }
+    if (ProjectileController* const projectile = other.GetGameObject().GetComponent<ProjectileController>()) {
+        OnProjectileContact(*projectile);
+    }
+}
+
+void EnemyDamageable::OnProjectileContact(ProjectileController& projectile) {
+    const bool fakeBullet = projectile.FakeBullet();
+    const int dmg = projectile.Dmg();
+    if (!projectile.IsCloneBullet()) {
+        PubSubService::Publish(GotProjectileDamageEvent(*this));
+        PubSubService::Publish(HeroProjectileDealtDamageEvent(projectile, *this));
+    }
+    OnGotProjectileDamage.Invoke();
+    const bool crit = projectile.IsDamageCrit();
+    GetDamage(dmg, crit, fakeBullet ? DamageTags::FakeBullet : std::string_view(), WorldTextType::EnemyHit);
+}
+
+void EnemyDamageable::GetDamage(int dmg, bool isCriticalDamage, std::string_view effect, WorldTextType wtp) {
+    if (isDead_) {
+        return;
+    }
+    if (isInvincible_) {
+        RaiseWorldText("Invincible", wtp);
+        return;
+    }
+    if (dmg >= 0) {
+        RaiseWorldText("-" + std::to_string(dmg), isCriticalDamage ? WorldTextType::EnemyCrit : wtp);
+        HP() -= dmg;
+    } else {
+        // A negative amount heals, but never past the maximum health (nor lowers a health that a
+        // heal already took above it).
+        const int healed = HP().Value() - dmg;
+        HP().SetValue(std::min(healed, std::max(HP().MaxValue(), HP().Value())));
+    }
+    if (IsElite()) {
+        UpdateEliteBar();
+    }
+    if (BossMiniBossEnemy()) {
+        RaiseBossBar(static_cast<float>(HP().Value()), static_cast<float>(StatsMaxHP()));
+    }
+    SetEnemyDeathReasonType(DamageTags::DeathReasonAfterHit(effect, GetEnemyDeathReasonType()));
+    if (HP().Value() <= 0) {
+        HandleEnemyDeath();
+    }
+}
+
+void EnemyDamageable::ApplyDeath() {
+    HandleEnemyDeath();
+}
+
+KilledEnemyType EnemyDamageable::ClassifyKill() const {
+    if (BossMiniBossEnemy()) {
+        return KilledEnemyType::Boss;
+    }
+    if (IsElite()) {
+        return KilledEnemyType::Elite;
+    }
+    if (DamageType() == EnemyDamageType::Ranged || DamageType() == EnemyDamageType::RangedAoe) {
+        return KilledEnemyType::Ranged;
+    }
+    return KilledEnemyType::Simple;
+}
+
+void EnemyDamageable::HandleEnemyDeath() {
+    // A second death in one life (a mass kill reaching an enemy that has just died) would announce
+    // it again to the listeners that count kills.
+    if (isDead_) {
+        return;
+    }
+    HandleDeath(ClassifyKill());
+    PubSubService::Publish(EnemyDiedEvent(*this, GetEnemyDeathReasonType()));
+    if (EnemyController* const controller = enemyController_.Get()) {
+        controller->ReturnEnemyToPool();
+    }
+}
+
+void EnemyDamageable::HandleDeath(KilledEnemyType killedEnemyType) {
+    isDead_ = true;
+    if (EventEnemyDied* const channel = EnemyDiedChannel().get()) {
+        const EnemyStatsController* const stats = enemyStats_.Get();
+        const EnemyStatsSO defaults;
+        channel->RaiseEvent(enemyController_, stats != nullptr ? stats->DeathType() : defaults.deathType,
+                            stats != nullptr ? stats->PoofSize() : defaults.poofSize, killedEnemyType,
+                            GetEnemyDeathReasonType(),
+                            stats != nullptr ? stats->ExperienceLootType() : defaults.experienceLootType,
+                            HasBeenFrozen());
+    }
+    RaiseDiedEvent(enemyConfig_);
+    HideSpotlight();
+}
+
+void EnemyDamageable::GainHealth(int percentage) {
+    // A dead enemy waits in its pool for its next life; healing it would only show a text.
+    if (isDead_) {
+        return;
+    }
+    const int amount = percentage * StatsMaxHP() / 100;
+    HP() += amount;
+    if (HP().Value() > HP().MaxValue()) {
+        HP().SetValue(HP().MaxValue());
+    }
+    RaiseWorldText("+" + std::to_string(amount), WorldTextType::EnemyHeal);
+}
+
+void EnemyDamageable::OnDisable() {
+    ToDefaultState();
+    initialized_ = false;
+    StopRoutine(attackRoutine_);
+    attackRoutine_ = {};
+}
+
+void EnemyDamageable::RaiseWorldText(std::string value, WorldTextType type) const {
+    if (EventWorldText* const channel = WorldTextChannel().get()) {
+        channel->RaiseEvent(EventWorldTextConfig{TextPosition(), type, std::move(value)});
+    }
+}
+
+void EnemyDamageable::RaiseBossBar(float current, float maximum) const {
+    if (bossBarEvent_) {
+        bossBarEvent_->RaiseEvent(BossBarConfig{current, maximum});
+    }
+}
+
+void EnemyDamageable::UpdateEliteBar() const {
+    engine::GameObject* const bar = eliteHpBar_.Get();
+    if (bar == nullptr) {
+        return;
+    }
+    const float maxHp = static_cast<float>(StatsMaxHP());
+    const float hp = static_cast<float>(HP().Value());
+    // A kind without health shows a full bar while alive rather than a bar of no number.
+    const float ratio = maxHp > 0.0f ? hp / maxHp : (hp > 0.0f ? 1.0f : 0.0f);
+    bar->GetTransform().SetLocalScale(engine::Vector3{std::clamp(ratio, 0.0f, 1.0f), 1.0f, 1.0f});
+}
+
+int EnemyDamageable::StatsMaxHP() const {
+    const EnemyStatsController* const stats = enemyStats_.Get();
+    return stats != nullptr ? stats->MaxHP() : 0;
+}
+
+engine::Vector2 EnemyDamageable::TextPosition() const {
+    const engine::Transform* const parent = GetTransform().Parent();
+    const engine::Vector3 position = parent != nullptr ? parent->Position() : GetTransform().Position();
+    return engine::Vector2{position.x, position.y};
+}
+
+} // namespace vexium

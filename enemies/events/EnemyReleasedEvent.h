@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/events/IObserverEvent.h"
+#include "enemies/EnemyController.h"
+#include "engine/core/Object.h"
+
+namespace vexium {
+
+// An enemy went back to its pool.
+class EnemyReleasedEvent : public IObserverEvent {
+public:
+    explicit EnemyReleasedEvent(vexium::EnemyController& enemyController)
+        : enemyController_(enemyController) {}
+
+    // nullptr once the enemy's object is destroyed.
+    vexium::EnemyController* EnemyController() const { return enemyController_.Get(); }
+
+private:
+    engine::Ref<vexium::EnemyController> enemyController_;
+};
+
+} // namespace vexium
