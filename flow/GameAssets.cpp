@@ -42,6 +42,9 @@ std::shared_ptr<const GameAssets> GameAssets::CreateDefault() {
             {ScreenFadeType::FadeOut, ScreenFadeAnimationUnit(kScreenFadeSeconds, engine::Ease::InSine)},
         }));
     assets->tutorialTriggerEvent = std::make_shared<TutorialTriggerEvent>();
+    assets->enemyDied = std::make_shared<EventEnemyDied>();
+    assets->onShardsValueChangedChannel = std::make_shared<IntEventChannelSO>();
+    assets->updateBadgesChannel = std::make_shared<IntEventChannelSO>();
     return assets;
 }
 

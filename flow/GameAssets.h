@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/channels/EventEnemyDied.h"
+#include "core/channels/IntEventChannelSO.h"
 #include "core/scenes/SceneContainerSo.h"
 #include "core/scenes/SceneSo.h"
 #include "core/scenes/ScreenFadeSettingsSo.h"
@@ -29,6 +31,11 @@ struct GameAssets {
     std::shared_ptr<const ScreenFadeSettingsSo> screenFadeSettings;
     // The menu scene's tutorial trigger codes.
     std::shared_ptr<TutorialTriggerEvent> tutorialTriggerEvent;
+    // The death announcements of enemies.
+    std::shared_ptr<EventEnemyDied> enemyDied;
+    // The shards value-changed channel and the badge update channel of the menu.
+    std::shared_ptr<IntEventChannelSO> onShardsValueChangedChannel;
+    std::shared_ptr<IntEventChannelSO> updateBadgesChannel;
 
     static std::shared_ptr<const GameAssets> CreateDefault();
 };

@@ -2,13 +2,34 @@
 
 #include "core/scenes/SceneType.h"
 #include "core/services/ServicesContainer.h"
+#include "data/experience/PlayerExperienceService.h"
+#include "data/hub/DataController.h"
+#include "enemies/spawning/EnemySpawnSystem.h"
+#include "enemies/spawning/LocationController.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/math/Quaternion.h"
 #include "engine/platform/Log.h"
+#include "flow/AudioManager.h"
+#include "flow/MenuManager.h"
+#include "flow/TimeController.h"
+#include "hero/GameplayStatsController.h"
+#include "hero/HeroActiveSessionLootService.h"
+#include "hero/HeroController.h"
+#include "online/FirestoreLocalData.h"
+#include "online/KCustomAnalytics.h"
+#include "rewards/DroppableCollectorService.h"
+#include "tutorial/TutorialControlService.h"
 
 #include <string>
 
 namespace vexium {
 
 namespace {
+
+// The piggy bank gets a tenth of the kills from this account level on.
+constexpr int kPiggyBankAccountLevel = 4;
+constexpr int kKillsPerPiggyBankStep = 10;
 
 std::string ModeName(GameMode mode) {
     switch (mode) {
@@ -20,11 +41,36 @@ std::string ModeName(GameMode mode) {
     return std::to_string(static_cast<int>(mode));
 }
 
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (engine::GameObject* const target = object.Get()) {
+        target->SetActive(active);
+    }
+}
+
 } // namespace
+
+void GameManager::ResetForTests() {
+    gameMode = GameMode::Common;
+    GameStartEvent = {};
+    GameFinishedEvent = {};
+    PlayerLoseEvent = {};
+    PlayerWinEvent = {};
+    PlayerQuitEvent = {};
+    PlayerRevivedEvent = {};
+    gameStatus_ = false;
+    hasPlayerWon_ = false;
+    heroCollider_.Reset();
+}
 
 void GameManager::Awake() {
     SingletonComponent::Awake();
     scenesControlService_ = ServicesContainer::GetService<ScenesControlService>();
+    authSaveLoadService_ = ServicesContainer::GetService<AuthSaveLoadService>();
+    locationsDataService_ = ServicesContainer::GetService<LocationsDataService>();
+    enemySpawnSystem_ = scene_.enemySpawnSystem;
+    for (const engine::Ref<engine::GameObject>& location : scene_.locations) {
+        SetActive(location, false);
+    }
 }
 
 void GameManager::PrepareGame(GameMode gm) {
@@ -33,7 +79,344 @@ void GameManager::PrepareGame(GameMode gm) {
         scenes->TryChangeActiveScene(SceneType::Gameplay);
     }
     engine::Log::Info("GameManager: a run starts in mode " + ModeName(gm));
+
+    isSubmittedPlayRun_ = false;
+    StopRoutine(runStartRecordRoutine_);
+    runStartRecordRoutine_ = StartRoutine(RecordNewRun());
+    // A new run starts with no end under way, whatever the last one left.
+    StopEndRoutines();
+
+    KCustomAnalytics::LocationStart();
+    if (AuthSaveLoadService* const auth = authSaveLoadService_.Get();
+        auth != nullptr && !auth->GetIsFirstTimePlay()) {
+        auth->SubmitFirstTimePlay(true);
+    }
+    if (TimeController* const time = TimeController::I()) {
+        time->NormalizeTimeScale(true);
+    }
+    if (AudioManager* const audio = AudioManager::I()) {
+        audio->PlayGameplayMusic();
+    }
+    if (GameplayStatsController* const stats = scene_.gameplayStatsController.Get()) {
+        stats->SetEnabled(true);
+    }
+
+    engine::World& world = GetWorld();
+    if (scene_.heroTemplate.IsValid()) {
+        engine::GameObject& heroObject =
+            world.Instantiate(scene_.heroTemplate, GetTransform().Position(), engine::Quaternion::Identity());
+        hero_ = heroObject.GetComponent<HeroController>();
+    }
+
+    engine::Ref<engine::GameObject> locationObject;
+    if (gm == GameMode::TreasureHunter) {
+        KCustomAnalytics::TreasureHunterModeStarted();
+        locationObject = scene_.locationTreasureHunter;
+    } else {
+        const int index = locationsDataService_ ? locationsDataService_->GetActiveLocation() : 0;
+        if (index >= 0 && index < static_cast<int>(scene_.locations.size())) {
+            locationObject = scene_.locations[static_cast<std::size_t>(index)];
+        } else {
+            engine::Log::Error("GameManager: there is no location " + std::to_string(index) +
+                               " in the scene");
+        }
+    }
+    SetActive(locationObject, true);
+    activeLocation_ = locationObject ? locationObject->GetComponent<LocationController>() : nullptr;
+    if (LocationController* const location = activeLocation_.Get()) {
+        location->InitializeLocation();
+    }
+    SetUpCameraRig();
+
+    SetActive(scene_.joystick, true);
+    SetActive(scene_.cardShop, true);
+    SetActive(scene_.gameplay, true);
+    SetActive(scene_.textOnScreen, true);
+
+    GameStartEvent.Invoke();
+
+    playerWonProcessStarted_ = false;
+    winPendingRevive_ = false;
     gameStatus_ = true;
+    hasPlayerWon_ = false;
+    phase_ = RunPhase::Live;
+}
+
+void GameManager::SetUpCameraRig() {
+    engine::FollowCamera* const camera = scene_.virtualCamera.Get();
+    if (camera == nullptr) {
+        return;
+    }
+    const LocationController* const location = activeLocation_.Get();
+    engine::PolygonCollider2D* const borders = location != nullptr ? location->cameraBorders.Get() : nullptr;
+    if (borders != nullptr) {
+        camera->SetConfiner(borders->Points(), borders->GetGameObject());
+    } else {
+        camera->ClearConfiner();
+    }
+    camera->SetFollow(hero_ ? &hero_->GetGameObject() : nullptr);
+    if (location != nullptr) {
+        camera->SetOrthographicSize(location->cameraHeight);
+    }
+}
+
+engine::Routine GameManager::RecordNewRun() {
+    co_await engine::WaitForSecondsRealtime(RecordNewRunDelay);
+    isSubmittedPlayRun_ = true;
+    if (DataController* const hub = DataController::I()) {
+        hub->SubmitNewRunPerformed();
+    }
+    FirestoreLocalData::SaveDataInFirebase("Prepare Game");
+}
+
+void GameManager::HeroDied(std::string_view /*dBy*/) {
+    if (GameManager* const manager = I()) {
+        manager->OnHeroDied();
+    }
+}
+
+void GameManager::HeroLose() {
+    if (GameManager* const manager = I()) {
+        manager->OnHeroLose();
+    }
+}
+
+void GameManager::PlayerWon() {
+    if (GameManager* const manager = I()) {
+        manager->OnPlayerWon();
+    }
+}
+
+void GameManager::PlayerRevived() {
+    if (GameManager* const manager = I()) {
+        manager->OnPlayerRevived();
+    }
+}
+
+void GameManager::OnHeroDied() {
+    switch (phase_) {
+    case RunPhase::Live:
+        StartDying(true);
+        if (TutorialControlService* const tutorial = ServicesContainer::GetService<TutorialControlService>();
+            tutorial != nullptr && tutorial->ActiveTutorialStage().TutorialStage() <= 1) {
+            tutorial->ChangeActiveStage(2, 1);
+        }
+        return;
+    case RunPhase::Winning:
+    case RunPhase::Won:
+        // The win stands; the hero only drops.
+        StopHero(true);
+        return;
+    case RunPhase::None:
+    case RunPhase::Dying:
+    case RunPhase::Lost:
+        return;
+    }
+}
+
+void GameManager::OnHeroLose() {
+    if (phase_ == RunPhase::Live) {
+        StartDying(false);
+    }
+}
+
+void GameManager::StartDying(bool playDeath) {
+    phase_ = RunPhase::Dying;
+    StopRoutine(dieDelayRoutine_);
+    dieDelayRoutine_ = StartRoutine(DieDelay(playDeath));
+}
+
+void GameManager::StopHero(bool playDeath) {
+    HeroController* const hero = hero_.Get();
+    if (hero == nullptr) {
+        return;
+    }
+    if (engine::GameObject* const shooter = hero->ShooterObj()) {
+        shooter->SetActive(false);
+    }
+    // The death animation joins with the hero's movement.
+    static_cast<void>(playDeath);
+    heroCollider_ = hero->HeroCircleCollider();
+    if (engine::CircleCollider2D* const collider = heroCollider_.Get()) {
+        collider->SetEnabled(false);
+    }
+}
+
+engine::Routine GameManager::DieDelay(bool playDeath) {
+    StopHero(playDeath);
+    gameStatus_ = false;
+    hasPlayerWon_ = false;
+    co_await engine::WaitForSecondsRealtime(DieDelaySeconds);
+    phase_ = RunPhase::Lost;
+    PlayerLoseEvent.Invoke();
+}
+
+void GameManager::OnPlayerWon() {
+    if (playerWonProcessStarted_) {
+        return;
+    }
+    switch (phase_) {
+    case RunPhase::Live:
+        playerWonProcessStarted_ = true;
+        phase_ = RunPhase::Winning;
+        StopRoutine(wonDelayRoutine_);
+        wonDelayRoutine_ = StartRoutine(WonDelay());
+        return;
+    case RunPhase::Dying:
+    case RunPhase::Lost:
+        winPendingRevive_ = true;
+        return;
+    case RunPhase::None:
+    case RunPhase::Winning:
+    case RunPhase::Won:
+        return;
+    }
+}
+
+engine::Routine GameManager::WonDelay() {
+    gameStatus_ = false;
+    co_await engine::WaitForSecondsRealtime(WinCollectDelay);
+    if (DroppableCollectorService* const collector =
+            ServicesContainer::GetService<DroppableCollectorService>()) {
+        collector->CollectAllDroppables();
+    }
+    co_await engine::WaitForSecondsRealtime(WinAnnounceDelay);
+    phase_ = RunPhase::Won;
+    PlayerWinEvent.Invoke();
+    hasPlayerWon_ = true;
+}
+
+void GameManager::OnPlayerRevived() {
+    PlayerRevivedEvent.Invoke();
+    gameStatus_ = true;
+    hasPlayerWon_ = false;
+    phase_ = RunPhase::Live;
+    if (engine::CircleCollider2D* const collider = heroCollider_.Get()) {
+        collider->SetEnabled(true);
+    }
+    if (HeroController* const hero = hero_.Get()) {
+        if (engine::GameObject* const shooter = hero->ShooterObj()) {
+            shooter->SetActive(true);
+        }
+    }
+    if (winPendingRevive_) {
+        winPendingRevive_ = false;
+        OnPlayerWon();
+    }
+}
+
+void GameManager::StopEndRoutines() {
+    StopRoutine(dieDelayRoutine_);
+    StopRoutine(wonDelayRoutine_);
+    dieDelayRoutine_ = {};
+    wonDelayRoutine_ = {};
+}
+
+void GameManager::ClearScene(bool isQuit, bool isPiggy, bool doubleCoins) {
+    if (phase_ == RunPhase::None) {
+        engine::Log::Warning("GameManager: there is no run to clear");
+        return;
+    }
+    StopEndRoutines();
+    if (isQuit) {
+        PlayerQuitEvent.Invoke();
+    }
+    gameStatus_ = false;
+    if (TimeController* const time = TimeController::I()) {
+        time->NormalizeTimeScale(true);
+    }
+
+    int experience = 0;
+    int vexiums = 0;
+    int coins = 0;
+    bool shards = false;
+    if (const HeroActiveSessionLootService* const ledger =
+            ServicesContainer::GetService<HeroActiveSessionLootService>()) {
+        experience = ledger->GetGainedExperience();
+        vexiums = ledger->GetGainedVexiums();
+        coins = ledger->GetGainedCoins();
+        shards = ledger->HasShardsRewards();
+    }
+
+    GameFinishedEvent.Invoke();
+
+    SetActive(scene_.cardShop, false);
+    SetActive(scene_.gameplay, false);
+    SetActive(scene_.textOnScreen, false);
+    GameplayStatsController* const stats = scene_.gameplayStatsController.Get();
+    const int enemiesKilled = stats != nullptr ? stats->enemiesKilled : 0;
+    if (stats != nullptr) {
+        stats->SetEnabled(false);
+    }
+    if (const engine::GameObject* const spawned = scene_.spawnTransformObj.Get()) {
+        for (engine::Transform* const child : spawned->GetTransform().Children()) {
+            child->GetGameObject().SetActive(false);
+        }
+    }
+
+    DataController* const hub = DataController::I();
+    if (!isSubmittedPlayRun_) {
+        StopRoutine(runStartRecordRoutine_);
+        runStartRecordRoutine_ = {};
+        isSubmittedPlayRun_ = true;
+        if (hub != nullptr) {
+            hub->SubmitNewRunPerformed();
+        }
+    }
+
+    const int index = locationsDataService_ ? locationsDataService_->GetActiveLocation() : 0;
+    DeactivateLocations();
+    if (HeroController* const hero = hero_.Get()) {
+        GetWorld().Destroy(hero->GetGameObject());
+    }
+    hero_.Reset();
+    if (AudioManager* const audio = AudioManager::I()) {
+        audio->StopGameplayMusic();
+    }
+
+    const PlayerExperienceService* const account = ServicesContainer::GetService<PlayerExperienceService>();
+    if (!isQuit && hub != nullptr && account != nullptr &&
+        account->CurrentLevel() >= kPiggyBankAccountLevel) {
+        hub->IncreasePiggyBankCurrentAmount(enemiesKilled / kKillsPerPiggyBankStep);
+    }
+
+    const int experienceGained = isQuit ? 0 : experience;
+    const int vexiumsGained = isQuit ? 0 : vexiums;
+    const int coinsGained = isQuit ? 0 : (doubleCoins ? coins * 2 : coins);
+    const bool shardsWon = shards && !isQuit;
+    MenuManager* const menu = MenuManager::I();
+    if (gameMode == GameMode::TreasureHunter) {
+        if (hasPlayerWon_ && locationsDataService_) {
+            locationsDataService_->SubmitTreasureHunterWin();
+        }
+        KCustomAnalytics::TreasureHunterModeResult(hasPlayerWon_);
+        if (menu != nullptr) {
+            menu->PrepareMenu(false, isQuit, experienceGained, vexiumsGained, coinsGained, shardsWon, -1,
+                              false, isPiggy, false);
+        }
+    } else {
+        if (hasPlayerWon_ && locationsDataService_) {
+            locationsDataService_->SubmitLocationWin();
+        }
+        const int totalLocations = locationsDataService_ ? locationsDataService_->CountTotalLocations() : 0;
+        if (menu != nullptr) {
+            menu->PrepareMenu(hasPlayerWon_, isQuit, experienceGained, vexiumsGained, coinsGained, shardsWon,
+                              index, index + 1 < totalLocations, isPiggy, false);
+        }
+    }
+    activeLocation_.Reset();
+    phase_ = RunPhase::None;
+
+    if (ScenesControlService* const scenes = scenesControlService_.Get()) {
+        scenes->TryChangeActiveScene(SceneType::Menu);
+    }
+}
+
+void GameManager::DeactivateLocations() {
+    SetActive(scene_.locationTreasureHunter, false);
+    for (const engine::Ref<engine::GameObject>& location : scene_.locations) {
+        SetActive(location, false);
+    }
 }
 
 } // namespace vexium

@@ -1,41 +1,149 @@
 #pragma once
 
+#include "core/events/MulticastEvent.h"
 #include "core/scenes/ScenesControlService.h"
 #include "core/services/SingletonComponent.h"
+#include "data/auth/AuthSaveLoadService.h"
+#include "data/locations/LocationsDataService.h"
+#include "engine/camera/FollowCamera.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Routine.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "flow/GameMode.h"
+
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace vexium {
 
-// Runs one run from start to finish; the single-instance component of the gameplay scene. So far
-// only the start of a run is here: it makes the gameplay scene active and marks the run live. The
-// hero, the location and the run's screens join it with the run itself.
+class EnemySpawnSystem;
+class GameplayStatsController;
+class HeroController;
+class LocationController;
+
+// Runs one run from start to finish; the single-instance component of the gameplay scene. It starts
+// a run in a game mode, counts it, creates the hero and sets up the location, reacts to death,
+// time-out, victory and revive with fixed real-time delays, and at the end collects the run's gains
+// from the run loot ledger, clears the run's objects and hands the result to the menu. Each phase is
+// announced through the six run lifecycle events.
+//
+// A run ends once. Its end starts with the first of death, time-out and win; whatever comes after
+// that in the same run does not start a second end (one end screen, one pause), with one exception:
+// a win that comes while the hero is dying or dead is kept, and plays out if the hero is revived.
+// Clearing the scene stops any end still under way, and the run is no longer live in the menu.
 class GameManager : public SingletonComponent<GameManager> {
 public:
     // The mode of the current or last run.
     static inline GameMode gameMode = GameMode::Common;
 
+    // The run lifecycle events; listeners run synchronously in subscription order.
+    static inline MulticastEvent<> GameStartEvent;
+    static inline MulticastEvent<> GameFinishedEvent;
+    static inline MulticastEvent<> PlayerLoseEvent;
+    static inline MulticastEvent<> PlayerWinEvent;
+    static inline MulticastEvent<> PlayerQuitEvent;
+    static inline MulticastEvent<> PlayerRevivedEvent;
+
+    // Seconds of real time.
+    static constexpr double RecordNewRunDelay = 2.0;
+    static constexpr double DieDelaySeconds = 2.0;
+    static constexpr double WinCollectDelay = 4.0;
+    static constexpr double WinAnnounceDelay = 1.5;
+
     // Starts a run in that mode.
     void PrepareGame(GameMode gm);
+    // The hero's health reached zero; the reason is not used.
+    static void HeroDied(std::string_view dBy);
+    // The Treasure Hunter timer ran out.
+    static void HeroLose();
+    // The last wave or last boss was beaten; acts once per run.
+    static void PlayerWon();
+    // The hero was revived after the revive offer.
+    static void PlayerRevived();
+    // Ends the run and returns to the menu. A quit run gains nothing.
+    void ClearScene(bool isQuit, bool isPiggy, bool doubleCoins);
 
-    // Whether a run is live.
+    // Whether the run is live (not dying, winning, over or cleared).
     static bool GetGameStatus() { return gameStatus_; }
+    static bool HasPlayerWon() { return hasPlayerWon_; }
+
+    EnemySpawnSystem* GetEnemySpawnSystem() const { return enemySpawnSystem_.Get(); }
+    // The live hero of the current run, or nullptr.
+    HeroController* Hero() const { return hero_.Get(); }
+    // The location of the current run, or nullptr.
+    LocationController* ActiveLocation() const { return activeLocation_.Get(); }
+    // The current run has been counted.
+    bool IsSubmittedPlayRun() const { return isSubmittedPlayRun_; }
 
     // Back to the state of a new process.
-    static void ResetForTests() {
-        gameMode = GameMode::Common;
-        gameStatus_ = false;
-    }
+    static void ResetForTests();
+
+    // Scene set-up.
+    struct SceneObjects {
+        engine::Ref<GameplayStatsController> gameplayStatsController;
+        engine::Ref<EnemySpawnSystem> enemySpawnSystem;
+        // The follow camera, which also keeps the confining border.
+        engine::Ref<engine::FollowCamera> virtualCamera;
+        engine::Prefab heroTemplate;
+        // The location roots; the index is the location index of the player's records.
+        std::vector<engine::Ref<engine::GameObject>> locations;
+        engine::Ref<engine::GameObject> locationTreasureHunter;
+        engine::Ref<engine::GameObject> joystick;
+        engine::Ref<engine::GameObject> cardShop;
+        engine::Ref<engine::GameObject> gameplay;
+        engine::Ref<engine::GameObject> textOnScreen;
+        // Its direct children are made inactive when a run is cleared.
+        engine::Ref<engine::GameObject> spawnTransformObj;
+    };
+    void SetSceneObjects(SceneObjects objects) { scene_ = std::move(objects); }
 
 protected:
     GameManager& GetCurrentInstance() override { return *this; }
-    // Fetches the scene control service; it is installed before the gameplay scene is loaded.
+    // Fetches the services and hides every location.
     void Awake() override;
 
 private:
-    static inline bool gameStatus_ = false;
+    // Where the current run stands.
+    enum class RunPhase { None, Live, Dying, Lost, Winning, Won };
 
+    engine::Routine RecordNewRun();
+    engine::Routine DieDelay(bool playDeath);
+    engine::Routine WonDelay();
+
+    void OnHeroDied();
+    void OnHeroLose();
+    void OnPlayerWon();
+    void OnPlayerRevived();
+    // The dead hero's body: weapons hidden, death played when asked, collider off.
+    void StopHero(bool playDeath);
+    void StartDying(bool playDeath);
+    void StopEndRoutines();
+    void SetUpCameraRig();
+    void DeactivateLocations();
+
+    SceneObjects scene_;
+    engine::Ref<HeroController> hero_;
+    engine::Ref<LocationController> activeLocation_;
+    engine::Ref<EnemySpawnSystem> enemySpawnSystem_;
     engine::Ref<ScenesControlService> scenesControlService_;
+    engine::Ref<AuthSaveLoadService> authSaveLoadService_;
+    engine::Ref<LocationsDataService> locationsDataService_;
+    engine::RoutineHandle runStartRecordRoutine_;
+    engine::RoutineHandle dieDelayRoutine_;
+    engine::RoutineHandle wonDelayRoutine_;
+    bool isSubmittedPlayRun_ = false;
+    bool playerWonProcessStarted_ = false;
+    // A win that came while the hero was dying or dead.
+    bool winPendingRevive_ = false;
+    RunPhase phase_ = RunPhase::None;
+
+    static inline bool gameStatus_ = false;
+    static inline bool hasPlayerWon_ = false;
+    // The hero's body collider, remembered when it is switched off.
+    static inline engine::Ref<engine::CircleCollider2D> heroCollider_;
 };
 
 } // namespace vexium

@@ -1,12 +1,78 @@
 #include "flow/GameplayScene.h"
 
+#include "enemies/spawning/EnemySpawnSystem.h"
+#include "enemies/spawning/LocationLayout.h"
+#include "enemies/spawning/LocationScene.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/FollowCamera.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
 #include "flow/GameManager.h"
+#include "flow/GameSessionManager.h"
+#include "hero/GameplayStatsController.h"
+#include "hero/HeroStatsSO.h"
+#include "hero/HeroTemplate.h"
+
+#include <memory>
+#include <optional>
 
 namespace vexium {
 
-void BuildGameplayScene(engine::World& world, const GameAssets& /*assets*/) {
-    world.CreateGameObject("GameManager").AddComponent<GameManager>();
+namespace {
+
+// Seconds for the camera to close most of the gap to the hero.
+constexpr float kCameraDamping = 0.15f;
+
+engine::GameObject& HiddenObject(engine::World& world, const char* name,
+                                 engine::Transform* parent = nullptr) {
+    engine::GameObject& object = world.CreateGameObject(name, parent);
+    object.SetActive(false);
+    return object;
+}
+
+} // namespace
+
+void BuildGameplayScene(engine::World& world, const GameAssets& assets) {
+    GameManager::SceneObjects objects;
+
+    engine::GameObject& root = world.CreateGameObject("GameManager");
+    GameplayStatsController& stats = root.AddComponent<GameplayStatsController>();
+    // Enabled for each run.
+    stats.SetEnabled(false);
+    stats.SetEnemyDiedChannel(assets.enemyDied);
+    objects.gameplayStatsController = stats;
+    objects.enemySpawnSystem = root.AddComponent<EnemySpawnSystem>();
+    root.AddComponent<GameSessionManager>();
+
+    engine::GameObject& cameraRig = world.CreateGameObject("CameraRig");
+    cameraRig.SetTag(engine::Camera::kMainCameraTag);
+    cameraRig.AddComponent<engine::Camera>();
+    engine::FollowCamera& followCamera = cameraRig.AddComponent<engine::FollowCamera>();
+    followCamera.SetDamping(kCameraDamping);
+    objects.virtualCamera = followCamera;
+
+    objects.heroTemplate =
+        HeroTemplate(std::make_shared<const HeroStatsSO>(HeroStatsSO::Load(world.Assets())));
+
+    engine::GameObject& locations = world.CreateGameObject("Locations");
+    if (const std::optional<LocationLayouts> layouts = LocationLayouts::Load(world.Assets())) {
+        for (const LocationLayout& layout : layouts->locations) {
+            objects.locations.emplace_back(BuildLocation(world, layout, &locations.GetTransform()));
+        }
+        objects.locationTreasureHunter =
+            BuildLocation(world, layouts->treasureHunter, &locations.GetTransform());
+    }
+
+    objects.joystick = HiddenObject(world, "Joystick");
+    objects.cardShop = HiddenObject(world, "CardShop");
+    engine::GameObject& hud = HiddenObject(world, "Gameplay");
+    hud.AddComponent<engine::Canvas>();
+    objects.gameplay = hud;
+    objects.textOnScreen = HiddenObject(world, "TextOnScreen");
+    objects.spawnTransformObj = world.CreateGameObject("SpawnTransform");
+
+    root.AddComponent<GameManager>().SetSceneObjects(std::move(objects));
 }
 
 } // namespace vexium

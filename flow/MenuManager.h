@@ -1,16 +1,25 @@
 #pragma once
 
+#include "core/channels/IntEventChannelSO.h"
 #include "core/services/SingletonComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "menus/PopUpDisplayController.h"
 
+#include <memory>
+#include <utility>
+
 namespace vexium {
 
-// The single-instance component of the menu scene: hides the menu when a run starts and hands
-// the menu's popups to their sequencer. The return from a run joins it with the run itself.
+// The single-instance component of the menu scene: hides the menu when a run starts and, back from
+// a cleared run, shows it again, pays the run's coins (and, above account level 3, its Vexium) into
+// the wallet and starts the end-of-run popup sequence.
 class MenuManager : public SingletonComponent<MenuManager> {
 public:
+    // Back from a cleared run with its result; isDoubleCoins is not used (the coins come doubled).
+    void PrepareMenu(bool hasPlayerWon, bool hasQuit, int newExperienceGained, int newVexiumsGained,
+                     int newCoinsGained, bool hasShardsRewards, int narrativeIndex, bool isNewLocation,
+                     bool isPiggy, bool isDoubleCoins);
     // Stops the menu music and hides the menu's root interface.
     void DisableMenu();
     // The popup sequencer's launch step; for scene bindings (the start-up calls the sequencer itself).
@@ -24,6 +33,12 @@ public:
     void SetPopUpDisplayController(PopUpDisplayController& controller) {
         popUpDisplayController_ = controller;
     }
+    void SetOnShardsValueChangedChannel(std::shared_ptr<IntEventChannelSO> channel) {
+        onShardsValueChangedChannel_ = std::move(channel);
+    }
+    void SetUpdateBadgesChannel(std::shared_ptr<IntEventChannelSO> channel) {
+        updateBadgesChannel_ = std::move(channel);
+    }
 
 protected:
     MenuManager& GetCurrentInstance() override { return *this; }
@@ -31,6 +46,8 @@ protected:
 private:
     engine::Ref<engine::GameObject> mainMenuUI_;
     engine::Ref<PopUpDisplayController> popUpDisplayController_;
+    std::shared_ptr<IntEventChannelSO> onShardsValueChangedChannel_;
+    std::shared_ptr<IntEventChannelSO> updateBadgesChannel_;
 };
 
 } // namespace vexium

@@ -29,10 +29,14 @@
 #include "flow/AudioManagerSources.h"
 #include "flow/InitializeManager.h"
 #include "flow/TimeController.h"
+#include "hero/HeroActiveSessionLootService.h"
 #include "online/FirebaseDependencies.h"
 #include "online/KPlatformAnalytics.h"
 #include "online/NetworkConnectionHelper.h"
+#include "online/NotificationManager.h"
 #include "popups/Narrative.h"
+#include "rewards/DroppableCollectorService.h"
+#include "rewards/LuckyTrainSessionControlService.h"
 #include "tutorial/TutorialControlService.h"
 #include "tutorial/TutorialPhraseService.h"
 
@@ -117,6 +121,9 @@ ServicesInstaller& AddServices(engine::World& world, const GameAssets& assets) {
         AddService<LocationsDataService>(world, root),
         AddService<TutorialPhraseService>(world, root),
         AddService<TutorialControlService>(world, root),
+        AddService<DroppableCollectorService>(world, root),
+        AddService<LuckyTrainSessionControlService>(world, root),
+        AddService<HeroActiveSessionLootService>(world, root),
     });
     return installer;
 }
@@ -166,6 +173,7 @@ void BuildStartupScene(engine::World& world, const GameAssets& assets) {
     engine::GameObject& online = world.CreateGameObject("OnlineStartup");
     FirebaseDependencies& dependencies = online.AddComponent<FirebaseDependencies>();
     online.AddComponent<KPlatformAnalytics>();
+    online.AddComponent<NotificationManager>();
     AddInitializeManager(world, assets, installer, dependencies);
 }
 

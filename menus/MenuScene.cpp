@@ -20,6 +20,8 @@ void BuildMenuScene(engine::World& world, const GameAssets& assets) {
     PopUpDisplayController& popUpDisplayController = popUps.AddComponent<PopUpDisplayController>();
     popUpDisplayController.SetTutorialEvent(assets.tutorialTriggerEvent);
     manager.SetPopUpDisplayController(popUpDisplayController);
+    manager.SetOnShardsValueChangedChannel(assets.onShardsValueChangedChannel);
+    manager.SetUpdateBadgesChannel(assets.updateBadgesChannel);
 }
 
 } // namespace vexium

@@ -40,6 +40,31 @@ void PopUpDisplayController::GameLaunched() {
     }
 }
 
+void PopUpDisplayController::CheckDisplayable(bool isPlayerWon, bool hasQuit, int newExperienceGained,
+                                              int narrativeIndex, bool isNewLocation, bool isPiggy) {
+    isPiggy_ = isPiggy;
+    hasQuit_ = hasQuit;
+    if (isPlayerWon) {
+        DisplayLocationNarrative(narrativeIndex, isNewLocation);
+    }
+    CheckLevelUp(newExperienceGained);
+}
+
+void PopUpDisplayController::DisplayLocationNarrative(int /*narrativeIndex*/, bool /*isNewLocation*/) {
+    // The location's story panel is not part of the menu yet; the sequence goes straight on.
+}
+
+void PopUpDisplayController::CheckLevelUp(int newExperienceGained) {
+    PlayerExperienceService* const experience = ServicesContainer::GetService<PlayerExperienceService>();
+    if (experience == nullptr) {
+        engine::Log::Error("PopUpDisplayController: the experience service is not installed, so the run's "
+                           "experience was not paid");
+        return;
+    }
+    // The level-up popup and the piggy-bank step that follow are not part of the menu yet.
+    experience->SubmitExperience(newExperienceGained);
+}
+
 void PopUpDisplayController::DisplayMonthlyLogin() {
     // The calendar opens at launch from account level 6 on when a reward is due; the calendar popup
     // is not part of the menu yet, so there is nothing to open.

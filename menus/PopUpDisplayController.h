@@ -8,8 +8,9 @@
 
 namespace vexium {
 
-// Decides which popups appear on the menu without the player asking, and in which order. So far
-// only the launch step is here: the first opening of the menu after start-up.
+// Decides which popups appear on the menu without the player asking, and in which order: the launch
+// step (the first opening of the menu after start-up) and the start of the end-of-run sequence. The
+// popups themselves (story, level-up, piggy bank) are not part of the menu yet.
 class PopUpDisplayController : public engine::Component {
 public:
     // Called once when the menu opens after start-up. On the very first menu visit (tutorial stage
@@ -18,6 +19,14 @@ public:
     // login; step 3.1 raises code 301; step 2.1 raises code 2.
     void GameLaunched();
 
+    // Back from a run: remembers whether to open the piggy bank later and whether the player quit,
+    // shows the location's story after a win, then pays the run's experience to the account.
+    void CheckDisplayable(bool isPlayerWon, bool hasQuit, int newExperienceGained, int narrativeIndex,
+                          bool isNewLocation, bool isPiggy);
+
+    bool IsPiggy() const { return isPiggy_; }
+    bool HasQuit() const { return hasQuit_; }
+
     // Scene set-up: the menu scene's tutorial trigger channel.
     void SetTutorialEvent(std::shared_ptr<TutorialTriggerEvent> tutorialEvent) {
         tutorialEvent_ = std::move(tutorialEvent);
@@ -25,9 +34,13 @@ public:
 
 private:
     void DisplayMonthlyLogin();
+    void DisplayLocationNarrative(int narrativeIndex, bool isNewLocation);
+    void CheckLevelUp(int newExperienceGained);
     void RaiseTutorialCode(int code);
 
     std::shared_ptr<TutorialTriggerEvent> tutorialEvent_;
+    bool isPiggy_ = false;
+    bool hasQuit_ = false;
 };
 
 } // namespace vexium

@@ -2,10 +2,12 @@
 
 #include "core/events/MulticastEvent.h"
 
+#include <string_view>
+
 namespace vexium {
 
 // The outcome of reading the player's cloud document after sign-in. The cloud document is not part
-// of this build: nothing sets these.
+// of this build: nothing sets these, and nothing is ever written.
 class FirestoreLocalData {
 public:
     FirestoreLocalData() = delete;
@@ -14,6 +16,10 @@ public:
     static inline MulticastEvent<> failureEvent;
     // Set once the cloud document has been read and applied.
     static inline bool Done = false;
+
+    // Writes the signed-in user's whole cloud document, logging the reason first. No cloud user can
+    // be signed in in this build, so nothing is written.
+    static void SaveDataInFirebase(std::string_view from);
 
     static void ResetForTests() {
         failureEvent = {};

@@ -1,10 +1,54 @@
 #include "online/KCustomAnalytics.h"
 
+#include "core/services/ServicesContainer.h"
+#include "data/locations/LocationsDataService.h"
+#include "data/weapons/WeaponDataController.h"
 #include "engine/platform/Log.h"
 
 #include <string>
 
 namespace vexium {
+
+namespace {
+
+// The active location's index, or -1 while the locations service is not installed.
+int ActiveLocationIndex() {
+    const LocationsDataService* const locations = ServicesContainer::GetService<LocationsDataService>();
+    return locations != nullptr ? locations->GetActiveLocation() : -1;
+}
+
+} // namespace
+
+void KCustomAnalytics::LocationStart() {
+    EventLog("location_" + std::to_string(ActiveLocationIndex()) + "_start");
+    ActiveWeaponEquipped();
+}
+
+void KCustomAnalytics::LocationProgress(int progress) {
+    EventLog("location_" + std::to_string(ActiveLocationIndex()) + "_progress_" + std::to_string(progress));
+}
+
+void KCustomAnalytics::LocationFinalBossKilled() {
+    EventLog("location_" + std::to_string(ActiveLocationIndex()) + "_final_boss_killed");
+}
+
+void KCustomAnalytics::LocationFinished() {
+    EventLog("location_" + std::to_string(ActiveLocationIndex()) + "_finished");
+}
+
+void KCustomAnalytics::TreasureHunterModeStarted() {
+    EventLog("treasure_hunter_mode_started");
+}
+
+void KCustomAnalytics::TreasureHunterModeResult(bool status) {
+    EventLog(std::string("treasure_hunter_mode_result_") + (status ? "win" : "loose"));
+}
+
+void KCustomAnalytics::ActiveWeaponEquipped() {
+    if (const WeaponDataController* const weapons = WeaponDataController::I()) {
+        EventLog("equipped_weapon_" + weapons->GetEquippedWeapon().Name);
+    }
+}
 
 void KCustomAnalytics::LevelUp(int level) {
     EventLog("player_level_up_" + std::to_string(level));

@@ -18,6 +18,20 @@ public:
     // "{type}_bar_rewards_nr_{nr}_reached": type "daily" or "weekly", nr the bar chest number 1 to 5.
     static void DailyWeeklyBarRewardReached(std::string_view type, int nr);
 
+    // "location_{index}_start" with the active location's index, then the equipped weapon.
+    static void LocationStart();
+    // "location_{index}_progress_{progress}".
+    static void LocationProgress(int progress);
+    // "location_{index}_final_boss_killed".
+    static void LocationFinalBossKilled();
+    // "location_{index}_finished".
+    static void LocationFinished();
+    static void TreasureHunterModeStarted();
+    // "treasure_hunter_mode_result_win" or "treasure_hunter_mode_result_loose".
+    static void TreasureHunterModeResult(bool status);
+    // "equipped_weapon_" followed by the name of the weapon the run starts with.
+    static void ActiveWeaponEquipped();
+
     // The shared sender of every event.
     static void EventLog(std::string_view log);
 };

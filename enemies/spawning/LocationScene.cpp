@@ -1,0 +1,125 @@
+#include "enemies/spawning/LocationScene.h"
+
+#include "enemies/spawning/LocationController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace vexium {
+
+namespace {
+
+// Drawing orders within the location: floor, spawn area, spawn points, walls.
+constexpr int kFloorOrder = -30;
+constexpr int kSpawnAreaOrder = -20;
+constexpr int kSpawnPointOrder = -10;
+constexpr int kWallOrder = 0;
+constexpr float kSpawnPointSize = 0.3f;
+
+// The box around a polygon, as centre and size.
+struct Box {
+    engine::Vector2 center;
+    engine::Vector2 size;
+};
+
+Box BoxAround(const std::vector<engine::Vector2>& points) {
+    if (points.empty()) {
+        return {};
+    }
+    engine::Vector2 min = points.front();
+    engine::Vector2 max = points.front();
+    for (const engine::Vector2 point : points) {
+        min = {std::min(min.x, point.x), std::min(min.y, point.y)};
+        max = {std::max(max.x, point.x), std::max(max.y, point.y)};
+    }
+    return {(min + max) * 0.5f, max - min};
+}
+
+// A polygon on its own object, as a trigger, so it marks a region and stops nothing.
+engine::PolygonCollider2D& AddRegion(engine::World& world, engine::GameObject& root, const char* name,
+                                     const std::vector<engine::Vector2>& points) {
+    engine::GameObject& object = world.CreateGameObject(name, &root.GetTransform());
+    engine::PolygonCollider2D& polygon = object.AddComponent<engine::PolygonCollider2D>(points);
+    polygon.SetIsTrigger(true);
+    return polygon;
+}
+
+// Draws a region as its bounding box.
+void AddRegionLook(engine::World& world, engine::GameObject& region,
+                   const std::vector<engine::Vector2>& points, const char* sprite, int order) {
+    const Box box = BoxAround(points);
+    engine::GameObject& look = world.CreateGameObject(region.Name() + "Look", &region.GetTransform());
+    look.GetTransform().SetLocalPosition({box.center.x, box.center.y, 0.0f});
+    engine::SpriteRenderer& renderer = look.AddComponent<engine::SpriteRenderer>(sprite);
+    renderer.SetSize(box.size);
+    renderer.SetSortingOrder(order);
+}
+
+} // namespace
+
+engine::GameObject& BuildLocation(engine::World& world, const LocationLayout& layout,
+                                  engine::Transform* parent) {
+    engine::GameObject& root = world.CreateGameObject(layout.name, parent);
+    root.SetActive(false);
+    LocationController& controller = root.AddComponent<LocationController>();
+
+    auto config = std::make_shared<LocationConfigSO>();
+    config->locationType = layout.type;
+    config->secondsBetweenWaves = layout.secondsBetweenWaves;
+    config->waveConfigs = layout.waves;
+    controller.locationConfig = config;
+    controller.cameraHeight = layout.cameraHeight;
+
+    const Box floor = BoxAround(layout.cameraBorders);
+    engine::GameObject& floorObject = world.CreateGameObject("Floor", &root.GetTransform());
+    floorObject.GetTransform().SetLocalPosition({floor.center.x, floor.center.y, 0.0f});
+    engine::SpriteRenderer& floorRenderer = floorObject.AddComponent<engine::SpriteRenderer>("LocationFloor");
+    floorRenderer.SetSize(floor.size);
+    floorRenderer.SetSortingOrder(kFloorOrder);
+
+    engine::GameObject& center = world.CreateGameObject("CenterSpawnPoint", &root.GetTransform());
+    center.GetTransform().SetLocalPosition({layout.center.x, layout.center.y, 0.0f});
+    controller.centerSpawnPoint = center.AddComponent<SpawnPoint>();
+
+    engine::GameObject& points = world.CreateGameObject("SpawnPoints", &root.GetTransform());
+    for (std::size_t i = 0; i < layout.spawnPoints.size(); ++i) {
+        const engine::Vector2 position = layout.spawnPoints[i];
+        engine::GameObject& point =
+            world.CreateGameObject("SpawnPoint " + std::to_string(i), &points.GetTransform());
+        point.GetTransform().SetLocalPosition({position.x, position.y, 0.0f});
+        controller.spawnPoints.emplace_back(point.AddComponent<SpawnPoint>());
+        engine::SpriteRenderer& renderer = point.AddComponent<engine::SpriteRenderer>("SpawnPoint");
+        renderer.SetSize({kSpawnPointSize, kSpawnPointSize});
+        renderer.SetSortingOrder(kSpawnPointOrder);
+    }
+
+    engine::PolygonCollider2D& spawnArea = AddRegion(world, root, "EnemySpawnArea", layout.enemySpawnArea);
+    AddRegionLook(world, spawnArea.GetGameObject(), layout.enemySpawnArea, "EnemySpawnArea", kSpawnAreaOrder);
+    controller.enemySpawnArea = spawnArea;
+    controller.cameraBorders = AddRegion(world, root, "CameraBorders", layout.cameraBorders);
+
+    engine::GameObject& walls = world.CreateGameObject("Walls", &root.GetTransform());
+    std::vector<engine::Ref<engine::Collider2D>> wallColliders;
+    for (std::size_t i = 0; i < layout.walls.size(); ++i) {
+        const LocationWall& wall = layout.walls[i];
+        engine::GameObject& object =
+            world.CreateGameObject("Wall " + std::to_string(i), &walls.GetTransform());
+        object.SetTag("LevelBorders");
+        object.GetTransform().SetLocalPosition({wall.center.x, wall.center.y, 0.0f});
+        wallColliders.emplace_back(object.AddComponent<engine::BoxCollider2D>(wall.size));
+        engine::SpriteRenderer& renderer = object.AddComponent<engine::SpriteRenderer>("LocationWall");
+        renderer.SetSize(wall.size);
+        renderer.SetSortingOrder(kWallOrder);
+    }
+    controller.SetBoundsColliders(std::move(wallColliders));
+    return root;
+}
+
+} // namespace vexium

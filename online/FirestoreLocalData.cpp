@@ -1,0 +1,13 @@
+#include "online/FirestoreLocalData.h"
+
+#include "engine/platform/Log.h"
+
+#include <string>
+
+namespace vexium {
+
+void FirestoreLocalData::SaveDataInFirebase(std::string_view from) {
+    engine::Log::Info("FLD: Save Data From: " + std::string(from));
+}
+
+} // namespace vexium
