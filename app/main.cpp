@@ -1,25 +1,36 @@
+#include "RunCommand.h"
+
 #include "engine/app/Application.h"
 #include "engine/app/LaunchOptions.h"
+#include "engine/core/World.h"
 #include "engine/platform/InputScript.h"
 #include "flow/GameInstaller.h"
 
 #include <iostream>
 
 namespace {
+std::string Usage() {
+    return engine::LaunchUsage("vexium") + vexium_app::RunOptionsUsage();
+}
+
 int BadArguments(const std::string& message) {
-    std::cerr << "vexium: " << message << "\n" << engine::LaunchUsage("vexium");
+    std::cerr << "vexium: " << message << "\n" << Usage();
     return 2;
 }
 } // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const engine::LaunchParseResult parsed = engine::ParseLaunchOptions(args);
+    const vexium_app::RunOptionsParseResult run = vexium_app::ParseRunOptions(args);
+    if (!run.error.empty()) {
+        return BadArguments(run.error);
+    }
+    const engine::LaunchParseResult parsed = engine::ParseLaunchOptions(run.rest);
     if (!parsed.error.empty()) {
         return BadArguments(parsed.error);
     }
     if (parsed.showHelp) {
-        std::cout << engine::LaunchUsage("vexium");
+        std::cout << Usage();
         return 0;
     }
     engine::InputScript::ParseResult script;
@@ -32,6 +43,9 @@ int main(int argc, char** argv) {
     }
     engine::Application app(parsed.options, "vexium");
     vexium::InstallGame(app.GetWorld());
+    if (run.options.startRun) {
+        app.GetWorld().CreateGameObject("RunCommand").AddComponent<vexium_app::RunCommand>(run.options);
+    }
     app.SetScriptedInput(std::move(script.events));
     return app.Run();
 }

@@ -14,6 +14,7 @@
 #include "data/store/StoreDataController.h"
 #include "data/tasks/DailyWeeklyTasksDataController.h"
 #include "data/weapons/WeaponDataController.h"
+#include "enemies/spawning/EnemySpawnSystem.h"
 #include "engine/core/World.h"
 #include "engine/platform/DateTime.h"
 #include "flow/AudioManager.h"
@@ -27,6 +28,7 @@
 #include "online/FirestoreLocalData.h"
 #include "online/KPlatformAnalytics.h"
 #include "online/NetworkConnectionHelper.h"
+#include "online/NotificationManager.h"
 #include "online/SocialLogin.h"
 
 #include <filesystem>
@@ -44,6 +46,8 @@ inline void ResetProcessState() {
     vexium::InitializeManager::ResetInstance();
     vexium::GameManager::ResetInstance();
     vexium::GameManager::ResetForTests();
+    vexium::EnemySpawnSystem::ResetForTests();
+    vexium::NotificationManager::ResetInstance();
     vexium::MenuManager::ResetInstance();
     vexium::TimeController::ResetInstance();
     vexium::AudioManager::ResetInstance();

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "flow/GameMode.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vexium_app {
+
+// How a run started from the command line is ended.
+enum class RunEndKind { Death, TimeOut, Win, Quit };
+
+// The executable's own options for runs without a player: start a run as soon as the game is up,
+// and end it one of the four ways a set time later.
+struct RunOptions {
+    std::optional<vexium::GameMode> startRun;
+    std::optional<RunEndKind> endRun;
+    // Seconds of game time from the run's start to its end.
+    double endRunAfter = 5.0;
+};
+
+struct RunOptionsParseResult {
+    RunOptions options;
+    // The arguments that are not the executable's own, in their order.
+    std::vector<std::string> rest;
+    std::string error;
+};
+
+RunOptionsParseResult ParseRunOptions(const std::vector<std::string>& args);
+std::string RunOptionsUsage();
+
+// Plays what the home screen and the end-of-run screen do for a run started from the command line:
+// once the start-up has finished (the menu is open, or a new player's first run has begun) it starts
+// a run unless one is live; then, when an end is asked for, it ends the run that way, declines the
+// revive or takes the win, clears the run and closes the application once the menu is back.
+class RunCommand : public engine::Component {
+public:
+    explicit RunCommand(RunOptions options) : options_(options) {}
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine Drive();
+    void OnRunOver() { runOver_ = true; }
+
+    RunOptions options_;
+    bool runOver_ = false;
+};
+
+} // namespace vexium_app
