@@ -8,8 +8,8 @@
 namespace vexium {
 
 // Loads and saves the tutorial progress file, "TPI.bin": the step the player has finished the
-// tutorial up to. A missing, unmarked or unreadable file is replaced at once by a new one at step
-// 1.1, so a player without a readable file starts the tutorial from the beginning.
+// tutorial up to. A missing or damaged file is replaced at once by a new one at step 1.1, so a
+// player without a readable file starts the tutorial from the beginning.
 class TutorialPhraseService : public InstantService {
 public:
     static constexpr std::string_view TutorialPhraseSavePath = "TPI.bin";

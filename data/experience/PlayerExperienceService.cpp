@@ -115,9 +115,10 @@ void PlayerExperienceService::ReduceLevel() {
 }
 
 void PlayerExperienceService::LoadExperienceInformation() {
-    const bool loaded = experienceDataSavable_.LoadInformation(
-        GetWorld(), SaveSystemPaths::PlayerExperienceSavePath(GetWorld()));
-    possibleToAddExternalSafe_ = !loaded;
+    const std::string path = SaveSystemPaths::PlayerExperienceSavePath(GetWorld());
+    const bool loaded = experienceDataSavable_.LoadInformation(GetWorld(), path);
+    // A local file that must be left alone still wins over a cloud copy.
+    possibleToAddExternalSafe_ = !loaded && !experienceDataSavable_.IsSavingRefused(path);
     if (!loaded) {
         ResetProgress();
     }

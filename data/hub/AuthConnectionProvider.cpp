@@ -50,6 +50,16 @@ std::string AuthConnectionProvider::GetLastAuthProvider(engine::World& world) {
     return providers.emplace(root, ChooseProvider(world)).first->second;
 }
 
+std::vector<std::string> AuthConnectionProvider::SaveFileNamesOfBothSets() {
+    std::vector<std::string> names;
+    for (const std::string_view provider : {kOnlineProvider, kOfflineProvider}) {
+        for (const std::string_view prefix : kSaveFilePrefixes) {
+            names.push_back(std::string(prefix) + std::string(provider) + ".dat");
+        }
+    }
+    return names;
+}
+
 bool AuthConnectionProvider::IsSaveFileSetPresent(const engine::DataFolder& folder,
                                                   std::string_view provider) {
     for (const std::string_view prefix : kSaveFilePrefixes) {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vexium {
 
@@ -23,6 +24,9 @@ public:
     static constexpr std::string_view kOfflineProvider = "offline";
 
     static std::string GetLastAuthProvider(engine::World& world);
+
+    // The names of every save file that carries a provider word, with both words.
+    static std::vector<std::string> SaveFileNamesOfBothSets();
 
     // Whether any save file of the set of this word exists in the folder.
     static bool IsSaveFileSetPresent(const engine::DataFolder& folder, std::string_view provider);

@@ -3,6 +3,7 @@
 
 #include "core/utilities/ArgumentException.h"
 #include "data/augments/AugmentsDataController.h"
+#include "data/auth/AuthSaveLoadService.h"
 #include "data/energy/EnergyDataController.h"
 #include "data/evolve/EvolveDataController.h"
 #include "data/hub/DevicePreferenceKeys.h"
@@ -50,11 +51,26 @@ template <class Owner, class Step> bool RunLoadStep(Step&& step) {
     return false;
 }
 
+// Saves cut off by a crash between writing and renaming leave temporary files; nothing writes yet at
+// boot, so every one of them is stale.
+void RemoveStaleSaveTemporaries() {
+    const DataController* const hub = DataController::I();
+    if (hub == nullptr) {
+        return;
+    }
+    const engine::DataFolder& folder = hub->GetWorld().Data();
+    for (const std::string& name : AuthConnectionProvider::SaveFileNamesOfBothSets()) {
+        folder.RemoveStaleTemporaries(name);
+    }
+    folder.RemoveStaleTemporaries(AuthSaveLoadService::kAuthSavePath);
+}
+
 } // namespace
 
 DataController::DataController() : DataOwnerComponent(kMainFile) {}
 
 void DataController::LoadDataSync() {
+    RemoveStaleSaveTemporaries();
     // Each owner loads in its own guard, so one that fails leaves the others to read their files
     // instead of holding blank records that a later change would write over intact files.
     const bool augmentsReady = RunLoadStep<AugmentsDataController>([](auto& owner) { owner.Initialize(); });

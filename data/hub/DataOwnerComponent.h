@@ -28,43 +28,56 @@ struct DataOwnerFile {
 // An owner writes its file only once it knows what the player has: after LoadData() has read the
 // file (or found none, or found it damaged and kept a copy), after ResetData(), or after a cloud copy
 // was taken. Until then a save is refused, so an owner whose load failed never writes its blank
-// record over an intact file.
+// record over an intact file. A file that is there but cannot be read for now (permissions, an I/O
+// error, a folder in its place), or a damaged one that cannot be copied aside, is left alone for the
+// whole session: the owner runs on its defaults and never saves.
 template <class TOwner, engine::SerializableRecord TRecord>
 class DataOwnerComponent : public SingletonComponent<TOwner> {
 public:
     const TRecord& Progress() const { return progress_; }
 
     // Reads the file into Progress(); a missing file logs the missing text and resets. A damaged file
-    // (or one holding another record) is copied aside, logged and reset; when no copy can be made it
-    // is left alone, the owner runs on defaults and does not save.
+    // (or one holding another record) is copied aside, logged and reset.
     virtual void LoadData() {
         const std::string path = GetFilePath();
-        engine::LoadResult<TRecord> loaded = engine::LoadRecordFile<TRecord>(this->GetWorld().Data(), path);
+        engine::DataFolder& folder = this->GetWorld().Data();
+        engine::LoadResult<TRecord> loaded = engine::LoadRecordFile<TRecord>(folder, path);
         if (loaded) {
             progress_ = std::move(loaded).Value();
-            loaded_ = true;
+            fileState_ = FileState::Loaded;
             OnProgressRead();
             return;
         }
-        if (loaded.Error() == engine::LoadError::Missing) {
+        switch (loaded.Error()) {
+        case engine::LoadError::Missing:
             engine::Log::Info(std::string(file_.missingText));
             ResetData();
             return;
+        case engine::LoadError::Unreadable:
+            SaveLoadService::ReportBlockedFile(path, loaded.Message());
+            LeaveFileAlone();
+            return;
+        case engine::LoadError::Truncated:
+        case engine::LoadError::Corrupt:
+        case engine::LoadError::WrongType:
+            break;
         }
         OnProgressUnreadable(loaded.Message());
-        if (!SaveLoadService::KeepUnreadableFile(this->GetWorld().Data(), path, loaded.Message())) {
-            HandleReset();
-            loaded_ = false;
+        if (!SaveLoadService::KeepUnreadableFile(folder, path, loaded.Message())) {
+            LeaveFileAlone();
             return;
         }
         ResetData();
     }
 
     // Puts the owner's defaults in place and deletes its file; nothing is written until the next
-    // change.
+    // change. A file that is left alone this session stays as it is.
     void ResetData() {
         HandleReset();
-        loaded_ = true;
+        if (fileState_ == FileState::LeftAlone) {
+            return;
+        }
+        fileState_ = FileState::Loaded;
         if (this->GetWorld().Data().Remove(GetFilePath())) {
             engine::Log::Info(std::string(file_.resetText));
         } else {
@@ -86,17 +99,23 @@ protected:
 
     // True when the file was written.
     bool SaveData() {
-        if (!loaded_) {
+        switch (fileState_) {
+        case FileState::Loaded:
+            return engine::SaveRecordFile(this->GetWorld().Data(), GetFilePath(), progress_);
+        case FileState::NotLoaded:
             engine::Log::Error("Not saved: \"" + GetFilePath() + "\" has not been loaded in this session");
             return false;
+        case FileState::LeftAlone:
+            // The load said why, once.
+            return false;
         }
-        return engine::SaveRecordFile(this->GetWorld().Data(), GetFilePath(), progress_);
+        return false;
     }
 
     // A record from the cloud document is taken, and saved, only when no local file exists and the
     // owner finds it sound.
     void TakeCloudProgress(const TRecord& progress) {
-        if (this->GetWorld().Data().Exists(GetFilePath())) {
+        if (fileState_ == FileState::LeftAlone || this->GetWorld().Data().Exists(GetFilePath())) {
             return;
         }
         if (!IsAcceptableCloudProgress(progress)) {
@@ -105,7 +124,7 @@ protected:
             return;
         }
         progress_ = progress;
-        loaded_ = true;
+        fileState_ = FileState::Loaded;
         SaveData();
     }
 
@@ -121,11 +140,21 @@ protected:
     virtual void OnProgressUnreadable(std::string_view /*reason*/) {}
 
 private:
+    enum class FileState {
+        NotLoaded, // before LoadData: the record in memory says nothing about the file
+        Loaded,    // the record in memory is the player's, the file may be written
+        LeftAlone, // the file is there but cannot be read or kept: never written this session
+    };
+
     void HandleReset() { progress_ = MakeDefaultProgress(); }
+    void LeaveFileAlone() {
+        HandleReset();
+        fileState_ = FileState::LeftAlone;
+    }
 
     const DataOwnerFile file_;
     TRecord progress_{};
-    bool loaded_ = false;
+    FileState fileState_ = FileState::NotLoaded;
 };
 
 } // namespace vexium

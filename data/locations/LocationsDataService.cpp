@@ -120,9 +120,10 @@ void LocationsDataService::ConstructDefaultLocationsInformation() {
 }
 
 void LocationsDataService::LoadLocationsInformation() {
-    const bool loaded =
-        locationsDataSavable_.LoadInformation(GetWorld(), SaveSystemPaths::LocationsSavePath(GetWorld()));
-    possibleToAddExternalSafe_ = !loaded;
+    const std::string path = SaveSystemPaths::LocationsSavePath(GetWorld());
+    const bool loaded = locationsDataSavable_.LoadInformation(GetWorld(), path);
+    // A local file that must be left alone still wins over a cloud copy.
+    possibleToAddExternalSafe_ = !loaded && !locationsDataSavable_.IsSavingRefused(path);
     if (!loaded) {
         ResetProgress();
     }

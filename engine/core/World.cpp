@@ -30,7 +30,8 @@ std::filesystem::path World::MakeTemporaryRoot() {
 World::World(WorldSettings settings)
     : temporaryRoot_(settings.dataRoot.empty() ? MakeTemporaryRoot() : std::filesystem::path{}),
       random_(settings.seed.value_or(std::random_device{}())),
-      data_(settings.dataRoot.empty() ? temporaryRoot_ : settings.dataRoot), prefs_(data_),
+      data_(settings.dataRoot.empty() ? temporaryRoot_ : settings.dataRoot, std::move(settings.fileFaults)),
+      prefs_(data_),
       resources_(settings.assetsRoot.empty() ? Resources::BuiltInRoot() : settings.assetsRoot) {}
 
 World::~World() {

@@ -37,6 +37,8 @@ struct WorldSettings {
     // Root of the JSON resources; empty gives the built-in assets folder.
     std::filesystem::path assetsRoot;
     std::optional<std::uint32_t> seed;
+    // Tests only: failures injected into the data folder's file operations.
+    std::shared_ptr<FileFaults> fileFaults;
 };
 
 // Owns every scene object and drives the frame: physics steps of fixed length accumulated from

@@ -126,18 +126,23 @@ std::variant<OpenedRecord, LoadFailure> OpenRecord(std::span<const std::byte> by
 
 std::variant<std::vector<std::byte>, LoadFailure> ReadRecordBytes(const DataFolder& folder,
                                                                   std::string_view relativePath) {
-    const auto path = folder.PathOf(relativePath);
-    if (!path) {
-        return LoadFailure{LoadError::Missing, std::string(relativePath) + ": refused path"};
+    const std::string path(relativePath);
+    if (!folder.PathOf(relativePath)) {
+        return LoadFailure{LoadError::Missing, path + ": refused path"};
     }
-    if (!folder.Exists(relativePath)) {
-        return LoadFailure{LoadError::Missing, std::string(relativePath) + ": no such file"};
+    FileReadResult read = folder.Read(relativePath, record_format::kMaxRecordFileBytes);
+    switch (read.status) {
+    case FileReadResult::Status::Ok:
+        return std::move(read.bytes);
+    case FileReadResult::Status::Missing:
+        return LoadFailure{LoadError::Missing, path + ": no such file"};
+    case FileReadResult::Status::TooLarge:
+        return LoadFailure{LoadError::Corrupt, path + ": larger than any record: " + read.error};
+    case FileReadResult::Status::NotAFile:
+    case FileReadResult::Status::Failed:
+        break;
     }
-    auto bytes = folder.ReadAll(relativePath);
-    if (!bytes) {
-        return LoadFailure{LoadError::Corrupt, std::string(relativePath) + ": cannot be read"};
-    }
-    return std::move(*bytes);
+    return LoadFailure{LoadError::Unreadable, path + ": " + read.error};
 }
 
 LoadFailure PrefixMessage(std::string_view prefix, LoadFailure failure) {

@@ -45,6 +45,9 @@ inline constexpr std::array<std::byte, 4> kMagic{std::byte{0x89}, std::byte{'R'}
                                                  std::byte{'C'}};
 inline constexpr std::uint16_t kFormatVersion = 1;
 inline constexpr std::size_t kMaxTypeNameBytes = 256;
+// Far above any record the game writes (a few kilobytes): a larger file is damage, refused before it
+// is read.
+inline constexpr std::size_t kMaxRecordFileBytes = std::size_t{1} << 20;
 
 } // namespace record_format
 
@@ -70,7 +73,8 @@ struct OpenedRecord {
 std::variant<OpenedRecord, LoadFailure> OpenRecord(std::span<const std::byte> bytes,
                                                    std::string_view typeName, std::uint32_t newestVersion);
 
-// Missing when the file does not exist, Corrupt when it cannot be read.
+// Missing when the file does not exist; Unreadable when it cannot be read for now or something else
+// stands at the path; Corrupt when it is larger than any record.
 std::variant<std::vector<std::byte>, LoadFailure> ReadRecordBytes(const DataFolder& folder,
                                                                   std::string_view relativePath);
 
@@ -126,7 +130,8 @@ bool SaveRecordFile(const DataFolder& folder, std::string_view relativePath, con
     return folder.WriteAtomic(relativePath, bytes);
 }
 
-// Missing when the file does not exist. Messages start with the path.
+// Missing when the file does not exist; Unreadable when it is there but cannot be read (or is not a
+// file); otherwise as Deserialize. Messages start with the path.
 template <SerializableRecord T>
 LoadResult<T> LoadRecordFile(const DataFolder& folder, std::string_view relativePath) {
     auto read = serialization_detail::ReadRecordBytes(folder, relativePath);

@@ -5,7 +5,9 @@
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Log.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <pwd.h>
@@ -42,9 +44,62 @@ std::string CompactTimestamp(DateTime time) {
     return std::string(buffer.data(), static_cast<std::size_t>(length));
 }
 
+constexpr std::size_t kTimestampLength = 16; // 20240305T120000Z
+
+// Where a kept copy stands among the copies of its file: its timestamp, then its counter.
+struct CopyAge {
+    std::string timestamp;
+    int counter = 1;
+    std::string name;
+
+    bool operator<(const CopyAge& other) const {
+        return timestamp != other.timestamp ? timestamp < other.timestamp : counter < other.counter;
+    }
+};
+
+// The age of a copy named prefix + "<timestamp>" or prefix + "<timestamp>-<counter>", or nothing for
+// any other name.
+std::optional<CopyAge> AgeOfCopy(const std::string& name, std::string_view prefix) {
+    if (!std::string_view(name).starts_with(prefix)) {
+        return std::nullopt;
+    }
+    const std::string_view rest = std::string_view(name).substr(prefix.size());
+    if (rest.size() < kTimestampLength || rest[8] != 'T' || rest[kTimestampLength - 1] != 'Z') {
+        return std::nullopt;
+    }
+    CopyAge age{std::string(rest.substr(0, kTimestampLength)), 1, name};
+    const std::string_view counter = rest.substr(kTimestampLength);
+    if (counter.empty()) {
+        return age;
+    }
+    if (counter.size() < 2 || counter.front() != '-') {
+        return std::nullopt;
+    }
+    const auto [end, error] =
+        std::from_chars(counter.data() + 1, counter.data() + counter.size(), age.counter);
+    if (error != std::errc() || end != counter.data() + counter.size()) {
+        return std::nullopt;
+    }
+    return age;
+}
+
+// The copies kept aside of `source` with that suffix, as CopyAside names them.
+std::vector<CopyAge> CopiesOf(const std::filesystem::path& source, std::string_view suffix) {
+    const std::string prefix = source.filename().string() + "." + std::string(suffix) + "-";
+    std::vector<CopyAge> copies;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(source.parent_path(), ec)) {
+        if (auto age = AgeOfCopy(entry.path().filename().string(), prefix)) {
+            copies.push_back(std::move(*age));
+        }
+    }
+    return copies;
+}
+
 } // namespace
 
-DataFolder::DataFolder(std::filesystem::path root) : root_(MakeAbsolute(std::move(root))) {}
+DataFolder::DataFolder(std::filesystem::path root, std::shared_ptr<FileFaults> faults)
+    : root_(MakeAbsolute(std::move(root))), faults_(std::move(faults)) {}
 
 std::filesystem::path DataFolder::DefaultRoot(std::string_view applicationName) {
     if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome != nullptr) {
@@ -71,13 +126,22 @@ bool DataFolder::Exists(std::string_view relative) const {
     return path && std::filesystem::is_regular_file(*path, ec);
 }
 
-std::optional<std::vector<std::byte>> DataFolder::ReadAll(std::string_view relative) const {
+std::string DataFolder::DescribeNonFile(std::string_view relative) const {
+    const auto path = PathOf(relative);
+    return path ? engine::DescribeNonFile(*path) : std::string();
+}
+
+FileReadResult DataFolder::Read(std::string_view relative, std::size_t maxBytes) const {
     const auto path = PathOf(relative);
     if (!path) {
-        return std::nullopt;
+        return FileReadResult{};
     }
-    FileReadResult result = ReadWholeFile(*path);
-    if (result.status == FileReadResult::Status::Failed) {
+    return ReadWholeFile(*path, maxBytes, faults_.get());
+}
+
+std::optional<std::vector<std::byte>> DataFolder::ReadAll(std::string_view relative) const {
+    FileReadResult result = Read(relative, kMaxFileReadBytes);
+    if (result.status != FileReadResult::Status::Ok && result.status != FileReadResult::Status::Missing) {
         Log::Error("DataFolder: " + result.error);
     }
     if (!result.Ok()) {
@@ -100,7 +164,7 @@ bool DataFolder::WriteAtomic(std::string_view relative, std::span<const std::byt
         return false;
     }
     std::string error;
-    if (!WriteFileAtomic(*path, bytes, error)) {
+    if (!WriteFileAtomic(*path, bytes, error, faults_.get())) {
         Log::Error("DataFolder: " + error);
         return false;
     }
@@ -139,32 +203,88 @@ std::optional<std::string> DataFolder::CopyAside(std::string_view relative, std:
                    std::string(relative) + "'");
         return std::nullopt;
     }
-    const std::string base = std::string(relative) + "." + std::string(suffix) + "-" +
-                             CompactTimestamp(DateTime::FromSystemClock(std::chrono::system_clock::now()));
+    const std::string timestamp =
+        CompactTimestamp(DateTime::FromSystemClock(std::chrono::system_clock::now()));
+    const std::string base = std::string(relative) + "." + std::string(suffix) + "-" + timestamp;
+    // A new copy always counts past the copies of the same second, so it is the newest one.
+    int counter = 0;
+    for (const CopyAge& copy : CopiesOf(*source, suffix)) {
+        if (copy.timestamp == timestamp) {
+            counter = std::max(counter, copy.counter);
+        }
+    }
     constexpr int kMaxAttempts = 100;
-    std::error_code ec;
-    for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
+    std::string failure = "no free name";
+    for (int attempt = counter + 1; attempt <= counter + kMaxAttempts; ++attempt) {
         const std::string name = attempt == 1 ? base : base + "-" + std::to_string(attempt);
         const auto target = ResolveInside(root_, name);
         if (!target) {
             return std::nullopt;
         }
-        // Without overwrite, copy_file fails on an existing target, so a name taken between the check
-        // and the copy is not lost.
-        if (std::filesystem::exists(*target, ec)) {
+        std::error_code ec;
+        if (std::filesystem::exists(std::filesystem::symlink_status(*target, ec))) {
             continue;
         }
-        if (std::filesystem::copy_file(*source, *target, std::filesystem::copy_options::none, ec)) {
+        // The copy never replaces a file, so a name taken between the look and the copy is not lost.
+        const FileCopyResult copy = CopyFilePrefix(*source, *target, kMaxCopyAsideBytes, faults_.get());
+        if (copy.ok) {
+            if (copy.cut) {
+                Log::Warning("DataFolder: kept only the first " + std::to_string(copy.copiedBytes) +
+                             " bytes of '" + source->string() + "' in " + name);
+            }
+            RemoveOldCopies(*source, suffix);
             return name;
         }
-        std::error_code probe;
-        if (!std::filesystem::exists(*target, probe)) {
+        failure = copy.error;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(*target, ec))) {
             break;
         }
     }
-    Log::Error("DataFolder: cannot copy '" + source->string() +
-               "' aside: " + (ec ? ec.message() : std::string("no free name")));
+    Log::Error("DataFolder: cannot copy '" + source->string() + "' aside: " + failure);
     return std::nullopt;
+}
+
+void DataFolder::RemoveOldCopies(const std::filesystem::path& source, std::string_view suffix) const {
+    std::vector<CopyAge> copies = CopiesOf(source, suffix);
+    std::error_code ec;
+    if (copies.size() <= static_cast<std::size_t>(kKeptCopies)) {
+        return;
+    }
+    std::sort(copies.begin(), copies.end());
+    copies.resize(copies.size() - static_cast<std::size_t>(kKeptCopies));
+    for (const CopyAge& old : copies) {
+        const std::filesystem::path path = source.parent_path() / old.name;
+        if (std::filesystem::remove(path, ec)) {
+            Log::Info("DataFolder: deleted the old copy " + old.name + ", newer ones are kept");
+        } else if (ec) {
+            Log::Warning("DataFolder: cannot delete the old copy '" + path.string() + "': " + ec.message());
+        }
+    }
+}
+
+int DataFolder::RemoveStaleTemporaries(std::string_view relative) const {
+    const auto path = PathOf(relative);
+    if (!path) {
+        return 0;
+    }
+    const std::string target = path->filename().string();
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(path->parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        std::error_code kind;
+        if (!IsTemporaryNameOf(name, target) || !entry.is_regular_file(kind)) {
+            continue;
+        }
+        std::error_code gone;
+        if (std::filesystem::remove(entry.path(), gone)) {
+            ++removed;
+            Log::Info("DataFolder: deleted " + name + ", left by a save that was cut off");
+        } else if (gone) {
+            Log::Warning("DataFolder: cannot delete '" + entry.path().string() + "': " + gone.message());
+        }
+    }
+    return removed;
 }
 
 bool DataFolder::EnsureRoot() const {

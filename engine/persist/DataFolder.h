@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/persist/FileFaults.h"
+#include "engine/persist/FileIo.h"
+
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,11 +17,19 @@ namespace engine {
 // The application's persistent data folder: save files, preferences, anything that must outlive the
 // process. All paths given to it are relative to its root; a path that tries to leave the root (an
 // absolute path, "..") is a programming error: the call fails and logs an error. The folder is created
-// on the first write. A DataFolder is a small value (it holds only the root), cheap to copy.
+// on the first write. A DataFolder is a small value (the root, and the fault seam tests may give it),
+// cheap to copy.
 class DataFolder {
 public:
+    // Copies kept aside of one damaged file: the newest ones, so that a crash loop cannot fill the
+    // disk.
+    static constexpr int kKeptCopies = 3;
+    // A copy kept aside holds at most the first bytes of the file.
+    static constexpr std::size_t kMaxCopyAsideBytes = std::size_t{1} << 20;
+
     // The root is made absolute at construction, so a later change of working folder does not move it.
-    explicit DataFolder(std::filesystem::path root);
+    // `faults` is for tests: every file operation of this folder (and of its copies) asks it first.
+    explicit DataFolder(std::filesystem::path root, std::shared_ptr<FileFaults> faults = nullptr);
 
     // Where an application of this name keeps its data by default: $XDG_DATA_HOME/<name> when that
     // variable holds an absolute path, otherwise ~/.local/share/<name>.
@@ -28,6 +40,12 @@ public:
     std::optional<std::filesystem::path> PathOf(std::string_view relative) const;
 
     bool Exists(std::string_view relative) const;
+    // What stands at the path when it is there but is no regular file ("a folder", "a FIFO", ...);
+    // empty for a file or for nothing.
+    std::string DescribeNonFile(std::string_view relative) const;
+    // The whole content of a file of at most `maxBytes`, or why there is none; logs nothing. A refused
+    // path (logged by PathOf) reads as Missing.
+    FileReadResult Read(std::string_view relative, std::size_t maxBytes) const;
     // The whole content, or nothing when the file is missing or cannot be read (a read error is logged,
     // a missing file is not).
     std::optional<std::vector<std::byte>> ReadAll(std::string_view relative) const;
@@ -42,14 +60,24 @@ public:
     bool Remove(std::string_view relative) const;
 
     // Keeps a copy of a damaged file next to it as "<name>.<suffix>-<UTC timestamp>" (with a counter
-    // added if that name is taken), leaving the original in place. Returns the copy's relative path.
+    // added if that name is taken), leaving the original in place; a file over kMaxCopyAsideBytes is
+    // kept cut to that size. Older copies of the same name and suffix beyond the newest kKeptCopies
+    // are deleted. Returns the copy's relative path.
     std::optional<std::string> CopyAside(std::string_view relative, std::string_view suffix) const;
+
+    // Deletes the temporary files "<name>.tmp-XXXXXX" that an atomic write of `relative` interrupted
+    // by a crash left behind (each is logged). Only for a moment when no write of it is under way.
+    // Returns how many were deleted.
+    int RemoveStaleTemporaries(std::string_view relative) const;
 
     // Creates the root folder if needed.
     bool EnsureRoot() const;
 
 private:
+    void RemoveOldCopies(const std::filesystem::path& source, std::string_view suffix) const;
+
     std::filesystem::path root_;
+    std::shared_ptr<FileFaults> faults_;
 };
 
 } // namespace engine

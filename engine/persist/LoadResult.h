@@ -13,6 +13,9 @@ enum class LoadError {
     Truncated, // the data ends before the record does
     Corrupt,   // the data is damaged or malformed
     WrongType, // the data holds another record type (or a newer version of this one)
+    // The file is there but cannot be read for now (permissions, an I/O error), or something that is
+    // not a file stands in its place: nothing is known about its content.
+    Unreadable,
 };
 
 constexpr std::string_view LoadErrorName(LoadError error) {
@@ -25,6 +28,8 @@ constexpr std::string_view LoadErrorName(LoadError error) {
         return "corrupt";
     case LoadError::WrongType:
         return "wrong type";
+    case LoadError::Unreadable:
+        return "unreadable";
     }
     return "unknown";
 }

@@ -126,24 +126,38 @@ PreferenceStore::PreferenceStore(DataFolder folder) : folder_(std::move(folder))
 }
 
 void PreferenceStore::Load() {
-    if (!folder_.Exists(kFileName)) {
+    // Nothing writes the file yet: a temporary file of it was left by a save cut off by a crash.
+    folder_.RemoveStaleTemporaries(kFileName);
+    const FileReadResult read = folder_.Read(kFileName, kMaxFileBytes);
+    std::string damage;
+    switch (read.status) {
+    case FileReadResult::Status::Missing:
         return;
-    }
-    const auto text = folder_.ReadAllText(kFileName);
-    if (!text) {
-        Log::Error("Preferences: cannot read " + std::string(kFileName) +
-                   "; starting with empty preferences");
+    case FileReadResult::Status::NotAFile:
+    case FileReadResult::Status::Failed:
+        // What the file holds is unknown: writing over it could lose every setting for good.
+        leftAlone_ = true;
+        Log::Error("Preferences: cannot read " + std::string(kFileName) + " (" + read.error +
+                   "); it is left alone and the preferences are not saved this session");
         return;
+    case FileReadResult::Status::TooLarge:
+        damage = "far larger than any preferences";
+        break;
+    case FileReadResult::Status::Ok:
+        try {
+            values_ = ParsePreferences<Value>(
+                std::string(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()));
+            return;
+        } catch (const DamagedFile& damaged) {
+            damage = damaged.Reason();
+        }
+        break;
     }
-    try {
-        values_ = ParsePreferences<Value>(*text);
-    } catch (const DamagedFile& damage) {
-        const auto copy = folder_.CopyAside(kFileName, "damaged");
-        Log::Error("Preferences: " + std::string(kFileName) + " is damaged (" + damage.Reason() + "); " +
-                   (copy ? "kept it as " + *copy : std::string("could not keep a copy")) +
-                   "; starting with empty preferences");
-        values_.clear();
-    }
+    const auto copy = folder_.CopyAside(kFileName, "damaged");
+    Log::Error("Preferences: " + std::string(kFileName) + " is damaged (" + damage + "); " +
+               (copy ? "kept it as " + *copy : std::string("could not keep a copy")) +
+               "; starting with empty preferences");
+    values_.clear();
 }
 
 void PreferenceStore::Set(std::string_view key, Value value) {
@@ -207,6 +221,9 @@ void PreferenceStore::DeleteAll() {
 }
 
 bool PreferenceStore::Save() {
+    if (leftAlone_) {
+        return false;
+    }
     json ints = json::object();
     json floats = json::object();
     json strings = json::object();

@@ -2,6 +2,7 @@
 
 #include "engine/persist/DataFolder.h"
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -16,10 +17,13 @@ namespace engine {
 //
 // The values live in "prefs.json" in the data folder, loaded at construction. A file that cannot be
 // understood is copied aside (so nothing is lost for good), logged as an error, and the store starts
-// empty.
+// empty. A file that cannot be read at all for now (permissions, an I/O error, a folder in its place)
+// is left alone: the store starts empty and never saves in this session.
 class PreferenceStore {
 public:
     static constexpr std::string_view kFileName = "prefs.json";
+    // Far above what the game's settings and marks take: a larger file is damage.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 
     explicit PreferenceStore(DataFolder folder);
 
@@ -36,7 +40,7 @@ public:
     void DeleteAll();
 
     // Writes every value atomically; on failure (logged) the file keeps its last saved content and the
-    // store stays dirty.
+    // store stays dirty. Refused, without a word, while the file is left alone.
     bool Save();
     // Whether there are changes that Save() has not written yet.
     bool IsDirty() const { return dirty_; }
@@ -50,6 +54,7 @@ private:
     DataFolder folder_;
     std::map<std::string, Value, std::less<>> values_;
     bool dirty_ = false;
+    bool leftAlone_ = false;
 };
 
 } // namespace engine

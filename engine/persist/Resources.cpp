@@ -30,6 +30,8 @@ std::optional<std::string> Resources::LoadText(std::string_view path) const {
     case FileReadResult::Status::Missing:
         Log::Warning("Resources: '" + std::string(path) + "' not found in " + root_.string());
         return std::nullopt;
+    case FileReadResult::Status::NotAFile:
+    case FileReadResult::Status::TooLarge:
     case FileReadResult::Status::Failed:
         Log::Warning("Resources: " + result.error);
         return std::nullopt;

@@ -6,13 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
+
+#include "support/FileFaultPlan.h"
 
 using namespace vexium;
 using save_test::Damage;
 using save_test::Session;
+using test_support::FileFaultPlan;
 
 namespace {
 
@@ -87,7 +94,7 @@ TEST_F(SaveLoadServiceTest, SaveWritesTheFileAndAMarkUnderTheRelativePathThatOut
     EXPECT_EQ(loaded->names, (std::vector<std::string>{"a", "b"}));
 }
 
-TEST_F(SaveLoadServiceTest, ARecordCountsAsPresentOnlyWithItsFileAndAMarkOfOne) {
+TEST_F(SaveLoadServiceTest, AFileThatReadsAsItsRecordIsTakenWhateverBecameOfItsMark) {
     struct Case {
         const char* name;
         bool keepFile;
@@ -97,10 +104,10 @@ TEST_F(SaveLoadServiceTest, ARecordCountsAsPresentOnlyWithItsFileAndAMarkOfOne) 
     };
     const std::vector<Case> cases = {
         {"file and mark 1", true, true, 1, true},
-        {"file without mark", true, false, 0, false},
+        {"file without mark", true, false, 0, true},
+        {"mark 0", true, true, 0, true},
+        {"mark 2", true, true, 2, true},
         {"mark without file", false, true, 1, false},
-        {"mark 0", true, true, 0, false},
-        {"mark 2", true, true, 2, false},
     };
     for (const Case& c : cases) {
         Session session(folder_.Path(), save_test::kOffline);
@@ -114,9 +121,47 @@ TEST_F(SaveLoadServiceTest, ARecordCountsAsPresentOnlyWithItsFileAndAMarkOfOne) 
         } else {
             world.Prefs().DeleteKey(kPath);
         }
-        EXPECT_EQ(SaveLoadService::IsCreatingNewInformationNecessary(world, kPath), !c.present) << c.name;
-        EXPECT_EQ(SaveLoadService::LoadInformation<ScoreRecord>(world, kPath).has_value(), c.present)
+        const bool markWasOne = c.keepMark && c.markValue == 1;
+        engine::LogCapture log(engine::LogCapture::Echo::Off);
+
+        const auto loaded = SaveLoadService::LoadInformation<ScoreRecord>(world, kPath);
+
+        ASSERT_EQ(loaded.has_value(), c.present) << c.name;
+        if (!c.present) {
+            EXPECT_TRUE(log.Lines().empty()) << c.name << ": a missing file is no failure";
+            continue;
+        }
+        EXPECT_EQ(loaded->score, 7) << c.name;
+        // The mark comes back, on disk too, with one warning when it had gone.
+        EXPECT_EQ(engine::PreferenceStore(engine::DataFolder(folder_.Path())).GetInt(kPath), 1) << c.name;
+        EXPECT_EQ(log.Count("had lost its mark"), markWasOne ? 0U : 1U) << c.name;
+        EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "\"TPI.bin\" had lost its mark"), !markWasOne)
             << c.name;
+    }
+}
+
+TEST_F(SaveLoadServiceTest, APreferenceFileThatIsGoneOrDamagedLosesNoRecord) {
+    const std::vector<std::pair<const char*, std::string>> losses = {
+        {"deleted", ""},
+        {"damaged", "{\"format\": 1, \"int\": {\"TPI.bin\": 1"},
+        {"another mark key", "{\"format\": 1, \"int\": {\"TPI.bim\": 1}}\n"},
+    };
+    for (const auto& [name, prefsText] : losses) {
+        {
+            Session first(folder_.Path(), save_test::kOffline);
+            SaveScore(first.World(), 31);
+        }
+        if (prefsText.empty()) {
+            std::filesystem::remove(File("prefs.json"));
+        } else {
+            save_test::WriteFile(File("prefs.json"), prefsText);
+        }
+        engine::LogCapture log(engine::LogCapture::Echo::Off);
+        Session next(folder_.Path(), save_test::kOffline);
+        ScoreSavable savable;
+        ASSERT_TRUE(savable.LoadInformation(next.World(), kPath)) << name;
+        EXPECT_EQ(savable.score, 31) << name;
+        EXPECT_EQ(next.World().Prefs().GetInt(kPath), 1) << name;
     }
 }
 
@@ -178,6 +223,164 @@ TEST_F(SaveLoadServiceTest, AFileOfAnotherRecordTypeLoadsAsAbsentWithoutADeseria
 
     EXPECT_EQ(log.Count("DeserializationError"), 0U);
     EXPECT_EQ(save_test::FilesStartingWith(folder_.Path(), "TPI.bin.damaged-").size(), 1U);
+}
+
+TEST_F(SaveLoadServiceTest, AFileThatCannotBeReadOrKeptIsLeftAloneForTheSession) {
+    struct Case {
+        const char* name;
+        // Puts the trouble in place, on a folder holding a good record and its mark.
+        std::function<void(FileFaultPlan&)> make;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {"no permission to read it",
+         [](FileFaultPlan& plan) { plan.Fail(engine::FileStep::Open, "TPI.bin", EACCES); },
+         "Permission denied"},
+        {"an I/O error", [](FileFaultPlan& plan) { plan.Fail(engine::FileStep::Read, "TPI.bin", EIO); },
+         "Input/output error"},
+        {"damaged, and no room for a copy",
+         [this](FileFaultPlan& plan) {
+             save_test::WriteFile(File(kPath), save_test::Damaged(save_test::ReadFile(File(kPath)),
+                                                                  save_test::Damage::FlippedByte));
+             plan.Fail(engine::FileStep::Write, "TPI.bin.damaged-", ENOSPC);
+         },
+         "no copy of it could be kept"},
+        {"a folder in its place",
+         [this](FileFaultPlan&) {
+             std::filesystem::remove(File(kPath));
+             std::filesystem::create_directory(File(kPath));
+         },
+         "is a folder"},
+        {"a FIFO in its place",
+         [this](FileFaultPlan&) {
+             std::filesystem::remove(File(kPath));
+             ASSERT_EQ(::mkfifo(File(kPath).c_str(), 0600), 0);
+         },
+         "is a FIFO"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(folder_.Path());
+        std::filesystem::create_directory(folder_.Path());
+        {
+            Session first(folder_.Path(), save_test::kOffline);
+            SaveScore(first.World(), 64);
+        }
+        auto plan = std::make_shared<FileFaultPlan>();
+        c.make(*plan);
+        const auto contentBefore =
+            std::filesystem::is_regular_file(File(kPath)) ? save_test::ReadFile(File(kPath)) : "";
+        engine::LogCapture log(engine::LogCapture::Echo::Off);
+        {
+            Session session(folder_.Path(), save_test::kOffline, plan);
+            ScoreSavable savable;
+            EXPECT_FALSE(savable.LoadInformation(session.World(), kPath)) << c.name;
+            EXPECT_TRUE(savable.IsSavingRefused(kPath)) << c.name;
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.says)) << c.name;
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "left alone and not saved this session"))
+                << c.name;
+            const std::size_t linesOfTheLoad = log.Lines().size();
+            // The owner's usual answer to a failed load: defaults, saved at once, and more saves later.
+            savable.CreateInformation(kPath);
+            for (int save = 0; save < 3; ++save) {
+                EXPECT_FALSE(savable.SaveInformation(session.World(), kPath)) << c.name;
+            }
+            EXPECT_EQ(log.Lines().size(), linesOfTheLoad) << c.name << ": the load said it, once";
+        }
+        if (std::filesystem::is_regular_file(File(kPath))) {
+            EXPECT_EQ(save_test::ReadFile(File(kPath)), contentBefore) << c.name;
+        } else {
+            EXPECT_TRUE(std::filesystem::exists(File(kPath))) << c.name;
+        }
+        EXPECT_TRUE(save_test::FilesStartingWith(folder_.Path(), "TPI.bin.damaged-").empty()) << c.name;
+    }
+
+    // Once the trouble is over, the record is there again.
+    std::filesystem::remove_all(folder_.Path());
+    std::filesystem::create_directory(folder_.Path());
+    {
+        Session first(folder_.Path(), save_test::kOffline);
+        SaveScore(first.World(), 64);
+    }
+    auto plan = std::make_shared<FileFaultPlan>();
+    plan->Fail(engine::FileStep::Read, "TPI.bin", EIO);
+    {
+        engine::LogCapture log(engine::LogCapture::Echo::Off);
+        Session blocked(folder_.Path(), save_test::kOffline, plan);
+        ScoreSavable savable;
+        EXPECT_FALSE(savable.LoadInformation(blocked.World(), kPath));
+    }
+    Session next(folder_.Path(), save_test::kOffline);
+    ScoreSavable savable;
+    ASSERT_TRUE(savable.LoadInformation(next.World(), kPath));
+    EXPECT_EQ(savable.score, 64);
+    EXPECT_FALSE(savable.IsSavingRefused(kPath));
+}
+
+TEST_F(SaveLoadServiceTest, ASaveCutOffBeforeItsRenameKeepsTheOldRecordAndItsTemporaryIsSweptAtTheNextLoad) {
+    auto plan = std::make_shared<FileFaultPlan>();
+    {
+        Session session(folder_.Path(), save_test::kOffline, plan);
+        SaveScore(session.World(), 1);
+        plan->Stop(engine::FileStep::Rename, "TPI.bin");
+        engine::LogCapture log(engine::LogCapture::Echo::Off);
+        ScoreRecord newer;
+        newer.score = 2;
+        EXPECT_FALSE(SaveLoadService::SaveInformation(session.World(), newer, kPath));
+    }
+    ASSERT_EQ(save_test::FilesStartingWith(folder_.Path(), "TPI.bin.tmp-").size(), 1U);
+
+    engine::LogCapture log(engine::LogCapture::Echo::Off);
+    Session next(folder_.Path(), save_test::kOffline);
+    const auto loaded = SaveLoadService::LoadInformation<ScoreRecord>(next.World(), kPath);
+
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->score, 1);
+    EXPECT_TRUE(save_test::FilesStartingWith(folder_.Path(), "TPI.bin.tmp-").empty());
+}
+
+TEST_F(SaveLoadServiceTest, AHugeFileIsRefusedUnreadAndKeptOnlyInPart) {
+    auto plan = std::make_shared<FileFaultPlan>();
+    Session session(folder_.Path(), save_test::kOffline, plan);
+    SaveScore(session.World(), 3);
+    std::filesystem::resize_file(File(kPath), std::uintmax_t{1} << 30);
+    engine::LogCapture log(engine::LogCapture::Echo::Off);
+    {
+        // Without room for a copy nothing reads the file at all.
+        plan->Fail(engine::FileStep::Open, "TPI.bin.damaged-", ENOSPC, 1);
+        ScoreSavable blocked;
+        EXPECT_FALSE(blocked.LoadInformation(session.World(), kPath));
+        EXPECT_EQ(plan->Asked(engine::FileStep::Read, "TPI.bin"), 0);
+        EXPECT_TRUE(blocked.IsSavingRefused(kPath));
+    }
+    log.Clear();
+    ScoreSavable savable;
+
+    EXPECT_FALSE(savable.LoadInformation(session.World(), kPath));
+
+    EXPECT_EQ(log.Count("DeserializationError: "), 1U);
+    const auto copies = save_test::FilesStartingWith(folder_.Path(), "TPI.bin.damaged-");
+    ASSERT_EQ(copies.size(), 1U);
+    EXPECT_EQ(std::filesystem::file_size(File(copies.front())), engine::DataFolder::kMaxCopyAsideBytes);
+    // The owner may now write its defaults over it.
+    savable.CreateInformation(kPath);
+    EXPECT_TRUE(savable.SaveInformation(session.World(), kPath));
+}
+
+TEST_F(SaveLoadServiceTest, ACrashLoopOnADamagedFileKeepsOnlyTheNewestCopies) {
+    for (int boot = 0; boot < 6; ++boot) {
+        Session session(folder_.Path(), save_test::kOffline);
+        save_test::WriteFile(File(kPath), "not a record " + std::to_string(boot));
+        engine::LogCapture log(engine::LogCapture::Echo::Off);
+        EXPECT_FALSE(SaveLoadService::LoadInformation<ScoreRecord>(session.World(), kPath).has_value());
+    }
+    const auto copies = save_test::FilesStartingWith(folder_.Path(), "TPI.bin.damaged-");
+    ASSERT_EQ(copies.size(), static_cast<std::size_t>(engine::DataFolder::kKeptCopies));
+    std::vector<std::string> contents;
+    for (const std::string& copy : copies) {
+        contents.push_back(save_test::ReadFile(File(copy)));
+    }
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"not a record 3", "not a record 4", "not a record 5"}));
 }
 
 TEST_F(SaveLoadServiceTest, SavableRoundTripsItsValuesAndKeepsThemWhenNothingIsThere) {

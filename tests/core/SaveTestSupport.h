@@ -60,11 +60,14 @@ inline std::string Damaged(std::string bytes, Damage damage) {
 // process-wide is carried over from the one before.
 class Session {
 public:
-    Session(const std::filesystem::path& root, engine::NetworkReachability network) {
+    // `faults`, when given, fails the data folder's file operations as it says.
+    Session(const std::filesystem::path& root, engine::NetworkReachability network,
+            std::shared_ptr<engine::FileFaults> faults = nullptr) {
         vexium::AuthConnectionProvider::ResetForTests();
         vexium::ServicesContainer::Clear();
         engine::WorldSettings settings;
         settings.dataRoot = root;
+        settings.fileFaults = std::move(faults);
         world_ = std::make_unique<engine::World>(settings);
         world_->Net().SetReachability(network);
     }

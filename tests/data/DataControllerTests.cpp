@@ -13,11 +13,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Log.h"
 #include "flow/AudioManager.h"
+#include "support/FileFaultPlan.h"
 #include "support/HeardChannel.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -47,10 +50,11 @@ class DataControllerTest : public ::testing::Test {
 protected:
     // A new process: a world on the same data folder whose boot scene holds every player-data owner
     // (all of them, or all but the augments owner).
-    DataController& Start(engine::NetworkReachability network, bool withAugments = true) {
+    DataController& Start(engine::NetworkReachability network, bool withAugments = true,
+                          std::shared_ptr<engine::FileFaults> faults = nullptr) {
         session_.reset();
         ResetOwners();
-        session_.emplace(folder_.Path(), network);
+        session_.emplace(folder_.Path(), network, std::move(faults));
         World().Clock().SetFixed(kStart);
         engine::GameObject& boot = World().CreateGameObject("PlayerData");
         DataController& hub = boot.AddComponent<DataController>();
@@ -203,6 +207,84 @@ TEST_F(DataControllerTest, AnOwnerThatHasNotLoadedNeverWritesOverItsFile) {
 
     EXPECT_EQ(MainFile(), intact);
     EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "Not saved"));
+}
+
+TEST_F(DataControllerTest, AFileThatCannotBeReadForNowIsLeftAloneAndNeverWritten) {
+    struct Case {
+        const char* name;
+        std::function<void(test_support::FileFaultPlan&)> make;
+    };
+    const Case cases[] = {
+        {"an I/O error",
+         [](test_support::FileFaultPlan& plan) {
+             plan.Fail(engine::FileStep::Read, "DataControlleroffline.dat", EIO);
+         }},
+        {"no permission",
+         [](test_support::FileFaultPlan& plan) {
+             plan.Fail(engine::FileStep::Open, "DataControlleroffline.dat", EACCES);
+         }},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(File("DataControlleroffline.dat"));
+        Boot().CoinsRewarded(40, false);
+        const std::string intact = MainFile();
+        auto plan = std::make_shared<test_support::FileFaultPlan>();
+        c.make(*plan);
+        log_.Clear();
+
+        DataController& hub = Start(save_test::kOffline, true, plan);
+        DataController::LoadDataSync();
+        EXPECT_EQ(hub.Progress(), DefaultsAt(kStart)) << c.name << ": the session runs on the defaults";
+        EXPECT_EQ(log_.Count("left alone and not saved this session"), 1U) << c.name;
+        const std::size_t linesOfTheBoot = log_.Lines().size();
+        hub.CoinsRewarded(5, false);
+        hub.SetProgress(DefaultsAt(kStart));
+        hub.ResetData();
+        hub.SetBestScore(3);
+
+        EXPECT_EQ(MainFile(), intact) << c.name;
+        EXPECT_EQ(log_.Lines().size(), linesOfTheBoot) << c.name << ": nothing more to say";
+        EXPECT_TRUE(save_test::FilesStartingWith(folder_.Path(), "DataControlleroffline.dat.").empty())
+            << c.name;
+        EXPECT_EQ(Boot().Progress().CurrentCoinsAmount, 40) << c.name << ": the next session has it all";
+    }
+}
+
+TEST_F(DataControllerTest, AFolderInPlaceOfTheFileIsReportedOnceAndLeftStanding) {
+    std::filesystem::create_directory(File("DataControlleroffline.dat"));
+
+    DataController& hub = Boot();
+    hub.CoinsRewarded(5, false);
+    hub.CoinsRewarded(5, false);
+
+    EXPECT_EQ(log_.Count("DataControlleroffline.dat"), 1U);
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "is a folder"));
+    EXPECT_TRUE(std::filesystem::is_directory(File("DataControlleroffline.dat")));
+    EXPECT_EQ(hub.Progress().CurrentCoinsAmount, 10) << "the session goes on";
+}
+
+TEST_F(DataControllerTest, TheBootDeletesWhatSavesCutOffByACrashLeftBehind) {
+    const std::vector<std::string> stale = {
+        "DataControllerplayGames.dat.tmp-ABC123", "WeaponDataControlleroffline.dat.tmp-q1w2e3",
+        "ExperienceDataoffline.dat.tmp-XYZ789", "LocationsData_playGames.dat.tmp-a1B2c3",
+        "AuthDataController.dat.tmp-abcdef"};
+    const std::vector<std::string> foreign = {"notes.txt.tmp-ABC123", "DataControlleroffline.dat.tmp-AB"};
+    for (const std::string& name : stale) {
+        save_test::WriteFile(File(name), "half a record");
+    }
+    for (const std::string& name : foreign) {
+        save_test::WriteFile(File(name), "someone else's");
+    }
+
+    Boot();
+
+    for (const std::string& name : stale) {
+        EXPECT_FALSE(std::filesystem::exists(File(name))) << name;
+        EXPECT_TRUE(log_.Contains(name)) << name;
+    }
+    for (const std::string& name : foreign) {
+        EXPECT_TRUE(std::filesystem::exists(File(name))) << name;
+    }
 }
 
 TEST_F(DataControllerTest, ACloudCopyIsTakenOnlyWithoutALocalFile) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/FileFaultPlan.h"
 #include "support/TempFolder.h"
 
 namespace engine {
@@ -314,6 +316,54 @@ TEST(PreferenceStore, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
         ASSERT_TRUE(prefs.Save());
         EXPECT_EQ(PreferenceStore(DataFolder(temp.Path())).GetInt("fresh"), 1);
     }
+}
+
+TEST(PreferenceStore, AFileThatCannotBeReadForNowIsLeftAloneForTheSession) {
+    for (const bool folderInItsPlace : {false, true}) {
+        const TempFolder temp;
+        auto plan = std::make_shared<test_support::FileFaultPlan>();
+        if (folderInItsPlace) {
+            std::filesystem::create_directory(temp.Path() / "prefs.json");
+        } else {
+            WriteFile(temp.Path() / "prefs.json", R"({"format": 1, "int": {"musicStatus": 0}})");
+            plan->Fail(FileStep::Read, "prefs.json", EIO);
+        }
+        const std::vector<std::string> before = FileNames(temp.Path());
+        const LogCapture log(LogCapture::Echo::Off);
+        PreferenceStore prefs{DataFolder(temp.Path(), plan)};
+
+        EXPECT_FALSE(prefs.HasKey("musicStatus"));
+        EXPECT_EQ(log.Lines().size(), 1U);
+        EXPECT_TRUE(
+            log.Contains(LogLevel::Error, "left alone and the preferences are not saved this session"));
+        prefs.SetInt("musicStatus", 1);
+        EXPECT_FALSE(prefs.Save());
+        EXPECT_FALSE(prefs.Save());
+        EXPECT_EQ(log.Lines().size(), 1U) << "said once";
+        EXPECT_EQ(FileNames(temp.Path()), before) << "no copy, no write";
+        if (!folderInItsPlace) {
+            EXPECT_EQ(ReadFile(temp.Path() / "prefs.json"), R"({"format": 1, "int": {"musicStatus": 0}})");
+        }
+    }
+}
+
+TEST(PreferenceStore, AHugeFileIsDamageKeptOnlyInPartAndTemporariesOfCutOffSavesGo) {
+    const TempFolder temp;
+    WriteFile(temp.Path() / "prefs.json", "{");
+    std::filesystem::resize_file(temp.Path() / "prefs.json", std::uintmax_t{1} << 30);
+    WriteFile(temp.Path() / "prefs.json.tmp-a1b2c3", "{\"format\": 1");
+    const LogCapture log(LogCapture::Echo::Off);
+
+    PreferenceStore prefs{DataFolder(temp.Path())};
+
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "prefs.json is damaged (far larger than any preferences)"));
+    const std::vector<std::string> names = FileNames(temp.Path());
+    ASSERT_EQ(names.size(), 2U);
+    EXPECT_EQ(names[0], "prefs.json");
+    EXPECT_EQ(std::filesystem::file_size(temp.Path() / names[1]), DataFolder::kMaxCopyAsideBytes);
+    prefs.SetInt("fresh", 1);
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(PreferenceStore(DataFolder(temp.Path())).GetInt("fresh"), 1);
 }
 
 TEST(PreferenceStore, AcceptsAHandWrittenFile) {

@@ -179,14 +179,16 @@ TEST_F(StartupPlayerTest, SavedTutorialStepDecidesTheHandOver) {
 // A lost or damaged tutorial file alone does not make a player new: only a player without progress
 // is reset. A returning player keeps the records, and the tutorial counts as finished from then on.
 TEST_F(StartupPlayerTest, UnreadableTutorialFileResetsOnlyAPlayerWithoutProgress) {
-    enum class Loss { Missing, Damaged, Unmarked };
+    enum class Loss { Missing, Damaged };
     struct Case {
         Loss loss;
         bool progress;
     };
     const Case cases[] = {
-        {Loss::Missing, true},  {Loss::Damaged, true},  {Loss::Unmarked, true},
-        {Loss::Missing, false}, {Loss::Damaged, false}, {Loss::Unmarked, false},
+        {Loss::Missing, true},
+        {Loss::Damaged, true},
+        {Loss::Missing, false},
+        {Loss::Damaged, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message()
@@ -208,12 +210,6 @@ TEST_F(StartupPlayerTest, UnreadableTutorialFileResetsOnlyAPlayerWithoutProgress
             save_test::WriteFile(file,
                                  save_test::Damaged(save_test::ReadFile(file), save_test::Damage::CutShort));
             break;
-        case Loss::Unmarked: {
-            engine::PreferenceStore prefs{engine::DataFolder(folder.Path())};
-            prefs.DeleteKey(kTutorialFile);
-            prefs.Save();
-            break;
-        }
         }
 
         const engine::LogCapture log(engine::LogCapture::Echo::Off);

@@ -108,8 +108,8 @@ TEST_F(TutorialProgressTest, SavedStepResumesAtTheStartOfTheNextStageWhenLeftHal
 }
 
 TEST_F(TutorialProgressTest, WithoutAReadableFileANewOneAtTheFirstStepIsWrittenAtOnce) {
-    enum class State { Missing, Unmarked, Damaged };
-    for (const State state : {State::Missing, State::Unmarked, State::Damaged}) {
+    enum class State { Missing, Damaged };
+    for (const State state : {State::Missing, State::Damaged}) {
         SCOPED_TRACE(static_cast<int>(state));
         const save_test::TempFolder folder;
         {
@@ -125,9 +125,6 @@ TEST_F(TutorialProgressTest, WithoutAReadableFileANewOneAtTheFirstStepIsWrittenA
         }
         const engine::LogCapture log(engine::LogCapture::Echo::Off);
         TutorialSession session(folder.Path());
-        if (state == State::Unmarked) {
-            session.World().Prefs().DeleteKey(kFile);
-        }
         session.Install();
         EXPECT_FALSE(session.Phrase().LoadedFromFile());
         EXPECT_EQ(Of(session.Control().ActiveTutorialStage()), (Step{1, 1}));
