@@ -1,8 +1,13 @@
 #include "enemies/EnemyStatsController.h"
 
+#include "core/services/ServicesContainer.h"
+#include "enemies/EnemyLocationMultiplierSo.h"
+#include "enemies/EnemyMultipliersControlService.h"
 #include "enemies/EnemyStatsFormulas.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "flow/GameManager.h"
+#include "hero/GameplayStatsController.h"
 
 #include <string>
 
@@ -14,16 +19,33 @@ const EnemyStatsSO& EnemyStatsController::EnemyStats() const {
 }
 
 void EnemyStatsController::InitializeOnEnable() {
-    // The run's enemy percentages, in percent; they join with the run's statistics.
-    const float damagePercent = 0.0f;
-    const float moveSpeedPercent = 0.0f;
-    const float attackSpeedPercent = 0.0f;
-    const float maxHpPercent = 0.0f;
+    if (!initialized_) {
+        if (GameManager* const manager = GameManager::I()) {
+            statsController_ = manager->GetComponent<GameplayStatsController>();
+        }
+        enemyMultipliersControlService_ = ServicesContainer::GetService<EnemyMultipliersControlService>();
+        initialized_ = true;
+    }
+    const EnemyMultipliersControlService* const multipliers = enemyMultipliersControlService_.Get();
+    activeLocationMultiplier_ = multipliers != nullptr ? multipliers->GetActiveLocationMultiplier() : nullptr;
 
+    // Without the run's statistics (an enemy placed outside a run) every percentage is 0.
+    const GameplayStatsController* const run = statsController_.Get();
+    const float damagePercent = run != nullptr ? run->enemyDamage : 0.0f;
+    const float moveSpeedPercent = run != nullptr ? run->enemyMoveSpeed : 0.0f;
+    const float attackSpeedPercent = run != nullptr ? run->enemyAttackSpeed : 0.0f;
+    const float maxHpPercent = run != nullptr ? run->enemyMaxHP : 0.0f;
+
+    // The spawn's modifiers replace the location's multipliers; the two never combine.
     const LocationEnemiesParamsModifiers* const modifiers = locationEnemyParamsModifiers_.get();
-    const float damageMultiplier = modifiers != nullptr ? modifiers->DamageModifier() : 1.0f;
-    const float hpMultiplier = modifiers != nullptr ? modifiers->HPModifier() : 1.0f;
-    const float goldMultiplier = 1.0f;
+    const EnemyLocationMultiplierSo* const location = activeLocationMultiplier_.get();
+    const float damageMultiplier = modifiers != nullptr  ? modifiers->DamageModifier()
+                                   : location != nullptr ? location->DamageMultiplier()
+                                                         : 1.0f;
+    const float hpMultiplier = modifiers != nullptr  ? modifiers->HPModifier()
+                               : location != nullptr ? location->HPMultiplier()
+                                                     : 1.0f;
+    const float goldMultiplier = location != nullptr ? location->GoldMultiplier() : 1.0f;
 
     const EnemyStatsSO& stats = EnemyStats();
     hiddenGoldAmount_ = EnemyStatsFormulas::HiddenGold(stats.hiddenGoldAmount, goldMultiplier);

@@ -10,10 +10,15 @@
 
 namespace vexium {
 
+class EnemyMultipliersControlService;
+class GameplayStatsController;
+struct EnemyLocationMultiplierSo;
+
 // Turns the kind's base stats into the stats of one life: the run's enemy percentages make the
-// enemy stronger, and the spawn entry's modifiers (or, without them, the location's multipliers)
-// scale health and damage. Recomputed at every initialisation, so a change of the run's
-// percentages reaches enemies spawned afterwards, not the living ones.
+// enemy stronger, and the spawn entry's modifiers (or, without them, the active location's
+// multipliers) scale health and damage; the location's gold multiplier scales the hidden gold. Recomputed at
+// every initialisation, so a change of the run's percentages reaches enemies spawned afterwards, not the
+// living ones.
 class EnemyStatsController : public engine::Component, public ICreatureInitialize {
 public:
     // Template set-up.
@@ -47,12 +52,16 @@ private:
     float ClampNotBelowZero(float value, const char* statName, float percent);
 
     std::shared_ptr<const EnemyStatsSO> enemyStatsSO_;
+    engine::Ref<GameplayStatsController> statsController_;
+    engine::Ref<EnemyMultipliersControlService> enemyMultipliersControlService_;
+    std::shared_ptr<const EnemyLocationMultiplierSo> activeLocationMultiplier_;
     int hiddenGoldAmount_ = 0;
     int damage_ = 0;
     float moveSpeed_ = 0.0f;
     float attackSpeed_ = 0.0f;
     int maxHp_ = 0;
     std::shared_ptr<const LocationEnemiesParamsModifiers> locationEnemyParamsModifiers_;
+    bool initialized_ = false;
     bool clampReported_ = false;
 };
 

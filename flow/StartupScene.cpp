@@ -16,6 +16,8 @@
 #include "data/store/StoreDataController.h"
 #include "data/tasks/DailyWeeklyTasksDataController.h"
 #include "data/weapons/WeaponDataController.h"
+#include "enemies/EnemyLocationMultipliersContainerSo.h"
+#include "enemies/EnemyMultipliersControlService.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
@@ -111,6 +113,13 @@ ServicesInstaller& AddServices(engine::World& world, const GameAssets& assets) {
     screenFader.SetScreenFadeTemplate(ScreenFadeTemplate());
     ScenesControlService& scenesControl = AddService<ScenesControlService>(world, root);
     scenesControl.SetSceneContainer(assets.sceneContainer);
+    EnemyMultipliersControlService& enemyMultipliers =
+        AddService<EnemyMultipliersControlService>(world, root);
+    if (std::optional<EnemyLocationMultipliersContainerSo> container =
+            EnemyLocationMultipliersContainerSo::Load(world.Assets())) {
+        enemyMultipliers.SetEnemyLocationMultipliersContainer(
+            std::make_shared<const EnemyLocationMultipliersContainerSo>(std::move(*container)));
+    }
 
     // The service start-up order.
     installer.SetInstantServices(std::vector<engine::Ref<InstantService>>{
@@ -124,6 +133,7 @@ ServicesInstaller& AddServices(engine::World& world, const GameAssets& assets) {
         AddService<DroppableCollectorService>(world, root),
         AddService<LuckyTrainSessionControlService>(world, root),
         AddService<HeroActiveSessionLootService>(world, root),
+        enemyMultipliers,
     });
     return installer;
 }

@@ -2,6 +2,7 @@
 
 #include "enemies/DamageTags.h"
 #include "enemies/events/EnemyDiedEvent.h"
+#include "enemies/spawning/EnemyConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,8 @@ protected:
 };
 
 TEST_F(EnemyDeath, AnnouncesOnTheChannelThenItsOwnEventThenTheBusThenGoesBackToItsPool) {
-    EnemyController& enemy = Spawn(Template(EnemyType::Bluo), {2.0f, 1.0f, 0.0f});
+    const auto config = std::make_shared<const EnemyConfig>(EnemyConfig{EnemyType::Bluo, 3, false});
+    EnemyController& enemy = Spawn(Template(EnemyType::Bluo), {2.0f, 1.0f, 0.0f}, nullptr, config);
     EnemyDamageable& damageable = *enemy.AttachedEnemyDamageable();
     damageable.SetHasBeenFrozen(true);
     Listen(enemy);
@@ -56,6 +58,7 @@ TEST_F(EnemyDeath, AnnouncesOnTheChannelThenItsOwnEventThenTheBusThenGoesBackToI
     EXPECT_EQ(lastDied.PoofSize, 1.0f);
     EXPECT_EQ(lastDied.ExperienceLootType, ExperienceLootType::Low);
     EXPECT_TRUE(lastDied.HasBeenFrozen);
+    EXPECT_EQ(diedConfig, config) << "the died event carries the spawn entry of this life";
     EXPECT_EQ(busEnemy, &damageable);
     EXPECT_TRUE(damageable.IsDead());
     EXPECT_FALSE(enemy.GetGameObject().ActiveSelf()) << "the pool took it back";

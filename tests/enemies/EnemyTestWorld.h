@@ -22,6 +22,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "flow/AudioManager.h"
 #include "flow/GameManager.h"
+#include "hero/GameplayStatsController.h"
 #include "weapons/ProjectileController.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,14 @@ protected:
             token, [this](const void*, const vexium::BossBarConfig& bar) { bossBars.push_back(bar); });
     }
     ~EnemyTestWorld() override { vexium::PubSubService::Clear(); }
+
+    // The run's manager with its statistics, as the gameplay scene has them.
+    vexium::GameplayStatsController& StartRun() {
+        engine::GameObject& manager = world.CreateGameObject("GameManager");
+        vexium::GameplayStatsController& stats = manager.AddComponent<vexium::GameplayStatsController>();
+        manager.AddComponent<vexium::GameManager>();
+        return stats;
+    }
 
     // A kind's template from its data file, changed by `edit` before the template is built.
     template <class Edit = void (*)(vexium::EnemyTemplate&)>

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/services/InstantService.h"
+#include "enemies/EnemyLocationMultipliersContainerSo.h"
+
+#include <memory>
+#include <utility>
+
+namespace vexium {
+
+// Finds the enemy multipliers of the location the current run plays in.
+class EnemyMultipliersControlService : public InstantService {
+public:
+    // Scene set-up.
+    void SetEnemyLocationMultipliersContainer(
+        std::shared_ptr<const EnemyLocationMultipliersContainerSo> container) {
+        enemyLocationMultipliersContainer_ = std::move(container);
+    }
+
+    // Nothing to set up beyond the mark.
+    void InitializeService() override { initialized_ = true; }
+    bool Initialized() const { return initialized_; }
+
+    // The active location's entry, or none: no run, no location, or no entry for its kind.
+    std::shared_ptr<const EnemyLocationMultiplierSo> GetActiveLocationMultiplier() const;
+
+private:
+    std::shared_ptr<const EnemyLocationMultipliersContainerSo> enemyLocationMultipliersContainer_;
+    bool initialized_ = false;
+};
+
+} // namespace vexium
