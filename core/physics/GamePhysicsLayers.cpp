@@ -8,6 +8,11 @@ namespace vexium {
 
 void GamePhysicsLayers::Install(engine::PhysicsSystem& physics) {
     physics.SetLayerName(Enemy, std::string(EnemyName));
+    physics.SetLayerName(DroppableTouchable, std::string(DroppableTouchableName));
+    physics.SetLayerName(Projectile, std::string(ProjectileName));
+    physics.SetLayerName(Player, std::string(PlayerName));
+    physics.IgnoreLayerCollision(Projectile, Projectile);
+    physics.IgnoreLayerCollision(Projectile, Player);
 }
 
 } // namespace vexium

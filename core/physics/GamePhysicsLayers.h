@@ -8,12 +8,21 @@ class PhysicsSystem;
 
 namespace vexium {
 
-// The physics layers the game names. Weapons and powers find enemies by the "Enemy" layer.
+// The physics layers the game names. Weapons and powers find enemies by the "Enemy" layer, the
+// weapons chests by the "DroppableTouchable" layer.
 struct GamePhysicsLayers {
     static constexpr int Enemy = 8;
     static constexpr std::string_view EnemyName = "Enemy";
+    // Pickups and chests that the hero and its bullets touch; the weapons find chests here.
+    static constexpr int DroppableTouchable = 9;
+    static constexpr std::string_view DroppableTouchableName = "DroppableTouchable";
+    // The hero's bullets: they touch neither each other nor the hero's body (on "Player").
+    static constexpr int Projectile = 10;
+    static constexpr std::string_view ProjectileName = "Projectile";
+    static constexpr int Player = 11;
+    static constexpr std::string_view PlayerName = "Player";
 
-    // Gives the physics system the game's layer names.
+    // Gives the physics system the game's layer names and which of them never touch.
     static void Install(engine::PhysicsSystem& physics);
 };
 

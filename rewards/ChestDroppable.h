@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/channels/EventChestBreak.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/render/Animator.h"
+
+#include <memory>
+#include <utility>
+
+namespace vexium {
+
+// A breakable chest lying in the location. The weapons aim at it before anything else (found on the
+// "DroppableTouchable" layer, tagged "Chest") and light its spotlight; a hero projectile that
+// touches it breaks it.
+class ChestDroppable : public engine::Component {
+public:
+    // Template set-up.
+    void SetSpotlightAnimator(engine::Animator& spotlight) { spotlightAnimator_.Reset(&spotlight); }
+    void SetChestBreakChannel(std::shared_ptr<EventChestBreak> channel) { chestBreak_ = std::move(channel); }
+
+    // Shows or hides the spotlight; showing one already shown changes nothing, showing a hidden one
+    // restarts its animation from the first frame.
+    void ToggleSpotlight(bool e);
+
+protected:
+    // A collider tagged "Projectile" or "ProjectileImitation" breaks the chest: the break is
+    // announced with the chest's object and the chest leaves the location.
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+
+private:
+    engine::Ref<engine::Animator> spotlightAnimator_;
+    std::shared_ptr<EventChestBreak> chestBreak_;
+};
+
+} // namespace vexium

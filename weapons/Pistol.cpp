@@ -1,0 +1,26 @@
+#include "weapons/Pistol.h"
+
+#include "core/utilities/QuaternionExtension.h"
+#include "flow/AudioManager.h"
+
+namespace vexium {
+
+engine::RoutineHandle Pistol::Shoot() {
+    if (const std::optional<engine::Vector3> direction = ScanAndAim()) {
+        FireEvent(*direction);
+        CountShot();
+    }
+    return {};
+}
+
+void Pistol::FireEvent(engine::Vector3 direction) {
+    if (AudioManager* const audio = AudioManager::I()) {
+        audio->PistolShootFX();
+    }
+    SetTrigger(ShootTrigger);
+    RotateWeaponTowardsTarget(direction);
+    RaiseCooldownEvent(IntervalBetweenRounds(), WeaponIndex());
+    FireBullet(direction, QuaternionExtension::LookTowardsDirection2D(direction.XY()));
+}
+
+} // namespace vexium

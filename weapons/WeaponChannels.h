@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/channels/EventEnemyHit.h"
+#include "core/channels/EventFireProjectile.h"
+#include "core/channels/EventWeaponCooldown.h"
+
+#include <memory>
+
+namespace vexium {
+
+// The channels that every weapon and bullet of a run shares with the pools and the HUD.
+struct WeaponChannels {
+    std::shared_ptr<EventWeaponCooldown> wpCooldown = std::make_shared<EventWeaponCooldown>();
+    std::shared_ptr<EventFireProjectile> fireProjectile = std::make_shared<EventFireProjectile>();
+    std::shared_ptr<EventEnemyHit> enemyHit = std::make_shared<EventEnemyHit>();
+};
+
+} // namespace vexium
