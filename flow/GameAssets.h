@@ -8,6 +8,7 @@
 #include "flow/GameSceneSO.h"
 #include "flow/InitializeManagerConfigSo.h"
 #include "tutorial/TutorialTriggerEvent.h"
+#include "weapons/WeaponChannels.h"
 
 #include <memory>
 #include <string_view>
@@ -36,6 +37,8 @@ struct GameAssets {
     // The shards value-changed channel and the badge update channel of the menu.
     std::shared_ptr<IntEventChannelSO> onShardsValueChangedChannel;
     std::shared_ptr<IntEventChannelSO> updateBadgesChannel;
+    // The weapons' cooldowns, shots and hit effects.
+    WeaponChannels weaponChannels;
 
     static std::shared_ptr<const GameAssets> CreateDefault();
 };

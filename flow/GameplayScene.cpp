@@ -13,6 +13,8 @@
 #include "hero/GameplayStatsController.h"
 #include "hero/HeroStatsSO.h"
 #include "hero/HeroTemplate.h"
+#include "weapons/ProjectilePoolSystem.h"
+#include "weapons/WeaponTemplates.h"
 
 #include <memory>
 #include <optional>
@@ -29,6 +31,17 @@ engine::GameObject& HiddenObject(engine::World& world, const char* name,
     engine::GameObject& object = world.CreateGameObject(name, parent);
     object.SetActive(false);
     return object;
+}
+
+// The run's bullets and enemy projectiles; configured before it first wakes.
+void AddProjectilePools(engine::World& world, const GameAssets& assets) {
+    engine::GameObject& object = world.CreateGameObject("ProjectilePoolSystem");
+    object.SetActive(false);
+    ProjectilePoolSystem& pools = object.AddComponent<ProjectilePoolSystem>();
+    pools.SetSpawnTransform(world.CreateGameObject("Projectiles", &object.GetTransform()).GetTransform());
+    pools.SetWeaponProjectileTemplates(WeaponTemplates::BulletTemplates(assets.weaponChannels));
+    pools.SetFireProjectileChannel(assets.weaponChannels.fireProjectile);
+    object.SetActive(true);
 }
 
 } // namespace
@@ -71,6 +84,7 @@ void BuildGameplayScene(engine::World& world, const GameAssets& assets) {
     objects.gameplay = hud;
     objects.textOnScreen = HiddenObject(world, "TextOnScreen");
     objects.spawnTransformObj = world.CreateGameObject("SpawnTransform");
+    AddProjectilePools(world, assets);
 
     root.AddComponent<GameManager>().SetSceneObjects(std::move(objects));
 }

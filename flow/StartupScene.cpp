@@ -41,7 +41,11 @@
 #include "rewards/LuckyTrainSessionControlService.h"
 #include "tutorial/TutorialControlService.h"
 #include "tutorial/TutorialPhraseService.h"
+#include "weapons/WeaponSO.h"
+#include "weapons/WeaponTemplates.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -50,12 +54,23 @@ namespace vexium {
 
 namespace {
 
-void AddPlayerDataOwners(engine::World& world) {
+void AddPlayerDataOwners(engine::World& world, const GameAssets& assets) {
     engine::GameObject& owners = world.CreateGameObject("PlayerData");
     owners.AddComponent<DataController>();
     owners.AddComponent<AugmentsDataController>();
     owners.AddComponent<EnergyDataController>();
-    owners.AddComponent<WeaponDataController>();
+    WeaponDataController& weapons = owners.AddComponent<WeaponDataController>();
+    const std::shared_ptr<const WeaponWeaponSO> weaponConfigs =
+        WeaponTemplates::LoadConfigs(world.Assets(), assets.weaponChannels);
+    weapons.SetWeaponWeaponSO(weaponConfigs);
+    weapons.SetStatPriceMultiplierSource([weaponConfigs](WeaponType type) -> std::optional<int> {
+        for (const WeaponsSO& row : weaponConfigs->weaponSO) {
+            if (row.type == type && row.weapon) {
+                return row.weapon->StatPriceMultiplier();
+            }
+        }
+        return std::nullopt;
+    });
     owners.AddComponent<StoreDataController>();
     owners.AddComponent<EvolveDataController>();
     owners.AddComponent<DailyWeeklyTasksDataController>();
@@ -175,7 +190,7 @@ void AddInitializeManager(engine::World& world, const GameAssets& assets, Servic
 } // namespace
 
 void BuildStartupScene(engine::World& world, const GameAssets& assets) {
-    AddPlayerDataOwners(world);
+    AddPlayerDataOwners(world, assets);
     world.CreateGameObject("NetworkConnectionHelper").AddComponent<NetworkConnectionHelper>();
     AddAudioManager(world);
     world.CreateGameObject("TimeController").AddComponent<TimeController>();
