@@ -2,7 +2,10 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/LaunchOptions.h"
+#include "engine/app/RunSummary.h"
 #include "engine/core/World.h"
+#include "engine/desktop/DesktopFrontEnd.h"
+#include "engine/device/Device.h"
 #include "engine/platform/InputScript.h"
 #include "flow/GameInstaller.h"
 
@@ -42,10 +45,23 @@ int main(int argc, char** argv) {
         }
     }
     engine::Application app(parsed.options, "vexium");
+    if (!parsed.options.headless) {
+        engine::desktop::DesktopOptions window;
+        window.screenshot = parsed.options.screenshot;
+        window.statusLine = app.GetWorld().System<engine::Device>().IsDevelopmentBuild();
+        app.SetFrontEnd(engine::desktop::DesktopFrontEnd::Open(app.GetWorld(), std::move(window)));
+    }
     vexium::InstallGame(app.GetWorld());
     if (run.options.startRun) {
         app.GetWorld().CreateGameObject("RunCommand").AddComponent<vexium_app::RunCommand>(run.options);
     }
     app.SetScriptedInput(std::move(script.events));
-    return app.Run();
+    const int exitCode = app.Run();
+    if (app.GetFrontEnd() == nullptr) {
+        if (!parsed.options.screenshot.empty()) {
+            std::cerr << "vexium: no window, so no screenshot was written\n";
+        }
+        std::cout << engine::DescribeRun(app.GetWorld());
+    }
+    return exitCode;
 }

@@ -6,8 +6,8 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-    libbox2d-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libimgui-dev
-    fonts-dejavu-core
+    libbox2d-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libimgui-dev libpng-dev
+    fonts-dejavu-core xvfb xauth
 )
 
 missing=()

@@ -33,6 +33,7 @@ Application::Application(LaunchOptions options, const std::string& applicationNa
 }
 
 Application::~Application() {
+    frontEnd_.reset();
     world_.reset();
     Log::CloseFile();
 }
@@ -76,10 +77,19 @@ int Application::Run() {
             delta = std::chrono::duration<double>(now - last).count();
             last = now;
         }
+        if (frontEnd_ && !frontEnd_->BeginFrame(world)) {
+            break;
+        }
         world.Step(delta);
+        if (frontEnd_) {
+            frontEnd_->EndFrame(world);
+        }
         if (world.Time().TimeScale() == 0.0f) {
             frozenSeconds += world.Time().UnscaledDeltaTime();
         }
+    }
+    if (frontEnd_) {
+        frontEnd_->Finish(world);
     }
     world.SendApplicationQuit();
     world.Prefs().Save();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/app/FrontEnd.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/World.h"
 #include "engine/platform/InputEvent.h"
@@ -12,7 +13,7 @@ namespace engine {
 
 // Runs a world the way the executable does: sets up the log and the data folder from the launch
 // options, then steps frames, paced to the target frame rate on the wall clock or, with --fast,
-// back to back on a virtual clock, until Quit() or the --seconds limit.
+// back to back on a virtual clock, until Quit(), the --seconds limit or the window is closed.
 class Application {
 public:
     // The application name picks the default data folder ($XDG_DATA_HOME/<name>).
@@ -26,6 +27,9 @@ public:
 
     // Timed input replayed into the input devices while the game runs; clicks press UI buttons by name.
     void SetScriptedInput(std::vector<InputEvent> events);
+    // The window the frames are shown in; none runs headless. It goes before the world does.
+    void SetFrontEnd(std::unique_ptr<FrontEnd> frontEnd) { frontEnd_ = std::move(frontEnd); }
+    FrontEnd* GetFrontEnd() const { return frontEnd_.get(); }
 
     int Run();
     void Quit(int exitCode = 0);
@@ -33,6 +37,7 @@ public:
 private:
     LaunchOptions options_;
     std::unique_ptr<World> world_;
+    std::unique_ptr<FrontEnd> frontEnd_;
     bool quit_ = false;
     int exitCode_ = 0;
 };

@@ -88,6 +88,15 @@ LaunchParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
                 break;
             }
             o.logFile = v;
+        } else if (arg == "--screenshot") {
+            if (!value(v)) {
+                break;
+            }
+            if (v.empty()) {
+                result.error = "--screenshot needs a non-empty path";
+                break;
+            }
+            o.screenshot = v;
         } else if (arg == "--assets") {
             if (!value(v)) {
                 break;
@@ -104,7 +113,7 @@ LaunchParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
 std::string LaunchUsage(const std::string& program) {
     return "Usage: " + program +
            " [options]\n"
-           "  --headless           run without a window\n"
+           "  --headless           run without a window (the default where there is no display)\n"
            "  --data-dir DIR       folder of saves and settings (default: $XDG_DATA_HOME/" +
            program +
            ")\n"
@@ -115,6 +124,7 @@ std::string LaunchUsage(const std::string& program) {
            "  --input-script FILE  replay scripted input\n"
            "  --log FILE           also write the log to FILE\n"
            "  --assets DIR         folder of the game's data files\n"
+           "  --screenshot FILE    write a PNG of the last frame before exit\n"
            "  --help               show this text\n";
 }
 

@@ -10,14 +10,15 @@ namespace engine {
 
 // What the executable was started with.
 struct LaunchOptions {
-    bool headless = true;
+    bool headless = false;             // no window even where a display is available
     std::filesystem::path dataDir;     // empty: the platform default
     std::optional<std::uint32_t> seed; // empty: seeded from the clock
     std::optional<double> seconds;     // stop after this long
     bool fast = false;                 // virtual clock, as fast as the CPU allows
     std::filesystem::path inputScript; // replayed input
     std::filesystem::path logFile;
-    std::filesystem::path assetsDir; // empty: the built-in default
+    std::filesystem::path assetsDir;  // empty: the built-in default
+    std::filesystem::path screenshot; // a PNG of the last frame, written before exit
 };
 
 struct LaunchParseResult {

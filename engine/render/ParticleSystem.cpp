@@ -1,5 +1,8 @@
 #include "engine/render/ParticleSystem.h"
 
+#include "engine/core/World.h"
+#include "engine/render/RendererRegistry.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -53,6 +56,7 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::OnEnable() {
     AnimatedComponent::OnEnable();
+    JoinRendererRegistry(*this);
     if (playOnAwake_) {
         Play();
     }
@@ -60,6 +64,7 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::OnDisable() {
     AnimatedComponent::OnDisable();
+    LeaveRendererRegistry(*this);
     Stop(ParticleStopBehavior::StopEmittingAndClear);
 }
 

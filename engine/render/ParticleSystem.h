@@ -64,6 +64,8 @@ public:
     // Playing, or particles still alive.
     bool IsAlive() const { return state_ != State::Stopped || !lifetimes_.empty(); }
     int ParticleCount() const { return static_cast<int>(lifetimes_.size()); }
+    // Seconds each live particle has left, in the order they were born (for drawing).
+    const std::vector<float>& RemainingLifetimes() const { return lifetimes_; }
     // Seconds into the current cycle.
     float Time() const { return time_; }
 

@@ -64,6 +64,10 @@ public:
     // Enabled, on an active object, with a sprite.
     bool IsVisible() const { return IsActiveAndEnabled() && HasSprite(); }
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     std::string sprite_;
     Color color_ = Color::White();

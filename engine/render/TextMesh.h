@@ -51,6 +51,10 @@ public:
     const std::string& SortingLayerName() const { return sortingLayerName_; }
     void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     std::string text_;
     Color color_ = Color::White();

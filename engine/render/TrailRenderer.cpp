@@ -1,8 +1,20 @@
 #include "engine/render/TrailRenderer.h"
 
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/RendererRegistry.h"
 
 namespace engine {
+
+void TrailRenderer::OnEnable() {
+    AnimatedComponent::OnEnable();
+    JoinRendererRegistry(*this);
+}
+
+void TrailRenderer::OnDisable() {
+    AnimatedComponent::OnDisable();
+    LeaveRendererRegistry(*this);
+}
 
 void TrailRenderer::Advance(float scaledDelta, float /*unscaledDelta*/) {
     for (TrailPoint& p : points_) {

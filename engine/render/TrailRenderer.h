@@ -51,6 +51,8 @@ public:
     int PositionCount() const { return static_cast<int>(points_.size()); }
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void Advance(float scaledDelta, float unscaledDelta) override;
 
 private:

@@ -5,8 +5,9 @@
 using namespace engine;
 
 TEST(LaunchOptions, ParsesEveryOption) {
-    const auto r = ParseLaunchOptions({"--headless", "--data-dir", "/tmp/x", "--seed", "42", "--seconds",
-                                       "15", "--fast", "--input-script", "in.txt", "--log", "out.log"});
+    const auto r =
+        ParseLaunchOptions({"--headless", "--data-dir", "/tmp/x", "--seed", "42", "--seconds", "15", "--fast",
+                            "--input-script", "in.txt", "--log", "out.log", "--screenshot", "last.png"});
     ASSERT_TRUE(r.error.empty()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.dataDir, "/tmp/x");
@@ -15,6 +16,7 @@ TEST(LaunchOptions, ParsesEveryOption) {
     EXPECT_TRUE(r.options.fast);
     EXPECT_EQ(r.options.inputScript, "in.txt");
     EXPECT_EQ(r.options.logFile, "out.log");
+    EXPECT_EQ(r.options.screenshot, "last.png");
 }
 
 TEST(LaunchOptions, RejectsBadArgumentsWithAMessageNamingThem) {
@@ -27,6 +29,7 @@ TEST(LaunchOptions, RejectsBadArgumentsWithAMessageNamingThem) {
         {{"--seed", "12abc"}, "12abc"},     {{"--seconds", "abc"}, "abc"},
         {{"--seconds", "-3"}, "-3"},        {{"--seconds", "inf"}, "inf"},
         {{"--data-dir", ""}, "--data-dir"}, {{"--log"}, "--log"},
+        {{"--screenshot"}, "--screenshot"}, {{"--screenshot", ""}, "--screenshot"},
     };
     for (const auto& c : cases) {
         const auto r = ParseLaunchOptions(c.args);

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/app/FrontEnd.h"
+#include "engine/desktop/Controllers.h"
+#include "engine/desktop/DesktopWindow.h"
+#include "engine/desktop/FramePainter.h"
+#include "engine/desktop/MixerAudio.h"
+#include "engine/desktop/SdlSession.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine::desktop {
+
+class DesktopInput;
+
+struct DesktopOptions {
+    std::string title = "vexium";
+    // Window size in points; 0 picks a phone-shaped window that fits the display.
+    int width = 0;
+    int height = 0;
+    // Written from the last frame when the loop ends; empty writes none.
+    std::filesystem::path screenshot;
+    // The status line (scene, frame rate, what was drawn); F3 shows or hides it.
+    bool statusLine = false;
+};
+
+// The engine's desktop backend: the world in a real window, drawn through its cameras with the
+// interface on top, fed by keyboard, mouse and game controllers, and sounding through the mixer.
+// F11 toggles full screen; F3 the status line. It installs its input feeder, device and audio
+// backends into the world when it opens and takes them out again when it goes, so it must go
+// before the world does.
+class DesktopFrontEnd : public FrontEnd {
+public:
+    // Empty, with a log line saying why, when there is no display to open a window on.
+    static std::unique_ptr<DesktopFrontEnd> Open(World& world, DesktopOptions options);
+    DesktopFrontEnd(const DesktopFrontEnd&) = delete;
+    DesktopFrontEnd& operator=(const DesktopFrontEnd&) = delete;
+    ~DesktopFrontEnd() override;
+
+    bool BeginFrame(World& world) override;
+    void EndFrame(World& world) override;
+    void Finish(World& world) override;
+
+    // Writes the last frame drawn as a PNG; false (logged) when it cannot.
+    bool SaveScreenshot(const std::filesystem::path& file);
+    std::optional<RgbaImage> ReadFrame() { return window_->ReadFrame(); }
+
+    DesktopWindow& Window() { return *window_; }
+    const FrameStats& LastFrame() const { return lastFrame_; }
+    // Null when the machine has no sound.
+    MixerAudio* Audio() const { return audio_; }
+    bool StatusLineShown() const { return options_.statusLine; }
+    int FramesDrawn() const { return framesDrawn_; }
+
+private:
+    DesktopFrontEnd(World& world, DesktopOptions options);
+    void TakeEvent(World& world, const SDL_Event& event);
+    void FollowDeviceRequests(World& world);
+    void SyncScreen(World& world);
+    std::string StatusLine(World& world) const;
+
+    World& world_;
+    DesktopOptions options_;
+    std::unique_ptr<SdlSession> session_;
+    std::unique_ptr<DesktopWindow> window_;
+    std::unique_ptr<MixerDevice> mixer_;
+    std::unique_ptr<FramePainter> painter_;
+    Controllers controllers_;
+    DesktopInput* input_ = nullptr; // owned by the world's input system
+    MixerAudio* audio_ = nullptr;   // owned by the world's audio system
+    bool deviceInstalled_ = false;
+    FrameStats lastFrame_;
+    int framesDrawn_ = 0;
+    bool quit_ = false;
+    bool minimised_ = false;
+    std::optional<int> sleepTimeout_;
+    std::uint64_t lastTicks_ = 0;
+    double frameSeconds_ = 1.0 / 60.0; // smoothed
+};
+
+} // namespace engine::desktop

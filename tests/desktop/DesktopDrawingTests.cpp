@@ -1,0 +1,268 @@
+// The world and the interface as the window draws them: looks by name, sorting, material floats,
+// culling by the camera, and the interface scaled from its reference resolution.
+
+#include "WindowedWorld.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiQueries.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace desktop_test;
+
+namespace {
+
+constexpr std::uint32_t kBackground = 0x102030ffu;
+constexpr std::uint32_t kRed = 0xff0000ffu;
+constexpr std::uint32_t kBlue = 0x0000ffffu;
+constexpr std::uint32_t kWhite = 0xffffffffu;
+constexpr std::uint32_t kGreen = 0x00ff00ffu;
+
+// An assets folder holding only a looks table of flat, outline-free boxes.
+class TestAssets {
+public:
+    TestAssets() {
+        std::filesystem::create_directories(folder_.Path() / "Looks");
+        std::ofstream(folder_.Path() / "Looks" / "Looks.json") << R"({
+            "default": {"shape": "box", "fill": "#808080", "outlineWidth": 0},
+            "looks": {
+                "Red": {"shape": "box", "fill": "#ff0000", "outlineWidth": 0},
+                "Blue": {"shape": "box", "fill": "#0000ff", "outlineWidth": 0},
+                "White": {"shape": "box", "fill": "#ffffff", "outlineWidth": 0},
+                "Coin": {"shape": "circle", "fill": "#00ff00", "outlineWidth": 0}
+            }
+        })";
+    }
+    engine::WorldSettings Settings() const {
+        engine::WorldSettings settings;
+        settings.assetsRoot = folder_.Path();
+        return settings;
+    }
+
+private:
+    test_support::TempFolder folder_{"vexium-desktop-assets"};
+};
+
+class DesktopDrawing : public ::testing::Test {
+protected:
+    DesktopDrawing() : windowed_(assets_.Settings()) {}
+
+    void SetUp() override {
+        SKIP_WITHOUT_DISPLAY(windowed_);
+        engine::GameObject& cameraObject = World().CreateGameObject("Main Camera");
+        cameraObject.SetTag(engine::Camera::kMainCameraTag);
+        engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
+        camera.SetOrthographicSize(5.0f); // 640 pixels high: 64 pixels a unit
+        camera.SetBackgroundColor(engine::Color::FromBytes(0x10, 0x20, 0x30));
+    }
+
+    engine::World& World() { return windowed_.World(); }
+    engine::SpriteRenderer& Sprite(const std::string& look, engine::Vector3 at, int order = 0,
+                                   float size = 1.0f) {
+        engine::GameObject& object = World().CreateGameObject(look + "Object");
+        object.GetTransform().SetPosition(at);
+        engine::SpriteRenderer& sprite = object.AddComponent<engine::SpriteRenderer>(look);
+        sprite.SetSortingOrder(order);
+        sprite.SetSize({size, size});
+        return sprite;
+    }
+    // The colour at a world point, seen through the main camera at the centre of the window.
+    std::uint32_t At(engine::desktop::RgbaImage& picture, float x, float y) {
+        return ColourAt(picture, kWidth / 2 + static_cast<int>(x * 64.0f),
+                        kHeight / 2 + static_cast<int>(y * 64.0f));
+    }
+
+    TestAssets assets_;
+    WindowedWorld windowed_;
+};
+
+TEST_F(DesktopDrawing, SpritesTakeTheirLooksInSortingOrderWithTintFlashAndFade) {
+    engine::SpriteRenderer& under = Sprite("Red", {0, 0, 0}, 0, 2.0f);
+    engine::SpriteRenderer& over = Sprite("Blue", {0, 0, 0}, 1, 0.5f);
+    windowed_.Frame();
+    auto picture = windowed_.Picture();
+    EXPECT_TRUE(Near(At(picture, 0, 0), kBlue));
+    EXPECT_TRUE(Near(At(picture, 0.6f, 0), kRed)); // outside the small one, inside the big one
+    EXPECT_TRUE(Near(At(picture, 1.5f, 0), kBackground));
+
+    // The whitening flash and the dissolve fade, as the hit and status effects set them.
+    over.SetMaterialFloat("Intensity", 1.0f);
+    windowed_.Frame();
+    picture = windowed_.Picture();
+    EXPECT_TRUE(Near(At(picture, 0, 0), kWhite));
+    over.SetMaterialFloat("_Fade", 0.0f);
+    windowed_.Frame();
+    picture = windowed_.Picture();
+    EXPECT_TRUE(Near(At(picture, 0, 0), kRed));
+
+    // A higher order on top; a tint multiplies the look's colour.
+    over.SetMaterialFloat("_Fade", 1.0f);
+    over.SetMaterialFloat("Intensity", 0.0f);
+    under.SetSortingOrder(5);
+    under.SetSprite("White");
+    under.SetColor({0.0f, 1.0f, 0.0f, 1.0f});
+    windowed_.Frame();
+    picture = windowed_.Picture();
+    EXPECT_TRUE(Near(At(picture, 0, 0), kGreen));
+
+    // A sorting group lifts its children together above a higher order outside it.
+    over.GetGameObject().AddComponent<engine::SortingGroup>(10);
+    windowed_.Frame();
+    picture = windowed_.Picture();
+    EXPECT_TRUE(Near(At(picture, 0, 0), kBlue));
+}
+
+TEST_F(DesktopDrawing, OnlyRenderersTheCameraSeesAreDrawnAndUnknownNamesTakeTheDefault) {
+    Sprite("Red", {0, 0, 0});
+    Sprite("Blue", {40, 0, 0});
+    Sprite("NoSuchKind", {-2, 2, 0});
+    engine::GameObject& hidden = World().CreateGameObject("Hidden");
+    hidden.AddComponent<engine::SpriteRenderer>("Red");
+    hidden.SetActive(false);
+    windowed_.Frame();
+    EXPECT_EQ(windowed_.FrontEnd().LastFrame().renderersConsidered, 3);
+    EXPECT_EQ(windowed_.FrontEnd().LastFrame().renderersDrawn, 2);
+    auto picture = windowed_.Picture();
+    EXPECT_TRUE(Near(At(picture, -2, 2), 0x808080ffu));
+
+    // The camera moves to the far one: now it is drawn and the others are not.
+    engine::Camera::Main(World())->GetTransform().SetPosition({40, 0, -10});
+    windowed_.Frame();
+    EXPECT_EQ(windowed_.FrontEnd().LastFrame().renderersDrawn, 1);
+    picture = windowed_.Picture();
+    EXPECT_TRUE(Near(At(picture, 0, 0), kBlue));
+}
+
+TEST_F(DesktopDrawing, TrailsAreStrokesAndParticlesAreDots) {
+    engine::GameObject& runner = World().CreateGameObject("Runner");
+    engine::TrailRenderer& trail = runner.AddComponent<engine::TrailRenderer>();
+    trail.SetStartWidth(0.3f);
+    trail.SetEndWidth(0.3f);
+    trail.SetStartColor({1, 0, 0, 1});
+    trail.SetEndColor({1, 0, 0, 1});
+    for (int i = 0; i <= 20; ++i) {
+        runner.GetTransform().SetPosition({-3.0f + 0.15f * static_cast<float>(i), -3.0f, 0.0f});
+        windowed_.Frame();
+    }
+    auto picture = windowed_.Picture();
+    EXPECT_TRUE(Near(At(picture, -2.0f, -3.0f), kRed)); // behind the runner, on its line
+    EXPECT_TRUE(Near(At(picture, -2.0f, -2.5f), kBackground));
+
+    engine::GameObject& burst = World().CreateGameObject("Sparks");
+    burst.GetTransform().SetPosition({2, 2, 0});
+    engine::ParticleSystem& particles = burst.AddComponent<engine::ParticleSystem>();
+    particles.SetEmissionRate(0.0f);
+    particles.Emit(40);
+    windowed_.Frame();
+    picture = windowed_.Picture();
+    int lit = 0;
+    for (int dy = -64; dy <= 64; ++dy) {
+        for (int dx = -64; dx <= 64; ++dx) {
+            lit +=
+                Near(ColourAt(picture, kWidth / 2 + 128 + dx, kHeight / 2 + 128 + dy), kBackground) ? 0 : 1;
+        }
+    }
+    EXPECT_GT(lit, 40);
+}
+
+TEST_F(DesktopDrawing, TheInterfaceIsScaledFromItsReferenceResolutionWithFillsTextsGroupsAndMasks) {
+    engine::GameObject& canvasObject = engine::CreateUiObject(World(), "Canvas");
+    canvasObject.AddComponent<engine::Canvas>();
+    engine::CanvasScaler& scaler = canvasObject.AddComponent<engine::CanvasScaler>();
+    scaler.SetReferenceResolution({1080, 1920}); // the window is a third of it: 360 x 640
+    const auto element = [&](const std::string& name, engine::Vector2 at, engine::Vector2 size,
+                             engine::Transform* parent = nullptr) -> engine::GameObject& {
+        engine::GameObject& object =
+            engine::CreateUiObject(World(), name, parent != nullptr ? parent : &canvasObject.GetTransform());
+        auto& rect = *object.GetComponent<engine::RectTransform>();
+        rect.SetAnchoredPosition(at);
+        rect.SetSizeDelta(size);
+        return object;
+    };
+
+    // A bar half full from the left: 540 x 150 reference units at the centre, 180 x 50 pixels.
+    engine::Image& bar = element("Bar", {0, 0}, {540, 150}).AddComponent<engine::Image>();
+    bar.SetColor({1, 0, 0, 1});
+    bar.SetType(engine::ImageType::Filled);
+    bar.SetFillMethod(engine::ImageFillMethod::Horizontal);
+    bar.SetFillAmount(0.5f);
+    // A coin icon: the image takes its sprite's look.
+    engine::Image& coin = element("CoinIcon", {0, 450}, {150, 150}).AddComponent<engine::Image>();
+    coin.SetSpriteId("Coin");
+    // Faded out by its group.
+    engine::GameObject& faded = element("Faded", {0, -450}, {300, 150});
+    faded.AddComponent<engine::Image>().SetColor({0, 0, 1, 1});
+    faded.AddComponent<engine::CanvasGroup>().SetAlpha(0.0f);
+    // A big child clipped to its small masking parent.
+    engine::GameObject& viewport = element("Viewport", {0, -750}, {150, 150});
+    viewport.AddComponent<engine::RectMask2D>();
+    element("Content", {0, 0}, {900, 150}, &viewport.GetTransform())
+        .AddComponent<engine::Image>()
+        .SetColor({0, 0, 1, 1});
+    // A text with a rich colour.
+    engine::Text& label = element("Label", {0, 750}, {900, 120}).AddComponent<engine::Text>();
+    label.SetText("<color=#00ff00>GREEN</color> white");
+    label.SetFontSize(90);
+    label.SetAlignment(engine::TextAlignment::MiddleCenter);
+
+    windowed_.Frame();
+    auto picture = windowed_.Picture();
+    const int cx = kWidth / 2;
+    const int cy = kHeight / 2;
+    EXPECT_TRUE(Near(ColourAt(picture, cx - 60, cy), kRed));
+    EXPECT_TRUE(Near(ColourAt(picture, cx + 60, cy), kBackground));
+    EXPECT_TRUE(Near(ColourAt(picture, cx, cy + 150), kGreen));
+    EXPECT_TRUE(Near(ColourAt(picture, cx, cy - 150), kBackground));
+    EXPECT_TRUE(Near(ColourAt(picture, cx, cy - 250), kBlue));
+    EXPECT_TRUE(Near(ColourAt(picture, cx + 100, cy - 250), kBackground)); // outside the mask
+    int green = 0;
+    int white = 0;
+    for (int y = cy + 230; y <= cy + 270; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            green += Near(ColourAt(picture, x, y), kGreen, 40) ? 1 : 0;
+            white += Near(ColourAt(picture, x, y), kWhite, 40) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(green, 50);
+    EXPECT_GT(white, 50);
+
+    // Twice the window: twice the pixels, laid out from the same reference.
+    bar.SetFillAmount(1.0f);
+    SDL_SetWindowSize(windowed_.FrontEnd().Window().Window(), kWidth * 2, kHeight * 2);
+    windowed_.Frames(2);
+    picture = windowed_.Picture();
+    ASSERT_EQ(picture.width, kWidth * 2);
+    EXPECT_TRUE(Near(ColourAt(picture, kWidth + 170, kHeight), kRed));
+    EXPECT_TRUE(Near(ColourAt(picture, kWidth + 190, kHeight), kBackground));
+}
+
+TEST_F(DesktopDrawing, TheScreenshotIsThePngOfTheLastFrame) {
+    Sprite("Red", {0, 0, 0});
+    windowed_.Frame();
+    const test_support::TempFolder folder("vexium-shot");
+    const auto file = folder.Path() / "last.png";
+    ASSERT_TRUE(windowed_.FrontEnd().SaveScreenshot(file));
+    std::string error;
+    const auto read = engine::desktop::ReadPng(file, error);
+    ASSERT_TRUE(read.has_value()) << error;
+    const auto frame = windowed_.Picture();
+    EXPECT_EQ(read->width, frame.width);
+    EXPECT_EQ(read->height, frame.height);
+    EXPECT_EQ(read->pixels, frame.pixels);
+}
+
+} // namespace
