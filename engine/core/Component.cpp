@@ -7,6 +7,13 @@ namespace engine {
 
 Component::~Component() = default;
 
+void Component::Skip(ComponentHook hook) {
+    skippedHooks_ |= HookBit(hook);
+    if ((HookBit(hook) & kContactHookBits) != 0 && owner_ != nullptr) {
+        owner_->MarkContactHooksDirty();
+    }
+}
+
 Transform& Component::GetTransform() const {
     return owner_->GetTransform();
 }

@@ -5,6 +5,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -16,10 +18,40 @@ class World;
 class Collider2D;
 struct Collision2D;
 
+// The hooks the world and the physics call again and again. A component is on a hook's list only
+// while it may handle it: the first call of one it does not override reaches Component's empty
+// default, which takes it off for good, so the world costs what the game overrides.
+enum class ComponentHook : std::uint8_t {
+    FixedUpdate,
+    Update,
+    LateUpdate,
+    ApplicationPause,
+    ApplicationQuit,
+    TriggerEnter,
+    TriggerStay,
+    TriggerExit,
+    CollisionEnter,
+    CollisionStay,
+    CollisionExit,
+};
+// The hooks the world keeps a list of components for, in ComponentHook order.
+inline constexpr std::size_t kListedHookCount = 5;
+inline constexpr std::uint32_t kNoHookSlot = 0xFFFFFFFFu;
+// The contact hooks, which the physics delivers object by object.
+inline constexpr std::uint16_t kContactHookBits = 0x07E0;
+
+constexpr std::uint16_t HookBit(ComponentHook hook) {
+    return static_cast<std::uint16_t>(1u << static_cast<unsigned>(hook));
+}
+
 // Behaviour attached to a GameObject. The world calls the hooks below in the engine's life cycle:
 // Awake once when the object first becomes active, OnEnable/OnDisable as the component becomes
 // active-and-enabled or stops being so, Start once before its first Update, Update and LateUpdate
 // every frame, FixedUpdate every physics step, OnDestroy once when it is destroyed (if it awoke).
+//
+// The frame and contact hooks are private here: a component overrides the ones it needs (at any
+// access) and never calls Component's own, which only tell the world that the component does not
+// override them (see ComponentHook).
 class Component : public Object {
 public:
     Component() = default;
@@ -60,27 +92,34 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-    // Contacts (see the physics layer for the order in which the two sides are called).
-    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
-    virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
-    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
-    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
-    virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
-    virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+private:
+    virtual void Update() { Skip(ComponentHook::Update); }
+    virtual void LateUpdate() { Skip(ComponentHook::LateUpdate); }
+    virtual void FixedUpdate() { Skip(ComponentHook::FixedUpdate); }
 
-    virtual void OnApplicationPause(bool /*paused*/) {}
-    virtual void OnApplicationQuit() {}
+    // Contacts (see the physics layer for the order in which the two sides are called).
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) { Skip(ComponentHook::TriggerEnter); }
+    virtual void OnTriggerStay2D(Collider2D& /*other*/) { Skip(ComponentHook::TriggerStay); }
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) { Skip(ComponentHook::TriggerExit); }
+    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) { Skip(ComponentHook::CollisionEnter); }
+    virtual void OnCollisionStay2D(const Collision2D& /*collision*/) { Skip(ComponentHook::CollisionStay); }
+    virtual void OnCollisionExit2D(const Collision2D& /*collision*/) { Skip(ComponentHook::CollisionExit); }
+
+    virtual void OnApplicationPause(bool /*paused*/) { Skip(ComponentHook::ApplicationPause); }
+    virtual void OnApplicationQuit() { Skip(ComponentHook::ApplicationQuit); }
+
+    // Reached only through a default hook: the component does not handle it.
+    void Skip(ComponentHook hook);
+    bool Handles(ComponentHook hook) const { return (skippedHooks_ & HookBit(hook)) == 0; }
 
 private:
     friend class GameObject;
     friend class World;
     friend class ComponentEvents;
+    friend class RoutineScheduler;
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -89,14 +128,22 @@ private:
     bool activeAndEnabled_ = false;
     bool destroyed_ = false;
     bool destroyPending_ = false;
-    std::size_t updateSlot_ = static_cast<std::size_t>(-1);
+    std::uint16_t skippedHooks_ = 0; // hooks found not overridden
+    // Places on the world's hook lists, in ComponentHook order.
+    std::array<std::uint32_t, kListedHookCount> hookSlots_ = {kNoHookSlot, kNoHookSlot, kNoHookSlot,
+                                                              kNoHookSlot, kNoHookSlot};
+    // The first and last of its routines in the world's routine table (see RoutineScheduler).
+    mutable std::uint32_t routineHead_ = kNoHookSlot;
+    mutable std::uint32_t routineTail_ = kNoHookSlot;
     CancellationTokenSource destroyCancellation_;
 };
 
 // Entry points through which engine systems (physics, application events) call a component's
-// protected hooks.
+// private hooks.
 class ComponentEvents {
 public:
+    // Whether the component may handle the hook: false once its empty default has been reached.
+    static bool Handles(const Component& c, ComponentHook hook) { return c.Handles(hook); }
     static void TriggerEnter(Component& c, Collider2D& other) { c.OnTriggerEnter2D(other); }
     static void TriggerStay(Component& c, Collider2D& other) { c.OnTriggerStay2D(other); }
     static void TriggerExit(Component& c, Collider2D& other) { c.OnTriggerExit2D(other); }

@@ -24,6 +24,22 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     }
 }
 
+void GameObject::RefreshContactHooks() const {
+    std::uint16_t hooks = 0;
+    contactReceivers_.clear();
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        const Component& c = *components_[i];
+        const auto handled = static_cast<std::uint16_t>(~c.skippedHooks_ & kContactHookBits);
+        if (c.activeAndEnabled_ && handled != 0) {
+            hooks |= handled;
+            contactReceivers_.push_back(static_cast<std::uint32_t>(i));
+        }
+    }
+    contactHooks_ = hooks;
+    contactHooksDirty_ = false;
+    ++contactReceiversVersion_;
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) {
         return;

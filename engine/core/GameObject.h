@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +63,19 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
+    // The contact hooks (bits of ComponentHook) that some active and enabled component of this
+    // object may handle; the physics skips an object whose mask lacks the hook it delivers.
+    std::uint16_t ContactHooks() const {
+        if (contactHooksDirty_) {
+            RefreshContactHooks();
+        }
+        return contactHooks_;
+    }
+    // Where in Components() those components are, in order; read it after ContactHooks(). It
+    // holds while ContactReceiversVersion() stays the same.
+    const std::vector<std::uint32_t>& ContactReceivers() const { return contactReceivers_; }
+    std::uint32_t ContactReceiversVersion() const { return contactReceiversVersion_; }
+
 private:
     friend class World;
     friend class Transform;
@@ -72,6 +86,7 @@ private:
     void OnParentChanged();
     // Recomputes the active-in-hierarchy flag of this subtree and runs the enable/disable hooks.
     void RefreshActivation();
+    void RefreshContactHooks() const;
     template <class T, class Fn> void VisitSubtree(bool includeInactive, Fn&& fn) const;
 
     World& world_;
@@ -86,6 +101,14 @@ private:
     bool building_ = false; // being filled from a template; activation waits until it is done
     bool destroyPending_ = false;
     bool tornDown_ = false; // destruction has begun; the object is inactive for good
+    void MarkContactHooksDirty() {
+        contactHooksDirty_ = true;
+        ++contactReceiversVersion_;
+    }
+    mutable bool contactHooksDirty_ = true;
+    mutable std::uint16_t contactHooks_ = 0;
+    mutable std::uint32_t contactReceiversVersion_ = 0;
+    mutable std::vector<std::uint32_t> contactReceivers_;
 };
 
 template <class T> T* GameObject::GetComponent() const {

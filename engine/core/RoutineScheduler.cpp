@@ -5,6 +5,7 @@
 #include "engine/platform/Log.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -21,9 +22,22 @@ std::uint64_t routine_detail::FrameOf(const RoutineScheduler& s) {
 RoutineScheduler::~RoutineScheduler() {
     for (Record& r : records_) {
         if (r.handle) {
-            r.handle.destroy();
+            std::exchange(r.handle, {}).destroy();
         }
     }
+}
+
+RoutineScheduler::Record* RoutineScheduler::Find(std::uint64_t id) {
+    const std::uint32_t slot = SlotOf(id);
+    if (slot >= records_.size()) {
+        return nullptr;
+    }
+    Record& r = records_[slot];
+    return r.handle && r.generation == static_cast<std::uint32_t>(id >> 32) ? &r : nullptr;
+}
+
+const RoutineScheduler::Record* RoutineScheduler::Find(std::uint64_t id) const {
+    return const_cast<RoutineScheduler*>(this)->Find(id);
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
@@ -33,12 +47,59 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     return RoutineHandle{Launch(owner, routine.Release(), 0)};
 }
 
+void RoutineScheduler::Link(std::uint32_t slot) {
+    Record& r = records_[slot];
+    const Component& owner = *r.owner;
+    r.ownerPrevious = owner.routineTail_;
+    r.ownerNext = kNone;
+    if (owner.routineTail_ != kNone) {
+        records_[owner.routineTail_].ownerNext = slot;
+    } else {
+        owner.routineHead_ = slot;
+    }
+    owner.routineTail_ = slot;
+}
+
+void RoutineScheduler::Unlink(std::uint32_t slot) {
+    Record& r = records_[slot];
+    const Component& owner = *r.owner;
+    if (r.ownerPrevious != kNone) {
+        records_[r.ownerPrevious].ownerNext = r.ownerNext;
+    } else {
+        owner.routineHead_ = r.ownerNext;
+    }
+    if (r.ownerNext != kNone) {
+        records_[r.ownerNext].ownerPrevious = r.ownerPrevious;
+    } else {
+        owner.routineTail_ = r.ownerPrevious;
+    }
+    r.ownerPrevious = kNone;
+    r.ownerNext = kNone;
+}
+
 std::uint64_t RoutineScheduler::Launch(const Component& owner, Routine::Handle h, std::uint64_t parent) {
-    const std::uint64_t id = nextId_++;
+    std::uint32_t slot = 0;
+    if (!free_.empty()) {
+        slot = free_.back();
+        free_.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(records_.size());
+        records_.emplace_back();
+    }
+    Record& r = records_[slot];
+    const std::uint32_t generation = r.generation;
+    r = Record{};
+    r.generation = generation;
+    r.owner = &owner;
+    r.handle = h;
+    Link(slot);
+    const std::uint64_t id = IdOf(slot, generation);
+    if (Record* p = Find(parent)) {
+        p->child = id;
+    }
     h.promise().scheduler = this;
     h.promise().id = id;
-    index_[id] = records_.size();
-    records_.push_back(Record{id, parent, &owner, h, false, false});
+    order_.push_back(id);
     Resume(id);
     return id;
 }
@@ -53,81 +114,73 @@ void Routine::ChildAwaiter::await_suspend(Routine::Handle parent) {
 }
 
 const Component* RoutineScheduler::OwnerOf(std::uint64_t id) const {
-    const auto it = index_.find(id);
-    return it != index_.end() ? records_[it->second].owner : nullptr;
-}
-
-bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    return index_.contains(handle.Id());
+    const Record* r = Find(id);
+    return r != nullptr ? r->owner : nullptr;
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
-    const auto it = index_.find(handle.Id());
-    if (it == index_.end()) {
+    Record* r = Find(handle.Id());
+    if (r == nullptr || r->stopped) {
         return;
     }
-    Record& r = records_[it->second];
-    if (r.stopped) {
-        return;
-    }
-    r.stopped = true;
-    const std::uint64_t id = r.id;
-    if (!r.running) {
-        Finish(id);
-    }
+    r->stopped = true;
     // Children run on behalf of their parent; they end with it.
-    std::vector<std::uint64_t> children;
-    for (const Record& c : records_) {
-        if (c.handle && c.parent == id) {
-            children.push_back(c.id);
-        }
+    const std::uint64_t child = r->child;
+    if (!r->running) {
+        Finish(handle.Id());
     }
-    for (const std::uint64_t child : children) {
+    if (child != 0) {
         Stop(RoutineHandle{child});
     }
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
-    std::vector<std::uint64_t> ids;
-    for (const Record& r : records_) {
-        if (r.handle && r.owner == &owner) {
-            ids.push_back(r.id);
-        }
+    if (owner.routineHead_ == kNone) {
+        return;
+    }
+    // Stopping one may end others of the list (its child): work from the ids.
+    std::vector<std::uint64_t> ids = std::exchange(stopping_, {});
+    ids.clear();
+    for (std::uint32_t slot = owner.routineHead_; slot != kNone; slot = records_[slot].ownerNext) {
+        ids.push_back(IdOf(slot, records_[slot].generation));
     }
     for (const std::uint64_t id : ids) {
         Stop(RoutineHandle{id});
     }
+    stopping_ = std::move(ids);
 }
 
 void RoutineScheduler::Finish(std::uint64_t id) {
-    const auto it = index_.find(id);
-    if (it == index_.end()) {
+    Record* r = Find(id);
+    if (r == nullptr) {
         return;
     }
-    Record& r = records_[it->second];
-    const Routine::Handle h = std::exchange(r.handle, {});
-    index_.erase(it);
+    const std::uint32_t slot = SlotOf(id);
+    Unlink(slot);
+    const Routine::Handle h = std::exchange(r->handle, {});
+    ++r->generation;
+    r->owner = nullptr;
+    r->child = 0;
     needsCompact_ = true;
+    // The frame's destructors may start or stop routines: the slot is free only after them.
     h.destroy();
-    if (passDepth_ == 0) {
-        Compact();
-    }
+    free_.push_back(slot);
 }
 
 void RoutineScheduler::Resume(std::uint64_t id) {
-    auto it = index_.find(id);
-    if (it == index_.end()) {
+    Record* r = Find(id);
+    if (r == nullptr) {
         return;
     }
-    const Routine::Handle h = records_[it->second].handle;
-    records_[it->second].running = true;
+    const std::uint32_t slot = SlotOf(id);
+    const Routine::Handle h = r->handle;
+    r->running = true;
     h.promise().wait = {};
     ++passDepth_;
     h.resume();
     --passDepth_;
-    it = index_.find(id);
-    Record& r = records_[it->second];
-    r.running = false;
+    Record& after = records_[slot]; // the resumed code may have grown the table
+    after.running = false;
     if (h.done()) {
         if (h.promise().error) {
             try {
@@ -139,7 +192,7 @@ void RoutineScheduler::Resume(std::uint64_t id) {
             }
         }
         Finish(id);
-    } else if (r.stopped) {
+    } else if (after.stopped) {
         Finish(id);
     }
 }
@@ -163,7 +216,7 @@ bool RoutineScheduler::IsReady(const RoutineWait& wait, bool fixedPass) const {
     case K::Until:
         return wait.predicate ? wait.predicate() : true;
     case K::Child:
-        return !index_.contains(wait.child);
+        return Find(wait.child) == nullptr;
     }
     return false;
 }
@@ -171,19 +224,22 @@ bool RoutineScheduler::IsReady(const RoutineWait& wait, bool fixedPass) const {
 void RoutineScheduler::RunPass(bool fixedPass) {
     ++passDepth_;
     // Routines started during this pass wait for the next one.
-    const std::size_t count = records_.size();
+    const std::size_t count = order_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (!records_[i].handle || records_[i].running || records_[i].stopped) {
+        const std::uint64_t id = order_[i];
+        const Record* r = Find(id);
+        if (r == nullptr || r->running || r->stopped) {
             continue;
         }
-        const std::uint64_t id = records_[i].id;
-        if (IsReady(records_[i].handle.promise().wait, fixedPass)) {
+        if (IsReady(r->handle.promise().wait, fixedPass)) {
             Resume(id);
         }
     }
     --passDepth_;
+    // Ended routines leave the start order once per pass, not one by one.
     if (passDepth_ == 0 && needsCompact_) {
-        Compact();
+        std::erase_if(order_, [this](std::uint64_t each) { return Find(each) == nullptr; });
+        needsCompact_ = false;
     }
 }
 
@@ -192,15 +248,6 @@ void RoutineScheduler::RunFramePass() {
 }
 void RoutineScheduler::RunFixedStepPass() {
     RunPass(true);
-}
-
-void RoutineScheduler::Compact() {
-    std::erase_if(records_, [](const Record& r) { return !r.handle; });
-    index_.clear();
-    for (std::size_t i = 0; i < records_.size(); ++i) {
-        index_[records_[i].id] = i;
-    }
-    needsCompact_ = false;
 }
 
 } // namespace engine

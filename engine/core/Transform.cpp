@@ -15,6 +15,7 @@ Vector3 DivideSafe(Vector3 v, Vector3 s) {
 
 void Transform::MarkChanged() {
     hasChanged_ = true;
+    stale_ = kAll;
     for (Transform* child : children_) {
         child->MarkChanged();
     }
@@ -36,7 +37,11 @@ void Transform::SetLocalScale(Vector3 s) {
 }
 
 Vector3 Transform::Position() const {
-    return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
+    if ((stale_ & kPosition) != 0) {
+        worldPosition_ = parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
+        stale_ &= ~kPosition;
+    }
+    return worldPosition_;
 }
 
 void Transform::SetPosition(Vector3 p) {
@@ -44,7 +49,11 @@ void Transform::SetPosition(Vector3 p) {
 }
 
 Quaternion Transform::Rotation() const {
-    return parent_ != nullptr ? parent_->Rotation() * localRotation_ : localRotation_;
+    if ((stale_ & kRotation) != 0) {
+        worldRotation_ = parent_ != nullptr ? parent_->Rotation() * localRotation_ : localRotation_;
+        stale_ &= ~kRotation;
+    }
+    return worldRotation_;
 }
 
 void Transform::SetRotation(Quaternion q) {
@@ -57,7 +66,11 @@ void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
 }
 
 Vector3 Transform::LossyScale() const {
-    return parent_ != nullptr ? Vector3::Scale(parent_->LossyScale(), localScale_) : localScale_;
+    if ((stale_ & kScale) != 0) {
+        lossyScale_ = parent_ != nullptr ? Vector3::Scale(parent_->LossyScale(), localScale_) : localScale_;
+        stale_ &= ~kScale;
+    }
+    return lossyScale_;
 }
 
 void Transform::SetUp(Vector3 up) {
@@ -104,6 +117,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    MarkChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

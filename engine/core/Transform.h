@@ -3,6 +3,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -11,7 +12,9 @@ namespace engine {
 class GameObject;
 
 // Position, rotation and scale of a scene object, and its place in the hierarchy. Every
-// GameObject has exactly one; it lives and dies with its object.
+// GameObject has exactly one; it lives and dies with its object. The world position, rotation and
+// scale are kept once worked out: a change here or above marks them stale down the subtree, and
+// the next read works them out again.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -80,6 +83,9 @@ private:
     void MarkChanged();
     void DetachFromParent();
 
+    // Stale parts of the kept world pose.
+    enum Stale : std::uint8_t { kPosition = 1, kRotation = 2, kScale = 4, kAll = 7 };
+
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
@@ -87,6 +93,10 @@ private:
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::One();
     bool hasChanged_ = true;
+    mutable std::uint8_t stale_ = kAll;
+    mutable Vector3 worldPosition_;
+    mutable Quaternion worldRotation_;
+    mutable Vector3 lossyScale_;
 };
 
 } // namespace engine

@@ -10,7 +10,6 @@
 namespace engine {
 
 namespace {
-constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 constexpr int kMaxFixedStepsPerFrame = 8;
 } // namespace
 
@@ -219,8 +218,12 @@ void World::EnableComponent(Component& c) {
         return;
     }
     c.activeAndEnabled_ = true;
-    c.updateSlot_ = active_.size();
-    active_.push_back(&c);
+    c.owner_->MarkContactHooksDirty();
+    for (HookList& list : hookLists_) {
+        if (c.Handles(list.Hook())) {
+            list.Add(c, c.hookSlots_[static_cast<std::size_t>(list.Hook())]);
+        }
+    }
     if (!c.started_) {
         pendingStart_.emplace_back(c);
     }
@@ -232,21 +235,19 @@ void World::DisableComponent(Component& c) {
         return;
     }
     c.activeAndEnabled_ = false;
-    if (c.updateSlot_ != kNoSlot) {
-        active_[c.updateSlot_] = nullptr;
-        c.updateSlot_ = kNoSlot;
-        activeDirty_ = true;
+    c.owner_->MarkContactHooksDirty();
+    for (HookList& list : hookLists_) {
+        list.Remove(c.hookSlots_[static_cast<std::size_t>(list.Hook())]);
     }
     routines_.StopAll(c);
     c.OnDisable();
 }
 
-void World::CompactActive() {
-    std::erase(active_, nullptr);
-    for (std::size_t i = 0; i < active_.size(); ++i) {
-        active_[i]->updateSlot_ = i;
+void World::CompactHookLists() {
+    for (HookList& list : hookLists_) {
+        const auto index = static_cast<std::size_t>(list.Hook());
+        list.Compact([index](Component& c) -> std::uint32_t& { return c.hookSlots_[index]; });
     }
-    activeDirty_ = false;
 }
 
 void World::RunPendingStarts() {
@@ -262,13 +263,19 @@ void World::RunPendingStarts() {
     pendingStart_.clear();
 }
 
-template <class Fn> void World::ForEachActive(Fn&& fn) {
+template <class Fn> void World::RunHook(ComponentHook hook, Fn&& call) {
+    HookList& list = ListOf(hook);
     // Components enabled during the pass wait for the next frame.
-    const std::size_t count = active_.size();
+    const std::size_t count = list.Size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = active_[i];
-        if (c != nullptr && c->started_) {
-            fn(*c);
+        Component* c = list.At(i);
+        if (c == nullptr || !c->started_) {
+            continue;
+        }
+        call(*c);
+        // A default hook did nothing but note that it is not overridden; nothing else ran.
+        if (!c->Handles(hook) && list.At(i) == c) {
+            list.Remove(c->hookSlots_[static_cast<std::size_t>(hook)]);
         }
     }
 }
@@ -329,8 +336,10 @@ void World::ProcessDestroys() {
         for (const Ref<Component>& ref : components) {
             if (Component* c = ref.Get()) {
                 TearDown(*c);
-                auto& list = c->owner_->components_;
-                std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+                GameObject& owner = *c->owner_;
+                std::erase_if(owner.components_,
+                              [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+                owner.MarkContactHooksDirty(); // the places of the others have moved
             }
         }
         auto objects = std::move(pendingDestroyObjects_);
@@ -348,9 +357,7 @@ void World::ProcessDestroys() {
             std::erase_if(objects_, [](const std::unique_ptr<GameObject>& go) { return go->tornDown_; });
         }
     }
-    if (activeDirty_) {
-        CompactActive();
-    }
+    CompactHookLists();
 }
 
 void World::DestroySceneObjects(SceneHandle scene) {
@@ -381,7 +388,7 @@ void World::Step(double unscaledDelta) {
         time_.fixedAccumulator_ -= time_.fixedDelta_;
         time_.fixedTime_ += time_.fixedDelta_;
         time_.inFixedStep_ = true;
-        ForEachActive([](Component& c) { c.FixedUpdate(); });
+        RunHook(ComponentHook::FixedUpdate, [](Component& c) { c.FixedUpdate(); });
         ForEachSystem([this](EngineSystem& s) { s.FixedStep(*this, time_.fixedDelta_); });
         routines_.RunFixedStepPass();
         time_.inFixedStep_ = false;
@@ -392,12 +399,12 @@ void World::Step(double unscaledDelta) {
     }
 
     RunPendingStarts();
-    ForEachActive([](Component& c) { c.Update(); });
+    RunHook(ComponentHook::Update, [](Component& c) { c.Update(); });
     routines_.RunFramePass();
     RunInvokes();
     tasks_->Tick({time_.Time(), time_.UnscaledTime(), time_.FrameCount()});
     ForEachSystem([this](EngineSystem& s) { s.Update(*this); });
-    ForEachActive([](Component& c) { c.LateUpdate(); });
+    RunHook(ComponentHook::LateUpdate, [](Component& c) { c.LateUpdate(); });
     ForEachSystem([this](EngineSystem& s) { s.LateUpdate(*this); });
     ProcessDestroys();
     ForEachSystem([this](EngineSystem& s) { s.EndOfFrame(*this); });
@@ -417,11 +424,11 @@ void World::StepSeconds(double seconds, double unscaledDelta) {
 }
 
 void World::SendApplicationPause(bool paused) {
-    ForEachActive([paused](Component& c) { ComponentEvents::ApplicationPause(c, paused); });
+    RunHook(ComponentHook::ApplicationPause, [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void World::SendApplicationQuit() {
-    ForEachActive([](Component& c) { ComponentEvents::ApplicationQuit(c); });
+    RunHook(ComponentHook::ApplicationQuit, [](Component& c) { c.OnApplicationQuit(); });
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HookList.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
@@ -16,6 +17,7 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/UtcClock.h"
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -110,6 +112,13 @@ public:
     void Destroy(Component& component);
     void DontDestroyOnLoad(GameObject& object);
     std::size_t ObjectCount() const { return objects_.size(); }
+    // Active components on the list of a frame or application hook (FixedUpdate, Update,
+    // LateUpdate, ApplicationPause, ApplicationQuit), for diagnostics: those found not to override
+    // it have left.
+    std::size_t HookListenerCount(ComponentHook hook) const {
+        const auto index = static_cast<std::size_t>(hook);
+        return index < hookLists_.size() ? hookLists_[index].Count() : 0;
+    }
 
     GameObject* Find(std::string_view name) const;
     GameObject* FindWithTag(std::string_view tag) const;
@@ -143,13 +152,16 @@ private:
     void EnableComponent(Component& c);
     void DisableComponent(Component& c);
     void RunPendingStarts();
-    template <class Fn> void ForEachActive(Fn&& fn);
+    // Runs the hook on every started component of its list, enabled before the pass began;
+    // `call` returns nothing, and a component found not to override the hook leaves the list.
+    template <class Fn> void RunHook(ComponentHook hook, Fn&& call);
+    HookList& ListOf(ComponentHook hook) { return hookLists_[static_cast<std::size_t>(hook)]; }
     void RunInvokes();
     void ProcessDestroys();
     void TearDown(GameObject& object);
     void TearDown(Component& component);
     void DestroySceneObjects(SceneHandle scene);
-    void CompactActive();
+    void CompactHookLists();
     void Register(std::unique_ptr<GameObject> object, Transform* parent);
     void InsertSystem(std::type_index key, std::unique_ptr<EngineSystem> system);
     template <class Fn> void ForEachSystem(Fn&& fn);
@@ -169,7 +181,11 @@ private:
     std::unique_ptr<TaskScheduler> tasks_ = std::make_unique<TaskScheduler>();
     SceneManager scenes_{*this};
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> active_; // active-and-enabled components, in enable order
+    // Active-and-enabled components that may handle each listed hook, in enable order.
+    std::array<HookList, kListedHookCount> hookLists_{
+        HookList(ComponentHook::FixedUpdate), HookList(ComponentHook::Update),
+        HookList(ComponentHook::LateUpdate), HookList(ComponentHook::ApplicationPause),
+        HookList(ComponentHook::ApplicationQuit)};
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<GameObject>> pendingDestroyObjects_;
     std::vector<Ref<Component>> pendingDestroyComponents_;
@@ -180,7 +196,6 @@ private:
     std::vector<std::unique_ptr<EngineSystem>> joiningSystems_;
     std::vector<std::unique_ptr<EngineSystem>> retiredSystems_;
     int systemPass_ = 0;
-    bool activeDirty_ = false;
     bool tearingDown_ = false;
 };
 

@@ -22,17 +22,37 @@ Vector2 BodyVelocity(const Collider2D& c) {
     return c.AttachedRigidbody() != nullptr ? c.AttachedRigidbody()->Velocity() : Vector2{};
 }
 
-// Runs fn on every active and enabled component of one side of a contact: the collider's object,
-// then its body's object when that is another one. Components added by a handler join at once;
-// none are freed while contacts are delivered (destruction waits for the end of the frame).
-template <class Fn> void ForEachReceiver(GameObject& object, GameObject* bodyObject, Fn&& fn) {
-    const auto visit = [&fn](GameObject& go) {
+// Runs fn on every active and enabled component of one side of a contact that handles the hook:
+// the collider's object, then its body's object when that is another one. Objects none of whose
+// components handle it are passed over at once. Components added by a handler join at once; none
+// are freed while contacts are delivered (destruction waits for the end of the frame).
+template <class Fn>
+void ForEachReceiver(GameObject& object, GameObject* bodyObject, ComponentHook hook, Fn&& fn) {
+    const auto visit = [&fn, hook](GameObject& go) {
+        if ((go.ContactHooks() & HookBit(hook)) == 0) {
+            return;
+        }
         const auto& components = go.Components();
-        for (std::size_t i = 0; i < components.size(); ++i) {
+        const auto deliver = [&](std::size_t i) {
             Component& c = *components[i];
-            if (c.IsActiveAndEnabled()) {
+            if (c.IsActiveAndEnabled() && ComponentEvents::Handles(c, hook)) {
                 fn(c);
             }
+        };
+        // The object's receivers, while no handler changes them; after a change, every component
+        // from the next one on.
+        const std::uint32_t version = go.ContactReceiversVersion();
+        std::size_t next = 0;
+        for (std::size_t r = 0; go.ContactReceiversVersion() == version; ++r) {
+            if (r >= go.ContactReceivers().size()) {
+                return;
+            }
+            const std::size_t i = go.ContactReceivers()[r];
+            next = i + 1;
+            deliver(i);
+        }
+        for (std::size_t i = next; i < components.size(); ++i) {
+            deliver(i);
         }
     };
     visit(object);
@@ -41,9 +61,15 @@ template <class Fn> void ForEachReceiver(GameObject& object, GameObject* bodyObj
     }
 }
 
-template <class Fn> void ForEachReceiver(Collider2D& side, Fn&& fn) {
-    Rigidbody2D* body = side.AttachedRigidbody();
-    ForEachReceiver(side.GetGameObject(), body != nullptr ? &body->GetGameObject() : nullptr, fn);
+// The object of a collider's body when that is not the collider's own.
+GameObject* BodyObjectOf(const Collider2D& c) {
+    Rigidbody2D* body = c.AttachedRigidbody();
+    GameObject* object = body != nullptr ? &body->GetGameObject() : nullptr;
+    return object != &c.GetGameObject() ? object : nullptr;
+}
+
+bool Hears(const GameObject* object, ComponentHook hook) {
+    return object != nullptr && (object->ContactHooks() & HookBit(hook)) != 0;
 }
 
 } // namespace
@@ -55,6 +81,13 @@ struct ContactTracker::Snapshot {
     std::array<float, Collision2D::kMaxContacts> separations{};
     Vector2 velocity; // second relative to first, now
 };
+
+void ContactTracker::FindListeners(Pair& pair) {
+    pair.firstObject = &pair.first->GetGameObject();
+    pair.firstBodyObject = BodyObjectOf(*pair.first);
+    pair.secondObject = &pair.second->GetGameObject();
+    pair.secondBodyObject = BodyObjectOf(*pair.second);
+}
 
 std::uint32_t ContactTracker::Acquire() {
     if (!free_.empty()) {
@@ -92,11 +125,13 @@ void ContactTracker::BeginContact(b2Contact* contact) {
         pair.trigger = trigger;
         pair.fresh = true;
         pair.used = true;
+        FindListeners(pair);
         return;
     }
     Pair& pair = pairs_[it->second];
     ++pair.touching;
     pair.contact = contact;
+    FindListeners(pair); // a rebuilt collider may now ride another body
     if (pair.held) {
         pair.held = false; // found again after a rebuild: the contact goes on
         pair.fresh = !pair.entered;
@@ -232,25 +267,49 @@ Collision2D SideView(Collider2D& self, Collider2D& other, Vector2 secondRelative
 void ContactTracker::DeliverPair(std::uint32_t slot) {
     // Copy what the handlers need: the pair may end (and its slot be cleared) while they run.
     Pair& live = pairs_[slot];
-    Collider2D& first = *live.first;
-    Collider2D& second = *live.second;
+    GameObject& firstObject = *live.firstObject;
+    GameObject* const firstBody = live.firstBodyObject;
+    GameObject& secondObject = *live.secondObject;
+    GameObject* const secondBody = live.secondBodyObject;
+    const auto heard = [&](ComponentHook hook) {
+        return Hears(&firstObject, hook) || Hears(firstBody, hook) || Hears(&secondObject, hook) ||
+               Hears(secondBody, hook);
+    };
     const bool enter = live.fresh;
     if (enter) {
         live.fresh = false;
         live.entered = true;
     }
+    using H = ComponentHook;
     if (live.trigger) {
-        if (enter) {
-            ForEachReceiver(first, [&](Component& c) { ComponentEvents::TriggerEnter(c, second); });
-            ForEachReceiver(second, [&](Component& c) { ComponentEvents::TriggerEnter(c, first); });
+        if (enter && heard(H::TriggerEnter)) {
+            Collider2D& first = *live.first;
+            Collider2D& second = *live.second;
+            ForEachReceiver(firstObject, firstBody, H::TriggerEnter,
+                            [&](Component& c) { ComponentEvents::TriggerEnter(c, second); });
+            ForEachReceiver(secondObject, secondBody, H::TriggerEnter,
+                            [&](Component& c) { ComponentEvents::TriggerEnter(c, first); });
             if (!pairs_[slot].used || pairs_[slot].held) {
                 return;
             }
         }
-        ForEachReceiver(first, [&](Component& c) { ComponentEvents::TriggerStay(c, second); });
-        ForEachReceiver(second, [&](Component& c) { ComponentEvents::TriggerStay(c, first); });
+        if (heard(H::TriggerStay)) {
+            Collider2D& first = *pairs_[slot].first;
+            Collider2D& second = *pairs_[slot].second;
+            ForEachReceiver(firstObject, firstBody, H::TriggerStay,
+                            [&](Component& c) { ComponentEvents::TriggerStay(c, second); });
+            ForEachReceiver(secondObject, secondBody, H::TriggerStay,
+                            [&](Component& c) { ComponentEvents::TriggerStay(c, first); });
+        }
         return;
     }
+    // The contact points are read only for a pair someone listens to.
+    const bool enterHeard = enter && heard(H::CollisionEnter);
+    if (!enterHeard && !heard(H::CollisionStay)) {
+        return;
+    }
+    Collider2D& first = *live.first;
+    Collider2D& second = *live.second;
     Snapshot snap;
     TakeSnapshot(live, snap);
     const Vector2 enterVelocity = live.enterVelocity;
@@ -258,19 +317,23 @@ void ContactTracker::DeliverPair(std::uint32_t slot) {
         return SideView(self, other, velocity, sign, snap.count, snap.normal, snap.points.data(),
                         snap.separations.data());
     };
-    if (enter) {
+    if (enterHeard) {
         const Collision2D forFirst = view(first, second, enterVelocity, -1.0f);
         const Collision2D forSecond = view(second, first, enterVelocity, 1.0f);
-        ForEachReceiver(first, [&](Component& c) { ComponentEvents::CollisionEnter(c, forFirst); });
-        ForEachReceiver(second, [&](Component& c) { ComponentEvents::CollisionEnter(c, forSecond); });
-        if (!pairs_[slot].used || pairs_[slot].held) {
+        ForEachReceiver(firstObject, firstBody, H::CollisionEnter,
+                        [&](Component& c) { ComponentEvents::CollisionEnter(c, forFirst); });
+        ForEachReceiver(secondObject, secondBody, H::CollisionEnter,
+                        [&](Component& c) { ComponentEvents::CollisionEnter(c, forSecond); });
+        if (!pairs_[slot].used || pairs_[slot].held || !heard(H::CollisionStay)) {
             return;
         }
     }
     const Collision2D forFirst = view(first, second, snap.velocity, -1.0f);
     const Collision2D forSecond = view(second, first, snap.velocity, 1.0f);
-    ForEachReceiver(first, [&](Component& c) { ComponentEvents::CollisionStay(c, forFirst); });
-    ForEachReceiver(second, [&](Component& c) { ComponentEvents::CollisionStay(c, forSecond); });
+    ForEachReceiver(firstObject, firstBody, H::CollisionStay,
+                    [&](Component& c) { ComponentEvents::CollisionStay(c, forFirst); });
+    ForEachReceiver(secondObject, secondBody, H::CollisionStay,
+                    [&](Component& c) { ComponentEvents::CollisionStay(c, forSecond); });
 }
 
 void ContactTracker::DeliverExits() {
@@ -287,9 +350,9 @@ void ContactTracker::DeliverExits() {
             return rb != nullptr ? &rb->GetGameObject() : nullptr;
         };
         if (exit.trigger) {
-            ForEachReceiver(first->GetGameObject(), bodyObject(exit.firstBody),
+            ForEachReceiver(first->GetGameObject(), bodyObject(exit.firstBody), ComponentHook::TriggerExit,
                             [&](Component& c) { ComponentEvents::TriggerExit(c, *second); });
-            ForEachReceiver(second->GetGameObject(), bodyObject(exit.secondBody),
+            ForEachReceiver(second->GetGameObject(), bodyObject(exit.secondBody), ComponentHook::TriggerExit,
                             [&](Component& c) { ComponentEvents::TriggerExit(c, *first); });
             continue;
         }
@@ -305,9 +368,9 @@ void ContactTracker::DeliverExits() {
         forSecond.rigidbody = forFirst.otherRigidbody;
         forSecond.otherRigidbody = forFirst.rigidbody;
         forSecond.relativeVelocity = -exit.relativeVelocity;
-        ForEachReceiver(first->GetGameObject(), bodyObject(exit.firstBody),
+        ForEachReceiver(first->GetGameObject(), bodyObject(exit.firstBody), ComponentHook::CollisionExit,
                         [&](Component& c) { ComponentEvents::CollisionExit(c, forFirst); });
-        ForEachReceiver(second->GetGameObject(), bodyObject(exit.secondBody),
+        ForEachReceiver(second->GetGameObject(), bodyObject(exit.secondBody), ComponentHook::CollisionExit,
                         [&](Component& c) { ComponentEvents::CollisionExit(c, forSecond); });
     }
     exits_.clear();

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Collider2D;
+class GameObject;
 class Rigidbody2D;
 struct Collision2D;
 
@@ -40,6 +41,12 @@ private:
     struct Pair {
         Collider2D* first = nullptr; // the older collider
         Collider2D* second = nullptr;
+        // Who hears the pair: each collider's object, and its body's object when that is another
+        // one (kept so that delivery need not visit the colliders; refreshed as contacts begin).
+        GameObject* firstObject = nullptr;
+        GameObject* firstBodyObject = nullptr;
+        GameObject* secondObject = nullptr;
+        GameObject* secondBodyObject = nullptr;
         b2Contact* contact = nullptr; // a touching Box2D contact of the pair, when known
         Vector2 enterVelocity;        // second relative to first, as the contact began
         int touching = 0;             // Box2D contacts between the two (several for multi-shape colliders)
@@ -60,6 +67,7 @@ private:
     struct Snapshot; // a solid pair's contact points, seen from first to second
 
     std::uint32_t Acquire();
+    static void FindListeners(Pair& pair);
     void Finish(std::uint32_t slot);
     void DeliverExits();
     void DeliverPair(std::uint32_t slot);

@@ -112,7 +112,6 @@ public:
     Signal<int, float>& Progressed() { return progressed_; }
 
 protected:
-    using AnimatedComponent::Update; // the frame hook stays hidden behind Update(deltaTime)
     void OnDisable() override;
     void Advance(float scaledDelta, float unscaledDelta) override;
 

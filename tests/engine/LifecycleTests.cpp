@@ -209,3 +209,52 @@ TEST(Lifecycle, TagsAndScenesFindAndActiveSceneChangedFires) {
     EXPECT_EQ(world.FindWithTag("Player"), nullptr);
     EXPECT_NE(world.Find("keeper"), nullptr);
 }
+
+namespace {
+class Idle : public Component {};
+class LateOnly : public Component {
+public:
+    int lates = 0;
+
+private:
+    void LateUpdate() override { ++lates; }
+};
+// Inherits an override from its base and adds one of its own.
+class LateAndFixed : public LateOnly {
+public:
+    int fixeds = 0;
+
+protected:
+    void FixedUpdate() override { ++fixeds; }
+};
+} // namespace
+
+TEST(Lifecycle, AComponentStaysOnlyOnTheListsOfTheHooksItOverrides) {
+    World world;
+    GameObject& go = world.CreateGameObject("crowd");
+    for (int i = 0; i < 50; ++i) {
+        go.AddComponent<Idle>();
+    }
+    LateOnly& late = go.AddComponent<LateOnly>();
+    LateAndFixed& both = go.AddComponent<LateAndFixed>();
+    EXPECT_EQ(world.HookListenerCount(ComponentHook::Update), 52u); // not yet known
+    world.Step(0.02);
+    EXPECT_EQ(world.HookListenerCount(ComponentHook::Update), 0u);
+    EXPECT_EQ(world.HookListenerCount(ComponentHook::FixedUpdate), 1u);
+    EXPECT_EQ(world.HookListenerCount(ComponentHook::LateUpdate), 2u);
+    EXPECT_EQ(late.lates, 1);
+    EXPECT_EQ(both.lates, 1);
+    EXPECT_EQ(both.fixeds, 1);
+
+    // What is learnt stays learnt across a disable and an enable; an override is never dropped.
+    both.SetEnabled(false);
+    both.SetEnabled(true);
+    world.Step(0.02);
+    EXPECT_EQ(world.HookListenerCount(ComponentHook::Update), 0u);
+    EXPECT_EQ(world.HookListenerCount(ComponentHook::FixedUpdate), 1u);
+    EXPECT_EQ(both.fixeds, 2);
+    EXPECT_EQ(both.lates, 2);
+    world.Destroy(go);
+    world.Step(0.02);
+    EXPECT_EQ(world.HookListenerCount(ComponentHook::LateUpdate), 0u);
+}

@@ -59,6 +59,32 @@ private:
     Journal& journal_;
 };
 
+// Overrides one contact hook only, and notes it as "<object>.<name>(<other>)".
+class EnterOnly : public Component {
+public:
+    explicit EnterOnly(Journal& journal) : journal_(journal) {}
+
+private:
+    void OnTriggerEnter2D(Collider2D& other) override {
+        journal_.push_back(GetGameObject().Name() + ".only-enter(" + other.GetGameObject().Name() + ")");
+    }
+    Journal& journal_;
+};
+
+class TouchOnly : public Component {
+public:
+    explicit TouchOnly(Journal& journal) : journal_(journal) {}
+
+private:
+    void OnCollisionStay2D(const Collision2D& c) override {
+        journal_.push_back(GetGameObject().Name() + ".only-touch(" + c.collider->GetGameObject().Name() +
+                           ")");
+    }
+    Journal& journal_;
+};
+
+class Deaf : public Component {};
+
 class PhysicsContacts : public ::testing::Test {
 protected:
     // One frame of exactly one physics step.
@@ -150,6 +176,41 @@ TEST_F(PhysicsContacts, ContactsReachTheColliderObjectThenItsBodyObject) {
     Step();
     EXPECT_EQ(Take(), (Journal{"range.enter(rock)", "hero.enter(rock)", "rock.enter(range)",
                                "range.stay(rock)", "hero.stay(rock)", "rock.stay(range)"}));
+}
+
+TEST_F(PhysicsContacts, EachHookReachesOnlyTheComponentsThatOverrideItInComponentOrder) {
+    GameObject& zone = world.CreateGameObject("zone");
+    zone.AddComponent<CircleCollider2D>(1.0f).SetIsTrigger(true);
+    zone.AddComponent<Deaf>();
+    zone.AddComponent<EnterOnly>(journal);
+    zone.AddComponent<ContactLog>(journal);
+    GameObject& ball = world.CreateGameObject("ball");
+    ball.AddComponent<Rigidbody2D>();
+    ball.AddComponent<CircleCollider2D>(0.25f);
+    ball.AddComponent<Deaf>();
+    Step();
+    EXPECT_EQ(Take(), (Journal{"zone.only-enter(ball)", "zone.enter(ball)", "zone.stay(ball)"}));
+    Step();
+    EXPECT_EQ(Take(), (Journal{"zone.stay(ball)"}));
+    // A listener that joins later hears from the next delivery on.
+    ball.AddComponent<ContactLog>(journal);
+    Step();
+    EXPECT_EQ(Take(), (Journal{"zone.stay(ball)", "ball.stay(zone)"}));
+
+    // Solid contacts whose sides listen to nothing are passed over; a stay listener hears them.
+    GameObject& floor = world.CreateGameObject("floor");
+    floor.GetTransform().SetPosition(Vector3{5, 0, 0});
+    floor.AddComponent<BoxCollider2D>(Vector2{2, 2});
+    GameObject& crate = world.CreateGameObject("crate");
+    crate.GetTransform().SetPosition(Vector3{5, 1.2f, 0});
+    crate.AddComponent<Rigidbody2D>();
+    crate.AddComponent<BoxCollider2D>(Vector2{1, 1});
+    Step();
+    Step();
+    EXPECT_EQ(Take(), (Journal{"zone.stay(ball)", "ball.stay(zone)", "zone.stay(ball)", "ball.stay(zone)"}));
+    floor.AddComponent<TouchOnly>(journal);
+    Step();
+    EXPECT_EQ(Take(), (Journal{"zone.stay(ball)", "ball.stay(zone)", "floor.only-touch(crate)"}));
 }
 
 TEST_F(PhysicsContacts, SolidContactCarriesNormalPointVelocityAndBothColliders) {

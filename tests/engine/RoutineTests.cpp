@@ -159,3 +159,31 @@ TEST_F(Fixture, InvokeRunsAfterGameTimeDelayAndCanBeCancelled) {
     EXPECT_EQ(calls, (std::vector<int>{1}));
     EXPECT_FALSE(host.IsInvoking(1));
 }
+
+TEST_F(Fixture, AStaleHandleStaysStaleWhenItsSlotIsReused) {
+    const RoutineHandle first = host.StartRoutine(host.GameTimeTicker(1.0));
+    host.StopRoutine(first);
+    const RoutineHandle second = host.StartRoutine(host.RealTimeTicker(1.0)); // takes the freed slot
+    EXPECT_NE(first, second);
+    EXPECT_FALSE(host.IsRoutineRunning(first));
+    host.StopRoutine(first); // must not touch the routine now in its slot
+    EXPECT_TRUE(host.IsRoutineRunning(second));
+    EXPECT_EQ(world.Routines().RunningCount(), 1u);
+}
+
+TEST_F(Fixture, StoppingOneOwnersRoutinesLeavesTheOthersRunning) {
+    Host& other = world.CreateGameObject("other").AddComponent<Host>();
+    const RoutineHandle mine = host.StartRoutine(host.Parent()); // a parent and its child
+    const RoutineHandle theirs = other.StartRoutine(other.GameTimeTicker(0.1));
+    const RoutineHandle mineToo = host.StartRoutine(host.GameTimeTicker(0.1));
+    EXPECT_EQ(world.Routines().RunningCount(), 4u);
+    host.StopAllRoutines();
+    EXPECT_FALSE(host.IsRoutineRunning(mine));
+    EXPECT_FALSE(host.IsRoutineRunning(mineToo));
+    EXPECT_TRUE(other.IsRoutineRunning(theirs));
+    EXPECT_EQ(world.Routines().RunningCount(), 1u);
+    other.log.clear();
+    world.StepSeconds(0.25, 0.05);
+    EXPECT_EQ(other.log.size(), 2u);
+    EXPECT_EQ(host.log, (std::vector<std::string>{"parent-start", "child-start", "game0"}));
+}
