@@ -1,12 +1,14 @@
 #include "RunCommand.h"
 
 #include "engine/app/Application.h"
+#include "engine/app/InputScriptFile.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/RunSummary.h"
 #include "engine/core/World.h"
 #include "engine/desktop/DesktopFrontEnd.h"
 #include "engine/device/Device.h"
 #include "engine/platform/InputScript.h"
+#include "flow/GameDataFiles.h"
 #include "flow/GameInstaller.h"
 
 #include <iostream>
@@ -36,9 +38,15 @@ int main(int argc, char** argv) {
         std::cout << Usage();
         return 0;
     }
+    if (!parsed.options.assetsDir.empty()) {
+        if (const std::string missing = vexium::CheckGameDataFolder(parsed.options.assetsDir);
+            !missing.empty()) {
+            return BadArguments("--assets " + parsed.options.assetsDir.string() + ": " + missing);
+        }
+    }
     engine::InputScript::ParseResult script;
     if (!parsed.options.inputScript.empty()) {
-        script = engine::InputScript::LoadFile(parsed.options.inputScript);
+        script = engine::LoadInputScriptFile(parsed.options.inputScript);
         if (!script.Ok()) {
             return BadArguments("--input-script " + parsed.options.inputScript.string() + ": " +
                                 script.error);

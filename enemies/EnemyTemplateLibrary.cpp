@@ -1,6 +1,7 @@
 #include "enemies/EnemyTemplateLibrary.h"
 
-#include "core/utilities/EnumExtensions.h"
+#include "core/utilities/JsonEnumField.h"
+#include "engine/persist/JsonValue.h"
 #include "engine/persist/Resources.h"
 #include "engine/platform/Log.h"
 
@@ -12,55 +13,53 @@ namespace vexium {
 
 namespace {
 
-template <class T> T ParseName(const nlohmann::json& json, const char* key) {
-    return EnumExtensions::ParseEnum<T>(json.at(key).get<std::string>());
-}
-
-EnemyDamageableKind ParseDamageableKind(const std::string& name) {
+EnemyDamageableKind ParseDamageableKind(const engine::JsonValue& field) {
+    const std::string name = field.String();
     if (name == "Enemy") {
         return EnemyDamageableKind::Enemy;
     }
     if (name == "Dividor") {
         return EnemyDamageableKind::Dividor;
     }
-    throw std::invalid_argument("unknown damageable \"" + name + "\"");
+    field.Fail("unknown damageable \"" + name + "\"");
 }
 
-std::shared_ptr<const EnemyStatsSO> ParseStats(const nlohmann::json& json) {
+std::shared_ptr<const EnemyStatsSO> ParseStats(const engine::JsonValue& json) {
     EnemyStatsSO stats;
-    stats.hiddenGoldAmount = json.at("hiddenGoldAmount").get<int>();
-    stats.deathType = ParseName<EnemyDeathType>(json, "deathType");
-    stats.damage = json.at("damage").get<int>();
-    stats.attackSpeed = json.at("attackSpeed").get<float>();
-    stats.moveSpeed = json.at("moveSpeed").get<float>();
-    stats.maxHP = json.at("maxHP").get<int>();
-    stats.poofSize = json.at("poofSize").get<float>();
-    stats.experienceLootType = ParseName<ExperienceLootType>(json, "experienceLootType");
+    stats.hiddenGoldAmount = json["hiddenGoldAmount"].Int();
+    stats.deathType = JsonEnumField<EnemyDeathType>(json["deathType"]);
+    stats.damage = json["damage"].Int();
+    stats.attackSpeed = json["attackSpeed"].Float();
+    stats.moveSpeed = json["moveSpeed"].Float();
+    stats.maxHP = json["maxHP"].Int();
+    stats.poofSize = json["poofSize"].Float();
+    stats.experienceLootType = JsonEnumField<ExperienceLootType>(json["experienceLootType"]);
     return std::make_shared<const EnemyStatsSO>(stats);
 }
 
 } // namespace
 
 EnemyTemplate EnemyTemplateLibrary::FromJson(const nlohmann::json& json, EnemyType expected) {
+    const engine::JsonValue root(json);
     EnemyTemplate parsed;
-    parsed.enemyType = ParseName<EnemyType>(json, "enemyType");
+    parsed.enemyType = JsonEnumField<EnemyType>(root["enemyType"]);
     if (parsed.enemyType != expected) {
-        throw std::invalid_argument("the file describes " + json.at("enemyType").get<std::string>());
+        root["enemyType"].Fail("the file describes " + root["enemyType"].String());
     }
-    const nlohmann::json& templ = json.at("template");
-    parsed.isBoss = templ.at("isBoss").get<bool>();
-    parsed.isMiniBoss = templ.at("isMiniBoss").get<bool>();
-    parsed.isElite = templ.at("isElite").get<bool>();
-    parsed.damageType = ParseName<EnemyDamageType>(templ, "damageType");
-    parsed.unavailableToKillByEvents = templ.at("unavailableToKillByEvents").get<bool>();
-    parsed.damageable = ParseDamageableKind(templ.at("damageable").get<std::string>());
-    parsed.colliderRadius = templ.at("colliderRadius").get<float>();
-    parsed.scale = templ.at("scale").get<float>();
-    parsed.sprite = templ.at("sprite").get<std::string>();
+    const engine::JsonValue templ = root["template"];
+    parsed.isBoss = templ["isBoss"].Bool();
+    parsed.isMiniBoss = templ["isMiniBoss"].Bool();
+    parsed.isElite = templ["isElite"].Bool();
+    parsed.damageType = JsonEnumField<EnemyDamageType>(templ["damageType"]);
+    parsed.unavailableToKillByEvents = templ["unavailableToKillByEvents"].Bool();
+    parsed.damageable = ParseDamageableKind(templ["damageable"]);
+    parsed.colliderRadius = templ["colliderRadius"].Float();
+    parsed.scale = templ["scale"].Float();
+    parsed.sprite = templ["sprite"].String();
     if (!(parsed.colliderRadius > 0.0f) || !(parsed.scale > 0.0f)) {
-        throw std::invalid_argument("the hit box radius and the scale must be above 0");
+        templ.Fail("the hit box radius and the scale must be above 0");
     }
-    parsed.stats = ParseStats(json.at("stats"));
+    parsed.stats = ParseStats(root["stats"]);
     return parsed;
 }
 
@@ -71,16 +70,17 @@ EnemyTemplateLibrary EnemyTemplateLibrary::Load(const engine::Resources& assets)
             continue;
         }
         const std::string path = std::string(kAssetFolder) + std::string(kind.name);
-        const std::optional<nlohmann::json> json = assets.LoadJson(path);
-        if (!json) {
-            engine::Log::Error("Enemy templates: \"" + path + "\" could not be read; " +
+        const engine::JsonParseResult read = assets.ReadJson(path);
+        if (!read.Ok()) {
+            engine::Log::Error("Enemy templates: could not be read: " + read.error + "; " +
                                std::string(kind.name) + " cannot spawn");
             continue;
         }
         try {
-            library.templates_.emplace(kind.value, FromJson(*json, kind.value));
+            library.templates_.emplace(kind.value, FromJson(*read.json, kind.value));
         } catch (const std::exception& error) {
-            engine::Log::Error("Enemy templates: \"" + path + "\" is not sound: " + error.what());
+            engine::Log::Error("Enemy templates: '" + engine::Resources::JsonFileOf(path) +
+                               "' is not sound: " + error.what());
         }
     }
     return library;

@@ -1,5 +1,6 @@
 #include "hero/HeroStatsSO.h"
 
+#include "engine/persist/JsonValue.h"
 #include "engine/platform/Log.h"
 
 #include <exception>
@@ -9,27 +10,29 @@
 namespace vexium {
 
 HeroStatsSO HeroStatsSO::Load(const engine::Resources& assets) {
-    const std::optional<nlohmann::json> json = assets.LoadJson(kAssetPath);
-    if (!json) {
-        engine::Log::Error("Hero stats: \"" + std::string(kAssetPath) + "\" could not be read");
+    const engine::JsonParseResult read = assets.ReadJson(kAssetPath);
+    if (!read.Ok()) {
+        engine::Log::Error("Hero stats: could not be read: " + read.error);
         return HeroStatsSO();
     }
     try {
-        return FromJson(*json);
+        return FromJson(*read.json);
     } catch (const std::exception& error) {
-        engine::Log::Error("Hero stats: \"" + std::string(kAssetPath) + "\" is not sound: " + error.what());
+        engine::Log::Error("Hero stats: '" + engine::Resources::JsonFileOf(kAssetPath) +
+                           "' is not sound: " + error.what());
         return HeroStatsSO();
     }
 }
 
 HeroStatsSO HeroStatsSO::FromJson(const nlohmann::json& json) {
-    HeroStatsSO stats(json.at("moveSpeed").get<float>(), json.at("maxMoveSpeed").get<float>(),
-                      json.at("minMoveSpeed").get<float>(), json.at("maxHP").get<int>(),
-                      json.at("regenAmount").get<int>(), json.at("regenRate").get<float>(),
-                      json.at("dodgeChance").get<float>(), json.at("armor").get<int>());
+    const engine::JsonValue root(json);
+    HeroStatsSO stats(root["moveSpeed"].Float(), root["maxMoveSpeed"].Float(), root["minMoveSpeed"].Float(),
+                      root["maxHP"].Int(), root["regenAmount"].Int(), root["regenRate"].Float(),
+                      root["dodgeChance"].Float(), root["armor"].Int());
     stats.afterReviveSpeedUpdateTime_ =
-        json.value("afterReviveSpeedUpdateTime", stats.afterReviveSpeedUpdateTime_);
-    stats.afterReviveSpeedModifier_ = json.value("afterReviveSpeedModifier", stats.afterReviveSpeedModifier_);
+        root.FloatOr("afterReviveSpeedUpdateTime", stats.afterReviveSpeedUpdateTime_);
+    stats.afterReviveSpeedModifier_ =
+        root.FloatOr("afterReviveSpeedModifier", stats.afterReviveSpeedModifier_);
     return stats;
 }
 

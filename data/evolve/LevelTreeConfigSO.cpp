@@ -1,6 +1,7 @@
 #include "data/evolve/LevelTreeConfigSO.h"
 
-#include "core/utilities/EnumExtensions.h"
+#include "core/utilities/JsonEnumField.h"
+#include "engine/persist/JsonValue.h"
 #include "engine/platform/Log.h"
 
 #include <exception>
@@ -9,32 +10,30 @@
 namespace vexium {
 
 std::optional<LevelTreeConfigSO> LevelTreeConfigSO::Load(const engine::Resources& assets) {
-    const std::optional<nlohmann::json> json = assets.LoadJson(kAssetPath);
-    if (!json) {
-        engine::Log::Error("Evolve data: the tree config \"" + std::string(kAssetPath) +
-                           "\" could not be read");
+    const engine::JsonParseResult read = assets.ReadJson(kAssetPath);
+    if (!read.Ok()) {
+        engine::Log::Error("Evolve data: the tree config could not be read: " + read.error);
         return std::nullopt;
     }
     try {
-        return FromJson(*json);
+        return FromJson(*read.json);
     } catch (const std::exception& error) {
-        engine::Log::Error("Evolve data: the tree config \"" + std::string(kAssetPath) +
-                           "\" is not sound: " + error.what());
+        engine::Log::Error("Evolve data: the tree config '" + engine::Resources::JsonFileOf(kAssetPath) +
+                           "' is not sound: " + error.what());
         return std::nullopt;
     }
 }
 
 LevelTreeConfigSO LevelTreeConfigSO::FromJson(const nlohmann::json& json) {
+    const engine::JsonValue root(json);
     LevelTreeConfigSO config;
-    for (const nlohmann::json& entry : json.at("statsMultipliers")) {
+    for (const engine::JsonValue& entry : root["statsMultipliers"].Elements()) {
         config.statsMultipliers.push_back(
-            {entry.at("multiplier").get<int>(),
-             EnumExtensions::ParseEnum<TreePerks>(entry.at("type").get<std::string>())});
+            {entry["multiplier"].Int(), JsonEnumField<TreePerks>(entry["type"])});
     }
-    for (const nlohmann::json& entry : json.at("advancedStatsMultipliers")) {
+    for (const engine::JsonValue& entry : root["advancedStatsMultipliers"].Elements()) {
         config.advancedStatsMultipliers.push_back(
-            {entry.at("multiplier").get<int>(),
-             EnumExtensions::ParseEnum<TreePerksAdvanced>(entry.at("type").get<std::string>())});
+            {entry["multiplier"].Int(), JsonEnumField<TreePerksAdvanced>(entry["type"])});
     }
     return config;
 }

@@ -1,6 +1,7 @@
 #include "data/tasks/DailyWeeklyTaskTables.h"
 
-#include "core/utilities/EnumExtensions.h"
+#include "core/utilities/JsonEnumField.h"
+#include "engine/persist/JsonValue.h"
 #include "engine/platform/Log.h"
 
 #include <exception>
@@ -10,17 +11,17 @@ namespace vexium {
 
 namespace {
 
-std::vector<DailyWeeklyTask> ReadList(const nlohmann::json& tables, const char* key) {
+std::vector<DailyWeeklyTask> ReadList(const engine::JsonValue& tables, const char* key) {
     std::vector<DailyWeeklyTask> tasks;
-    for (const nlohmann::json& entry : tables.at(key)) {
+    for (const engine::JsonValue& entry : tables[key].Elements()) {
         DailyWeeklyTask task;
-        task.Id = entry.at("Id").get<int>();
-        task.Type = EnumExtensions::ParseEnum<DailyWeeklyTaskType>(entry.at("Type").get<std::string>());
-        task.Name = entry.at("Name").get<std::string>();
-        task.XpReward = entry.at("XpReward").get<int>();
+        task.Id = entry["Id"].Int();
+        task.Type = JsonEnumField<DailyWeeklyTaskType>(entry["Type"]);
+        task.Name = entry["Name"].String();
+        task.XpReward = entry["XpReward"].Int();
         task.Status = DailyWeeklyTaskStatus::Closed;
-        task.RequiredTarget = entry.at("RequiredTarget").get<int>();
-        task.GoTo = EnumExtensions::ParseEnum<GoToOption>(entry.at("GoTo").get<std::string>());
+        task.RequiredTarget = entry["RequiredTarget"].Int();
+        task.GoTo = JsonEnumField<GoToOption>(entry["GoTo"]);
         tasks.push_back(std::move(task));
     }
     return tasks;
@@ -29,22 +30,23 @@ std::vector<DailyWeeklyTask> ReadList(const nlohmann::json& tables, const char* 
 } // namespace
 
 DailyWeeklyTaskTables DailyWeeklyTaskTables::Load(const engine::Resources& resources) {
-    const std::optional<nlohmann::json> tables = resources.LoadJson(kResourcePath);
-    if (!tables) {
-        engine::Log::Error("Daily and weekly tasks: no task tables in \"" + std::string(kResourcePath) +
-                           "\"");
+    const engine::JsonParseResult read = resources.ReadJson(kResourcePath);
+    if (!read.Ok()) {
+        engine::Log::Error("Daily and weekly tasks: no task tables: " + read.error);
         return {};
     }
     try {
+        const engine::JsonValue tables(*read.json);
         DailyWeeklyTaskTables loaded;
-        loaded.persistentDailyTasks = ReadList(*tables, "persistentDailyTasks");
-        loaded.persistentWeeklyTasks = ReadList(*tables, "persistentWeeklyTasks");
-        loaded.possibleDailyTasks = ReadList(*tables, "possibleDailyTasks");
-        loaded.possibleWeeklyTasks = ReadList(*tables, "possibleWeeklyTasks");
+        loaded.persistentDailyTasks = ReadList(tables, "persistentDailyTasks");
+        loaded.persistentWeeklyTasks = ReadList(tables, "persistentWeeklyTasks");
+        loaded.possibleDailyTasks = ReadList(tables, "possibleDailyTasks");
+        loaded.possibleWeeklyTasks = ReadList(tables, "possibleWeeklyTasks");
         return loaded;
     } catch (const std::exception& error) {
-        engine::Log::Error("Daily and weekly tasks: the task tables in \"" + std::string(kResourcePath) +
-                           "\" cannot be read: " + error.what());
+        engine::Log::Error("Daily and weekly tasks: the task tables in '" +
+                           engine::Resources::JsonFileOf(kResourcePath) +
+                           "' cannot be read: " + error.what());
         return {};
     }
 }

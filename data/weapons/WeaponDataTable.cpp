@@ -1,6 +1,7 @@
 #include "data/weapons/WeaponDataTable.h"
 
-#include "core/utilities/EnumExtensions.h"
+#include "core/utilities/JsonEnumField.h"
+#include "engine/persist/JsonValue.h"
 #include "engine/platform/Log.h"
 
 #include <algorithm>
@@ -12,78 +13,72 @@
 
 namespace vexium {
 
-namespace {
-
-template <class T> T ParseName(const nlohmann::json& json, const char* key) {
-    return EnumExtensions::ParseEnum<T>(json.at(key).get<std::string>());
-}
-
-} // namespace
-
 std::optional<WeaponDataTable> WeaponDataTable::Load(const engine::Resources& assets) {
-    const std::optional<nlohmann::json> json = assets.LoadJson(kAssetPath);
-    if (!json) {
-        engine::Log::Error("Weapon data: the table \"" + std::string(kAssetPath) + "\" could not be read");
+    const engine::JsonParseResult read = assets.ReadJson(kAssetPath);
+    if (!read.Ok()) {
+        engine::Log::Error("Weapon data: the table could not be read: " + read.error);
         return std::nullopt;
     }
     try {
-        return FromJson(*json);
+        return FromJson(*read.json);
     } catch (const std::exception& error) {
-        engine::Log::Error("Weapon data: the table \"" + std::string(kAssetPath) +
-                           "\" is not sound: " + error.what());
+        engine::Log::Error("Weapon data: the table '" + engine::Resources::JsonFileOf(kAssetPath) +
+                           "' is not sound: " + error.what());
         return std::nullopt;
     }
 }
 
 WeaponDataTable WeaponDataTable::FromJson(const nlohmann::json& json) {
+    const engine::JsonValue root(json);
     WeaponDataTable table;
-    for (const nlohmann::json& slot : json.at("augmentSlots")) {
-        table.augmentSlots_.push_back(EnumExtensions::ParseEnum<AugmentType>(slot.get<std::string>()));
+    for (const engine::JsonValue& slot : root["augmentSlots"].Elements()) {
+        table.augmentSlots_.push_back(JsonEnumField<AugmentType>(slot));
     }
-    for (const nlohmann::json& stat : json.at("weaponStats")) {
-        table.weaponStats_.push_back(WeaponStat{stat.at("name").get<std::string>(),
-                                                ParseName<WeaponStatsType>(stat, "type"),
-                                                stat.at("level").get<int>()});
+    for (const engine::JsonValue& stat : root["weaponStats"].Elements()) {
+        table.weaponStats_.push_back(WeaponStat{
+            stat["name"].String(), JsonEnumField<WeaponStatsType>(stat["type"]), stat["level"].Int()});
     }
-    for (const nlohmann::json& weapon : json.at("weapons")) {
+    for (const engine::JsonValue& weapon : root["weapons"].Elements()) {
         WeaponVariant variant;
-        variant.Name = weapon.at("name").get<std::string>();
-        variant.Type = ParseName<WeaponType>(weapon, "type");
-        variant.Tier = ParseName<ItemTier>(weapon, "tier");
-        variant.Description = weapon.at("description").get<std::string>();
-        variant.Level = weapon.at("level").get<int>();
+        variant.Name = weapon["name"].String();
+        variant.Type = JsonEnumField<WeaponType>(weapon["type"]);
+        variant.Tier = JsonEnumField<ItemTier>(weapon["tier"]);
+        variant.Description = weapon["description"].String();
+        variant.Level = weapon["level"].Int();
         variant.ShardsAmount = 0;
         variant.AugmentSlots = table.augmentSlots_;
         variant.Stats = table.weaponStats_;
         if (table.FindDefaultWeapon(variant.Type) != nullptr) {
-            throw std::invalid_argument("weapon \"" + variant.Name + "\" is listed twice");
+            weapon.Fail("weapon \"" + variant.Name + "\" is listed twice");
         }
         table.defaultWeapons_.push_back(std::move(variant));
     }
-    for (const nlohmann::json& opening : json.at("slotOpeningLevels")) {
-        const SlotOpening slot{opening.at("level").get<int>(), opening.at("slot").get<int>()};
+    for (const engine::JsonValue& opening : root["slotOpeningLevels"].Elements()) {
+        const SlotOpening slot{opening["level"].Int(), opening["slot"].Int()};
         if (slot.slot < 0 || slot.slot >= static_cast<int>(table.augmentSlots_.size())) {
-            throw std::invalid_argument("level " + std::to_string(slot.level) + " opens slot " +
-                                        std::to_string(slot.slot) + ", which no weapon has");
+            opening.Fail("level " + std::to_string(slot.level) + " opens slot " + std::to_string(slot.slot) +
+                         ", which no weapon has");
         }
         table.slotOpenings_.push_back(slot);
     }
-    table.statLevels_ = json.at("statLevels").get<std::vector<int>>();
-    table.everyLevelIsStatLevelFrom_ = json.at("everyLevelIsStatLevelFrom").get<int>();
-    table.evolveShardsToUnlock_ = json.at("evolveShardsToUnlock").get<int>();
-    table.evolveShardsPerLevel_ = json.at("evolveShardsPerLevel").get<int>();
-    const nlohmann::json& badge = json.at("statBadge");
-    table.statBadgeCoinsBelowPrice_ = badge.at("coinsBelowPrice").get<int>();
-    for (const nlohmann::json& rule : badge.at("rules")) {
-        StatBadgeRule parsed{ParseName<WeaponStatsType>(rule, "type"), rule.at("minWeaponLevel").get<int>(),
+    for (const engine::JsonValue& level : root["statLevels"].Elements()) {
+        table.statLevels_.push_back(level.Int());
+    }
+    table.everyLevelIsStatLevelFrom_ = root["everyLevelIsStatLevelFrom"].Int();
+    table.evolveShardsToUnlock_ = root["evolveShardsToUnlock"].Int();
+    table.evolveShardsPerLevel_ = root["evolveShardsPerLevel"].Int();
+    const engine::JsonValue badge = root["statBadge"];
+    table.statBadgeCoinsBelowPrice_ = badge["coinsBelowPrice"].Int();
+    for (const engine::JsonValue& rule : badge["rules"].Elements()) {
+        StatBadgeRule parsed{JsonEnumField<WeaponStatsType>(rule["type"]), rule["minWeaponLevel"].Int(),
                              std::nullopt};
-        if (rule.contains("maxStatLevel")) {
-            parsed.maxStatLevel = rule.at("maxStatLevel").get<int>();
+        if (const auto maxStatLevel = rule.Find("maxStatLevel")) {
+            parsed.maxStatLevel = maxStatLevel->Int();
         }
         table.statBadgeRules_.push_back(parsed);
     }
     if (table.defaultWeapons_.empty()) {
-        throw std::invalid_argument("no weapons listed");
+        root["weapons"].Fail("lists no weapons");
     }
     return table;
 }

@@ -1,6 +1,7 @@
 #include "enemies/spawning/LocationLayout.h"
 
-#include "core/utilities/EnumExtensions.h"
+#include "core/utilities/JsonEnumField.h"
+#include "engine/persist/JsonValue.h"
 #include "engine/platform/Log.h"
 
 #include <exception>
@@ -9,71 +10,81 @@ namespace vexium {
 
 namespace {
 
-engine::Vector2 ReadPoint(const nlohmann::json& json) {
-    return {json.at(0).get<float>(), json.at(1).get<float>()};
+engine::Vector2 ReadPoint(const engine::JsonValue& json) {
+    const std::vector<engine::JsonValue> xy = json.Elements();
+    if (xy.size() != 2) {
+        json.Fail("must be a point [x, y]");
+    }
+    return {xy[0].Float(), xy[1].Float()};
 }
 
-std::vector<engine::Vector2> ReadPoints(const nlohmann::json& json) {
+std::vector<engine::Vector2> ReadPoints(const engine::JsonValue& json) {
     std::vector<engine::Vector2> points;
-    for (const nlohmann::json& point : json) {
+    for (const engine::JsonValue& point : json.Elements()) {
         points.push_back(ReadPoint(point));
     }
     return points;
 }
 
-WaveConfigs ReadWave(const nlohmann::json& json) {
+WaveConfigs ReadWave(const engine::JsonValue& json) {
     WaveConfigs wave;
-    for (const nlohmann::json& entry : json.at("enemyConfigs")) {
+    for (const engine::JsonValue& entry : json["enemyConfigs"].Elements()) {
         EnemyConfig config;
-        config.type = EnumExtensions::ParseEnum<EnemyType>(entry.at("type").get<std::string>());
-        config.count = entry.at("count").get<int>();
-        config.isLastBoss = entry.value("isLastBoss", false);
+        config.type = JsonEnumField<EnemyType>(entry["type"]);
+        config.count = entry["count"].Int();
+        config.isLastBoss = entry.BoolOr("isLastBoss", false);
         wave.enemyConfigs.push_back(config);
     }
     return wave;
 }
 
-} // namespace
-
-LocationLayout LocationLayout::FromJson(const nlohmann::json& json) {
+LocationLayout ReadLayout(const engine::JsonValue& json) {
     LocationLayout layout;
-    layout.name = json.at("name").get<std::string>();
-    layout.type = EnumExtensions::ParseEnum<LocationType>(json.at("type").get<std::string>());
-    layout.center = ReadPoint(json.at("center"));
-    layout.spawnPoints = ReadPoints(json.at("spawnPoints"));
-    layout.enemySpawnArea = ReadPoints(json.at("enemySpawnArea"));
-    layout.cameraBorders = ReadPoints(json.at("cameraBorders"));
-    layout.cameraHeight = json.value("cameraHeight", layout.cameraHeight);
-    for (const nlohmann::json& wall : json.at("walls")) {
-        layout.walls.push_back({ReadPoint(wall.at("center")), ReadPoint(wall.at("size"))});
+    layout.name = json["name"].String();
+    layout.type = JsonEnumField<LocationType>(json["type"]);
+    layout.center = ReadPoint(json["center"]);
+    layout.spawnPoints = ReadPoints(json["spawnPoints"]);
+    layout.enemySpawnArea = ReadPoints(json["enemySpawnArea"]);
+    layout.cameraBorders = ReadPoints(json["cameraBorders"]);
+    layout.cameraHeight = json.FloatOr("cameraHeight", layout.cameraHeight);
+    for (const engine::JsonValue& wall : json["walls"].Elements()) {
+        layout.walls.push_back({ReadPoint(wall["center"]), ReadPoint(wall["size"])});
     }
-    layout.secondsBetweenWaves = json.value("secondsBetweenWaves", 0.0f);
-    for (const nlohmann::json& wave : json.at("waves")) {
+    layout.secondsBetweenWaves = json.FloatOr("secondsBetweenWaves", 0.0f);
+    for (const engine::JsonValue& wave : json["waves"].Elements()) {
         layout.waves.push_back(ReadWave(wave));
     }
     return layout;
 }
 
+} // namespace
+
+LocationLayout LocationLayout::FromJson(const nlohmann::json& json) {
+    return ReadLayout(engine::JsonValue(json));
+}
+
 std::optional<LocationLayouts> LocationLayouts::Load(const engine::Resources& assets) {
-    const std::optional<nlohmann::json> json = assets.LoadJson(kAssetPath);
-    if (!json) {
-        engine::Log::Error("Locations: \"" + std::string(kAssetPath) + "\" could not be read");
+    const engine::JsonParseResult read = assets.ReadJson(kAssetPath);
+    if (!read.Ok()) {
+        engine::Log::Error("Locations: could not be read: " + read.error);
         return std::nullopt;
     }
     try {
-        return FromJson(*json);
+        return FromJson(*read.json);
     } catch (const std::exception& error) {
-        engine::Log::Error("Locations: \"" + std::string(kAssetPath) + "\" is not sound: " + error.what());
+        engine::Log::Error("Locations: '" + engine::Resources::JsonFileOf(kAssetPath) +
+                           "' is not sound: " + error.what());
         return std::nullopt;
     }
 }
 
 LocationLayouts LocationLayouts::FromJson(const nlohmann::json& json) {
+    const engine::JsonValue root(json);
     LocationLayouts layouts;
-    for (const nlohmann::json& location : json.at("locations")) {
-        layouts.locations.push_back(LocationLayout::FromJson(location));
+    for (const engine::JsonValue& location : root["locations"].Elements()) {
+        layouts.locations.push_back(ReadLayout(location));
     }
-    layouts.treasureHunter = LocationLayout::FromJson(json.at("treasureHunter"));
+    layouts.treasureHunter = ReadLayout(root["treasureHunter"]);
     return layouts;
 }
 

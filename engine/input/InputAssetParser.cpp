@@ -1,6 +1,7 @@
 #include "engine/input/InputAssetParser.h"
 
 #include "engine/input/InputNames.h"
+#include "engine/persist/JsonDocument.h"
 
 #include <nlohmann/json.hpp>
 
@@ -436,13 +437,12 @@ InputAssetDescription Asset(const Json& root) {
 
 InputAssetParseResult ParseInputAsset(std::string_view json) {
     InputAssetParseResult result;
-    Json root;
-    try {
-        root = Json::parse(json);
-    } catch (const Json::parse_error& e) {
-        result.error = std::string("input asset is not valid JSON: ") + e.what();
+    JsonParseResult parsed = ParseJsonDocument(json, false);
+    if (!parsed.Ok()) {
+        result.error = "input asset is not valid JSON: " + parsed.error;
         return result;
     }
+    const Json root = *std::move(parsed.json);
     try {
         result.asset = Asset(root);
     } catch (const AssetError& e) {

@@ -20,7 +20,12 @@ std::optional<float> ReadNumber(const nlohmann::json& object, const char* name, 
         return required ? std::nullopt : std::optional<float>(0.0f);
     }
     if (it->is_number()) {
-        return it->get<float>();
+        // Checked as a double first: converting one outside the float range is undefined.
+        const double number = it->get<double>();
+        if (!std::isfinite(number) || std::abs(number) > std::numeric_limits<float>::max()) {
+            return std::nullopt;
+        }
+        return static_cast<float>(number);
     }
     if (it->is_string()) {
         const std::string& text = it->get_ref<const std::string&>();

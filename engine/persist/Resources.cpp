@@ -16,41 +16,63 @@ std::filesystem::path Resources::BuiltInRoot() {
 #endif
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view path) const {
+std::string Resources::JsonFileOf(std::string_view path) {
+    return std::string(path) + ".json";
+}
+
+std::optional<std::string> Resources::ReadText(std::string_view path, std::string& error) const {
     const auto full = ResolveInside(root_, path);
     if (!full) {
         Log::Error("Resources: refused path '" + std::string(path) +
                    "': it must be relative and stay inside " + root_.string());
+        error = "'" + std::string(path) + "' is not a path inside " + root_.string();
         return std::nullopt;
     }
-    const FileReadResult result = ReadWholeFile(*full);
+    const FileReadResult result = ReadWholeFile(*full, kMaxFileBytes);
     switch (result.status) {
     case FileReadResult::Status::Ok:
         return std::string(reinterpret_cast<const char*>(result.bytes.data()), result.bytes.size());
     case FileReadResult::Status::Missing:
-        Log::Warning("Resources: '" + std::string(path) + "' not found in " + root_.string());
+        error = "'" + std::string(path) + "' not found in " + root_.string();
         return std::nullopt;
     case FileReadResult::Status::NotAFile:
     case FileReadResult::Status::TooLarge:
     case FileReadResult::Status::Failed:
-        Log::Warning("Resources: " + result.error);
+        error = result.error;
         return std::nullopt;
     }
     return std::nullopt;
 }
 
-std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) const {
-    const std::string file = std::string(path) + ".json";
-    const auto text = LoadText(file);
+std::optional<std::string> Resources::LoadText(std::string_view path) const {
+    std::string error;
+    std::optional<std::string> text = ReadText(path, error);
+    if (!text && !error.empty()) {
+        Log::Warning("Resources: " + error);
+    }
+    return text;
+}
+
+JsonParseResult Resources::ReadJson(std::string_view path) const {
+    const std::string file = JsonFileOf(path);
+    std::string error;
+    const std::optional<std::string> text = ReadText(file, error);
     if (!text) {
-        return std::nullopt;
+        return {std::nullopt, error};
     }
-    try {
-        return nlohmann::json::parse(*text, nullptr, true, true);
-    } catch (const nlohmann::json::exception& error) {
-        Log::Warning("Resources: '" + file + "' is not valid JSON: " + error.what());
-        return std::nullopt;
+    JsonParseResult parsed = ParseJsonDocument(*text, true);
+    if (!parsed.Ok()) {
+        parsed.error = "'" + file + "' is not valid JSON: " + parsed.error;
     }
+    return parsed;
+}
+
+std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) const {
+    JsonParseResult read = ReadJson(path);
+    if (!read.Ok()) {
+        Log::Warning("Resources: " + read.error);
+    }
+    return std::move(read.json);
 }
 
 bool Resources::Exists(std::string_view path) const {

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 namespace engine {
@@ -172,18 +170,6 @@ InputScript::ParseResult InputScript::Parse(std::string_view text) {
         result.events.push_back(std::move(*event));
     }
     return result;
-}
-
-InputScript::ParseResult InputScript::LoadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return ParseResult{{}, "cannot open '" + path.string() + "'"};
-    }
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        return ParseResult{{}, "cannot read '" + path.string() + "'"};
-    }
-    return Parse(text);
 }
 
 ScriptedInputSource::ScriptedInputSource(std::vector<InputEvent> events) : events_(std::move(events)) {

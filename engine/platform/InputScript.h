@@ -32,8 +32,8 @@ public:
         bool Ok() const { return error.empty(); }
     };
 
+    // A script file is read by LoadInputScriptFile (engine/app/InputScriptFile.h).
     static ParseResult Parse(std::string_view text);
-    static ParseResult LoadFile(const std::filesystem::path& path);
 };
 
 // A plain input device that replays scripted events as time passes.

@@ -1,6 +1,7 @@
 #include "core/events/ListenerToken.h"
 #include "core/input/InputReaderSO.h"
 #include "core/input/VexiumInputActions.h"
+#include "engine/app/InputScriptFile.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputDevice.h"
@@ -78,7 +79,7 @@ protected:
         const std::filesystem::path file =
             world_.Data().Root() / ("session" + std::to_string(++scripts_) + ".txt");
         std::ofstream(file) << script;
-        const auto parsed = engine::InputScript::LoadFile(file);
+        const auto parsed = engine::LoadInputScriptFile(file);
         ASSERT_TRUE(parsed.Ok()) << parsed.error;
         feeder_ = &input_.AddFeeder<engine::ScriptedInputDevice>(parsed.events, pointer);
     }

@@ -1,3 +1,4 @@
+#include "engine/app/InputScriptFile.h"
 #include "engine/platform/InputScript.h"
 
 #include <gtest/gtest.h>
@@ -5,7 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -81,18 +86,50 @@ TEST(InputScript, ErrorsNameTheLine) {
 }
 
 TEST(InputScript, LoadsFromAFile) {
-    const auto path =
-        std::filesystem::temp_directory_path() / ("engine-input-" + std::to_string(::getpid()) + ".txt");
+    const test_support::TempFolder temp;
+    const auto path = temp.Path() / "script.txt";
     std::ofstream(path) << "0.25 key Space down\n0.5 key Space up\n";
-    const auto result = InputScript::LoadFile(path);
-    std::filesystem::remove(path);
+    const auto result = LoadInputScriptFile(path);
     ASSERT_TRUE(result.Ok()) << result.error;
     ASSERT_EQ(result.events.size(), 2U);
     EXPECT_EQ(result.events[1], Event(InputEventKind::KeyUp, 0.5, {}, "Space"));
+}
 
-    const auto missing = InputScript::LoadFile(path);
-    EXPECT_FALSE(missing.Ok());
-    EXPECT_NE(missing.error.find(path.string()), std::string::npos) << missing.error;
+TEST(InputScript, AnythingButAReadableFileIsAnErrorNamingThePath) {
+    const test_support::TempFolder temp;
+    struct Case {
+        const char* name;
+        std::function<std::filesystem::path()> make;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"nothing", [&] { return temp.Path() / "missing.txt"; }, "no such file"},
+        {"a folder", [&] { return temp.Path(); }, "is a folder"},
+        {"a FIFO without a writer",
+         [&] {
+             const auto fifo = temp.Path() / "fifo";
+             ::mkfifo(fifo.c_str(), 0600);
+             return fifo;
+         },
+         "is a FIFO"},
+        {"a device", [] { return std::filesystem::path("/dev/zero"); }, "is a device"},
+        {"a huge file",
+         [&] {
+             const auto big = temp.Path() / "big.txt";
+             std::ofstream(big).close();
+             std::filesystem::resize_file(big, std::uintmax_t{1} << 30);
+             return big;
+         },
+         "over the limit"},
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path path = c.make();
+        InputScript::ParseResult result;
+        EXPECT_NO_THROW(result = LoadInputScriptFile(path)) << c.name;
+        EXPECT_FALSE(result.Ok()) << c.name;
+        EXPECT_NE(result.error.find(path.string()), std::string::npos) << c.name << ": " << result.error;
+        EXPECT_NE(result.error.find(c.says), std::string::npos) << c.name << ": " << result.error;
+    }
 }
 
 TEST(ScriptedInputSource, PollDeliversDueEventsOnceAndInOrder) {

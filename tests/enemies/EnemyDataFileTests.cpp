@@ -1,0 +1,88 @@
+// The enemy templates and the location layouts: a bad number in their files is refused with an error
+// naming the file and the field.
+
+#include "enemies/EnemyTemplateLibrary.h"
+#include "enemies/spawning/LocationLayout.h"
+#include "engine/persist/Resources.h"
+#include "engine/platform/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/BadAssetFile.h"
+#include "support/TempFolder.h"
+
+using namespace vexium;
+
+namespace {
+
+struct Case {
+    const char* pointer;
+    const char* value;
+    const char* field;
+    const char* says;
+};
+
+// The one error line the load wrote.
+std::string OnlyError(const engine::LogCapture& log) {
+    std::string errors;
+    int count = 0;
+    for (const engine::LogLine& line : log.Lines()) {
+        if (line.level == engine::LogLevel::Error) {
+            errors += line.text;
+            ++count;
+        }
+    }
+    return count == 1 ? errors : "(" + std::to_string(count) + " error lines) " + errors;
+}
+
+TEST(EnemyDataFiles, ABadNumberInATemplateLeavesOnlyThatKindOutAndNamesTheField) {
+    const Case cases[] = {
+        {"/stats/maxHP", "1e72", "stats.maxHP", "must be a whole number"},
+        {"/stats/damage", "-1e309", "stats.damage", "number overflow"},
+        {"/template/scale", "1e39", "template.scale", "fits a float"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pointer) + " = " + c.value);
+        const test_support::TempFolder root;
+        test_support::WriteAssetWithValue(root.Path(), "Enemies/Bluo", c.pointer, c.value);
+        const engine::LogCapture log(engine::LogCapture::Echo::Off, engine::LogLevel::Error);
+
+        const EnemyTemplateLibrary library = EnemyTemplateLibrary::Load(engine::Resources(root.Path()));
+
+        EXPECT_EQ(library.Find(EnemyType::Bluo), nullptr);
+        EXPECT_TRUE(log.Contains("Enemies/Bluo.json"));
+        bool named = false;
+        for (const engine::LogLine& line : log.Lines()) {
+            named = named || (line.text.find("Enemies/Bluo.json") != std::string::npos &&
+                              line.text.find(c.field) != std::string::npos &&
+                              line.text.find(c.says) != std::string::npos);
+        }
+        EXPECT_TRUE(named) << OnlyError(log);
+    }
+}
+
+TEST(EnemyDataFiles, ABadNumberInTheLayoutsIsAnErrorNamingTheFileAndTheField) {
+    const Case cases[] = {
+        {"/locations/2/waves/0/enemyConfigs/0/count", "1e72", "locations[2].waves[0].enemyConfigs[0].count",
+         "must be a whole number"},
+        {"/locations/0/center/1", "1e309", "locations[0].center[1]", "number overflow"},
+        {"/treasureHunter/cameraHeight", "1e40", "treasureHunter.cameraHeight", "fits a float"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pointer) + " = " + c.value);
+        const test_support::TempFolder root;
+        test_support::WriteAssetWithValue(root.Path(), "Data/Locations", c.pointer, c.value);
+        const engine::LogCapture log(engine::LogCapture::Echo::Off);
+
+        EXPECT_FALSE(LocationLayouts::Load(engine::Resources(root.Path())).has_value());
+
+        const std::string error = OnlyError(log);
+        EXPECT_NE(error.find("Data/Locations.json"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.field), std::string::npos) << error;
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+}
+
+} // namespace
