@@ -1,5 +1,6 @@
 #include "engine/camera/Camera.h"
 
+#include "engine/camera/CameraRegistry.h"
 #include "engine/core/World.h"
 
 #include <algorithm>
@@ -9,6 +10,16 @@ namespace engine {
 namespace {
 constexpr float kMinSize = 1e-4f;
 } // namespace
+
+void Camera::OnEnable() {
+    GetWorld().System<CameraRegistry>().Add(*this);
+}
+
+void Camera::OnDisable() {
+    if (CameraRegistry* registry = GetWorld().FindSystem<CameraRegistry>()) {
+        registry->Remove(*this);
+    }
+}
 
 void Camera::SetOrthographicSize(float size) {
     orthographicSize_ = std::max(size, kMinSize);

@@ -54,6 +54,10 @@ public:
     // else nullptr.
     static Camera* Main(const World& world);
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     float orthographicSize_ = 5.0f;
     std::optional<float> aspect_;

@@ -49,6 +49,7 @@ public:
     std::optional<RgbaImage> ReadFrame() { return window_->ReadFrame(); }
 
     DesktopWindow& Window() { return *window_; }
+    const LookTable& Looks() const { return painter_->Looks(); }
     const FrameStats& LastFrame() const { return lastFrame_; }
     // Null when the machine has no sound.
     MixerAudio* Audio() const { return audio_; }

@@ -1,6 +1,7 @@
 #include "engine/desktop/FramePainter.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraRegistry.h"
 #include "engine/core/World.h"
 #include "engine/desktop/ShapeBatch.h"
 
@@ -18,7 +19,8 @@ FrameStats FramePainter::Paint(World& world, SDL_Renderer* renderer, int width, 
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(renderer, nullptr);
 
-    std::vector<Camera*> cameras = world.FindObjectsOfType<Camera>();
+    const CameraRegistry* registry = world.FindSystem<CameraRegistry>();
+    std::vector<Camera*> cameras = registry != nullptr ? registry->Cameras() : std::vector<Camera*>{};
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
     const SDL_Color clear =

@@ -162,6 +162,12 @@ LookTable LookTable::FromJson(const nlohmann::json& json, std::vector<std::strin
             table.looks_[name] = ReadLook(name, entry, plain, problems);
         }
     }
+    for (const Look* look : {&table.default_}) {
+        table.largestScale_ = std::max({table.largestScale_, look->scale.x, look->scale.y});
+    }
+    for (const auto& [name, look] : table.looks_) {
+        table.largestScale_ = std::max({table.largestScale_, look.scale.x, look.scale.y});
+    }
     if (const auto it = json.find("materials"); it != json.end() && it->is_object()) {
         for (const auto& [name, entry] : it->items()) {
             if (name.empty() || name.front() == '_' || !entry.is_object()) {
@@ -204,6 +210,14 @@ const Look* LookTable::FindNamed(std::string_view sprite, std::string_view objec
 const Look& LookTable::Find(std::string_view sprite, std::string_view objectName) const {
     const Look* look = FindNamed(sprite, objectName);
     return look != nullptr ? *look : default_;
+}
+
+std::vector<std::string> LookTable::Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, look] : looks_) {
+        names.push_back(name);
+    }
+    return names;
 }
 
 const MaterialLook* LookTable::FindMaterial(std::string_view material) const {

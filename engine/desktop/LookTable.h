@@ -38,6 +38,10 @@ public:
     // draw with the "Default" layer.
     int SortingLayerRank(std::string_view layer) const;
     std::size_t Size() const { return looks_.size(); }
+    // The most any look stretches a figure, for culling before looking a name up.
+    float LargestScale() const { return largestScale_; }
+    // Every named entry, in name order.
+    std::vector<std::string> Names() const;
 
 private:
     const Look* Match(std::string_view name) const;
@@ -46,6 +50,7 @@ private:
     std::map<std::string, Look, std::less<>> looks_;
     std::map<std::string, MaterialLook, std::less<>> materials_;
     std::vector<std::string> sortingLayers_;
+    float largestScale_ = 1.0f;
 };
 
 } // namespace engine::desktop

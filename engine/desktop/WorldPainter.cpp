@@ -26,6 +26,8 @@ const int kFlashProperty = MaterialProperties::PropertyToId("Intensity");
 const int kFadeProperty = MaterialProperties::PropertyToId("_Fade");
 
 constexpr float kSmallestLabelPixels = 9.0f;
+constexpr float kLargestLabelPixels = 28.0f;
+constexpr float kLargestNameLabelPixels = 14.0f;
 constexpr float kTextMeshUnitsPerPoint = 0.1f;
 constexpr int kTextMeshDefaultPoints = 13;
 
@@ -104,11 +106,12 @@ WorldPassStats WorldPainter::Paint(World& world, const Camera& camera, SDL_Rende
         if (!sprite.HasSprite()) {
             continue;
         }
+        // Culled before its look is even looked up: the reach allows for the most stretched look.
         const Transform& t = sprite.GetTransform();
         const Vector3 scale = t.LossyScale();
-        const Look& look = looks_.Find(sprite.Sprite(), sprite.GetGameObject().Name());
-        const float reach = 0.75f * std::max(std::abs(sprite.Size().x * scale.x * look.scale.x),
-                                             std::abs(sprite.Size().y * scale.y * look.scale.y));
+        const float reach =
+            0.75f * looks_.LargestScale() *
+            std::max(std::abs(sprite.Size().x * scale.x), std::abs(sprite.Size().y * scale.y));
         if (Grown(view, reach).Contains(t.Position().XY())) {
             items_.push_back(MakeItem(sprite, Kind::Sprite, entry.sequence));
         }
@@ -207,7 +210,9 @@ void WorldPainter::PaintSprite(const SpriteRenderer& sprite) {
         const float byHeight = height * 0.45f;
         const float byWidth =
             width * 0.95f / (0.62f * static_cast<float>(std::max<std::size_t>(text.size(), 1)));
-        const float pixels = std::min(byHeight, byWidth);
+        // Labels name a thing; they never cover the screen (a named default look least of all).
+        const float largest = look.label == Look::kNameLabel ? kLargestNameLabelPixels : kLargestLabelPixels;
+        const float pixels = std::min({byHeight, byWidth, largest});
         if (pixels >= kSmallestLabelPixels) {
             labels_.push_back({std::move(text), figure.centre, static_cast<int>(pixels),
                                look.labelColor.WithAlpha(look.labelColor.a * figure.fill.a)});

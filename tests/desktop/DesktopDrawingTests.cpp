@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 using namespace desktop_test;
@@ -248,6 +249,49 @@ TEST_F(DesktopDrawing, TheInterfaceIsScaledFromItsReferenceResolutionWithFillsTe
     ASSERT_EQ(picture.width, kWidth * 2);
     EXPECT_TRUE(Near(ColourAt(picture, kWidth + 170, kHeight), kRed));
     EXPECT_TRUE(Near(ColourAt(picture, kWidth + 190, kHeight), kBackground));
+}
+
+// Every entry of the shipped table, one to a cell of a grid, so an art pass (or a reviewer) sees
+// them all at once: each must leave its mark.
+TEST(DesktopLooks, EveryShippedLookIsSeen) {
+    WindowedWorld windowed;
+    SKIP_WITHOUT_DISPLAY(windowed);
+    engine::World& world = windowed.World();
+    engine::GameObject& cameraObject = world.CreateGameObject("Main Camera");
+    engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.SetBackgroundColor(engine::Color::FromBytes(0x30, 0x30, 0x30));
+    const std::vector<std::string> names = windowed.FrontEnd().Looks().Names();
+    constexpr int kColumns = 9;
+    const int rows = (static_cast<int>(names.size()) + kColumns - 1) / kColumns;
+    // One world unit a cell: the view is kColumns units wide.
+    camera.SetOrthographicSize(0.5f * static_cast<float>(kColumns) * kHeight / kWidth);
+    const float top = camera.OrthographicSize() - 0.5f;
+    ASSERT_LE(rows, static_cast<int>(2.0f * camera.OrthographicSize()));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const float x = -0.5f * kColumns + 0.5f + static_cast<float>(i % kColumns);
+        const float y = top - static_cast<float>(i / kColumns);
+        engine::GameObject& object = world.CreateGameObject(names[i]);
+        object.GetTransform().SetPosition({x, y, 0.0f});
+        object.AddComponent<engine::SpriteRenderer>(names[i]).SetSize({0.7f, 0.7f});
+    }
+    windowed.Frame();
+    const auto picture = windowed.Picture();
+    const float pixelsPerUnit = static_cast<float>(kHeight) / (2.0f * camera.OrthographicSize());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const int cx = static_cast<int>((static_cast<float>(i % kColumns) + 0.5f) * pixelsPerUnit);
+        const int cy = kHeight - static_cast<int>((static_cast<float>(i / kColumns) + 0.5f) * pixelsPerUnit);
+        int marked = 0;
+        for (int dy = -15; dy <= 15; ++dy) {
+            for (int dx = -15; dx <= 15; ++dx) {
+                marked += Near(ColourAt(picture, cx + dx, cy + dy), 0x303030ffu, 3) ? 0 : 1;
+            }
+        }
+        EXPECT_GT(marked, 20) << names[i] << " leaves no mark";
+    }
+    if (const char* dir = std::getenv("VEXIUM_SCREENSHOT_DIR")) {
+        std::filesystem::create_directories(dir);
+        windowed.FrontEnd().SaveScreenshot(std::filesystem::path(dir) / "looks.png");
+    }
 }
 
 TEST_F(DesktopDrawing, TheScreenshotIsThePngOfTheLastFrame) {
