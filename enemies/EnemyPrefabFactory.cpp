@@ -21,6 +21,13 @@ namespace vexium {
 
 namespace {
 
+// The picture's width over the hit box's radius: the hit box is about the circle inside the figure.
+constexpr float kPictureToHitBox = 2.8f;
+// World units: the spotlight ring reaches a little beyond the hit box; the elite bar (shaped by its
+// look) floats above the picture.
+constexpr float kSpotlightMargin = 0.3f;
+constexpr float kEliteBarGap = 0.2f;
+
 engine::GameObject& Child(engine::GameObject& parent, const char* name) {
     return parent.GetWorld().CreateGameObject(name, &parent.GetTransform());
 }
@@ -37,7 +44,6 @@ EnemyDamageable& AddDamageable(engine::GameObject& hitBox, EnemyDamageableKind k
 engine::Prefab EnemyPrefabFactory::Make(const EnemyTemplate& enemyTemplate, const EnemyChannels& channels) {
     return engine::Prefab(std::string(enemyTemplate.sprite), [enemyTemplate,
                                                               channels](engine::GameObject& root) {
-        root.GetTransform().SetLocalScale(engine::Vector3{enemyTemplate.scale, enemyTemplate.scale, 1.0f});
         engine::Rigidbody2D& body = root.AddComponent<engine::Rigidbody2D>();
         body.SetBodyType(engine::RigidbodyType2D::Kinematic);
 
@@ -50,6 +56,8 @@ engine::Prefab EnemyPrefabFactory::Make(const EnemyTemplate& enemyTemplate, cons
 
         engine::GameObject& picture = Child(root, "Body");
         engine::SpriteRenderer& sprite = picture.AddComponent<engine::SpriteRenderer>(enemyTemplate.sprite);
+        const float pictureSize = kPictureToHitBox * enemyTemplate.colliderRadius;
+        sprite.SetSize(engine::Vector2{pictureSize, pictureSize});
         engine::Animator& animator = picture.AddComponent<engine::Animator>();
         visualParts.SetVisualParts({engine::Ref<engine::SpriteRenderer>(sprite)});
 
@@ -68,7 +76,10 @@ engine::Prefab EnemyPrefabFactory::Make(const EnemyTemplate& enemyTemplate, cons
         damageable.SetBossBarChannel(channels.bossBarEvent);
 
         engine::GameObject& spotlight = Child(root, "Spotlight");
-        spotlight.AddComponent<engine::SpriteRenderer>("Spotlight").SetSortingOrder(-1);
+        engine::SpriteRenderer& ring = spotlight.AddComponent<engine::SpriteRenderer>("Spotlight");
+        const float ringSize = 2.0f * enemyTemplate.colliderRadius + kSpotlightMargin;
+        ring.SetSize(engine::Vector2{ringSize, ringSize});
+        ring.SetSortingOrder(-1);
         damageable.SetSpotlightAnimator(&spotlight.AddComponent<engine::Animator>());
         spotlight.SetActive(false);
 
@@ -76,7 +87,7 @@ engine::Prefab EnemyPrefabFactory::Make(const EnemyTemplate& enemyTemplate, cons
         if (enemyTemplate.isElite) {
             eliteBar = &Child(root, "EliteHpBar");
             eliteBar->GetTransform().SetLocalPosition(
-                engine::Vector3{0.0f, enemyTemplate.colliderRadius + 0.25f, 0.0f});
+                engine::Vector3{0.0f, pictureSize / 2.0f + kEliteBarGap, 0.0f});
             eliteBar->AddComponent<engine::SpriteRenderer>("EliteHpBar").SetSortingOrder(1);
         }
         damageable.SetParts(&stats, &controller, &animator, &collider, eliteBar);

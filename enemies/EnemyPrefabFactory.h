@@ -20,7 +20,7 @@ struct EnemyChannels {
 // Builds the scene-object template of one enemy kind:
 //   <kind>       EnemyController, its initialiser (stats, then damage intake), stats, visual parts,
 //                a kinematic body
-//     Body       the picture and its animator
+//     Body       the picture (the kind's look) and its animator
 //     HitBox     tag "Enemy" on the "Enemy" layer: the trigger circle and the damage intake
 //     Spotlight  the target spotlight, hidden
 //     EliteHpBar elites only

@@ -27,10 +27,9 @@ struct EnemyTemplate {
     EnemyDamageType damageType = EnemyDamageType::Melee;
     bool unavailableToKillByEvents = false;
     EnemyDamageableKind damageable = EnemyDamageableKind::Enemy;
-    // The hit box's radius before the scale.
+    // The hit box's radius in world units; the spotlight and the elite bar are sized by it.
     float colliderRadius = 0.4f;
-    float scale = 1.0f;
-    // The picture's name in the look table.
+    // The picture's name in the looks table, which gives its shape and size.
     std::string sprite;
     std::shared_ptr<const EnemyStatsSO> stats = std::make_shared<const EnemyStatsSO>();
 };

@@ -54,10 +54,9 @@ EnemyTemplate EnemyTemplateLibrary::FromJson(const nlohmann::json& json, EnemyTy
     parsed.unavailableToKillByEvents = templ["unavailableToKillByEvents"].Bool();
     parsed.damageable = ParseDamageableKind(templ["damageable"]);
     parsed.colliderRadius = templ["colliderRadius"].Float();
-    parsed.scale = templ["scale"].Float();
     parsed.sprite = templ["sprite"].String();
-    if (!(parsed.colliderRadius > 0.0f) || !(parsed.scale > 0.0f)) {
-        templ.Fail("the hit box radius and the scale must be above 0");
+    if (!(parsed.colliderRadius > 0.0f)) {
+        templ["colliderRadius"].Fail("the hit box radius must be above 0");
     }
     parsed.stats = ParseStats(root["stats"]);
     return parsed;

@@ -41,7 +41,7 @@ TEST(EnemyDataFiles, ABadNumberInATemplateLeavesOnlyThatKindOutAndNamesTheField)
     const Case cases[] = {
         {"/stats/maxHP", "1e72", "stats.maxHP", "must be a whole number"},
         {"/stats/damage", "-1e309", "stats.damage", "number overflow"},
-        {"/template/scale", "1e39", "template.scale", "fits a float"},
+        {"/template/colliderRadius", "1e39", "template.colliderRadius", "fits a float"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.pointer) + " = " + c.value);
