@@ -141,6 +141,20 @@ TEST_F(DesktopInputTest, TheMouseIsTheTouchScreenAndItsClicksPressButtons) {
     EXPECT_EQ(touchStarts_, 2);
 }
 
+TEST_F(DesktopInputTest, F11TogglesFullScreenAndF3TheStatusLineWithoutReachingTheGame) {
+    const bool statusLine = windowed_.FrontEnd().StatusLineShown();
+    windowed_.PushKey(SDLK_F11, true);
+    windowed_.PushKey(SDLK_F3, true);
+    windowed_.Frame();
+    EXPECT_TRUE(windowed_.FrontEnd().Window().Fullscreen());
+    EXPECT_NE(windowed_.FrontEnd().StatusLineShown(), statusLine);
+    EXPECT_FALSE(Input().GetKeyboard().IsPressed("f11"));
+    windowed_.PushKey(SDLK_F11, false);
+    windowed_.PushKey(SDLK_F11, true);
+    windowed_.Frames(2);
+    EXPECT_FALSE(windowed_.FrontEnd().Window().Fullscreen());
+}
+
 TEST_F(DesktopInputTest, LosingTheWindowLetsGoOfHeldKeys) {
     windowed_.PushKey(SDLK_w, true);
     windowed_.Frame();
