@@ -6,6 +6,7 @@
 #include "engine/app/RunSummary.h"
 #include "engine/core/World.h"
 #include "engine/desktop/DesktopFrontEnd.h"
+#include "engine/desktop/OffscreenShot.h"
 #include "engine/device/Device.h"
 #include "engine/platform/InputScript.h"
 #include "flow/GameDataFiles.h"
@@ -67,7 +68,7 @@ int main(int argc, char** argv) {
     const int exitCode = app.Run();
     if (app.GetFrontEnd() == nullptr) {
         if (!parsed.options.screenshot.empty()) {
-            std::cerr << "vexium: no window, so no screenshot was written\n";
+            engine::desktop::WriteOffscreenShot(app.GetWorld(), parsed.options.screenshot);
         }
         std::cout << engine::DescribeRun(app.GetWorld());
     }

@@ -4,6 +4,7 @@
 #include "WindowedWorld.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/desktop/OffscreenShot.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
@@ -249,6 +250,27 @@ TEST_F(DesktopDrawing, TheInterfaceIsScaledFromItsReferenceResolutionWithFillsTe
     ASSERT_EQ(picture.width, kWidth * 2);
     EXPECT_TRUE(Near(ColourAt(picture, kWidth + 170, kHeight), kRed));
     EXPECT_TRUE(Near(ColourAt(picture, kWidth + 190, kHeight), kBackground));
+}
+
+TEST(OffscreenShot, AHeadlessRunsLastFrameIsDrawnWithoutAWindow) {
+    const TestAssets assets;
+    engine::World world(assets.Settings());
+    world.GetScreen().width = 90;
+    world.GetScreen().height = 160;
+    world.CreateGameObject("Main Camera")
+        .AddComponent<engine::Camera>()
+        .SetBackgroundColor(engine::Color::Black());
+    world.CreateGameObject("Thing").AddComponent<engine::SpriteRenderer>("Red");
+    world.Step(1.0 / 60.0);
+    const test_support::TempFolder folder("vexium-offscreen");
+    ASSERT_TRUE(engine::desktop::WriteOffscreenShot(world, folder.Path() / "shot.png"));
+    std::string error;
+    const auto picture = engine::desktop::ReadPng(folder.Path() / "shot.png", error);
+    ASSERT_TRUE(picture.has_value()) << error;
+    EXPECT_EQ(picture->width, 90);
+    EXPECT_EQ(picture->height, 160);
+    EXPECT_TRUE(Near(ColourAt(*picture, 45, 80), kRed));
+    EXPECT_TRUE(Near(ColourAt(*picture, 5, 5), 0x000000ffu));
 }
 
 // Every entry of the shipped table, one to a cell of a grid, so an art pass (or a reviewer) sees
