@@ -45,6 +45,11 @@ std::shared_ptr<const GameAssets> GameAssets::CreateDefault() {
     assets->enemyDied = std::make_shared<EventEnemyDied>();
     assets->onShardsValueChangedChannel = std::make_shared<IntEventChannelSO>();
     assets->updateBadgesChannel = std::make_shared<IntEventChannelSO>();
+    assets->inputReader = std::make_shared<InputReaderSO>();
+    assets->gainHealthEvent = std::make_shared<EventGainHealth>();
+    assets->eventWorldText = std::make_shared<EventWorldText>();
+    assets->hapticEvent = std::make_shared<EventHaptic>();
+    assets->cameraShake = std::make_shared<EventCameraShake>();
     return assets;
 }
 

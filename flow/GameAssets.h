@@ -1,7 +1,12 @@
 #pragma once
 
+#include "core/channels/EventCameraShake.h"
 #include "core/channels/EventEnemyDied.h"
+#include "core/channels/EventGainHealth.h"
+#include "core/channels/EventHaptic.h"
+#include "core/channels/EventWorldText.h"
 #include "core/channels/IntEventChannelSO.h"
+#include "core/input/InputReaderSO.h"
 #include "core/scenes/SceneContainerSo.h"
 #include "core/scenes/SceneSo.h"
 #include "core/scenes/ScreenFadeSettingsSo.h"
@@ -39,6 +44,13 @@ struct GameAssets {
     std::shared_ptr<IntEventChannelSO> updateBadgesChannel;
     // The weapons' cooldowns, shots and hit effects.
     WeaponChannels weaponChannels;
+    // The shared input reader; started by the installation.
+    std::shared_ptr<InputReaderSO> inputReader;
+    // What the hero's damage intake talks over.
+    std::shared_ptr<EventGainHealth> gainHealthEvent;
+    std::shared_ptr<EventWorldText> eventWorldText;
+    std::shared_ptr<EventHaptic> hapticEvent;
+    std::shared_ptr<EventCameraShake> cameraShake;
 
     static std::shared_ptr<const GameAssets> CreateDefault();
 };

@@ -16,6 +16,7 @@ namespace vexium {
 void InstallGame(engine::World& world) {
     GamePhysicsLayers::Install(world.System<engine::PhysicsSystem>());
     const std::shared_ptr<const GameAssets> assets = GameAssets::CreateDefault();
+    assets->inputReader->OnEnable(world);
     engine::SceneManager& scenes = world.Scenes();
     scenes.RegisterScene(std::string(GameSceneNames::Startup),
                          [assets](engine::World& target) { BuildStartupScene(target, *assets); });

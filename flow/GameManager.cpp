@@ -16,10 +16,12 @@
 #include "hero/GameplayStatsController.h"
 #include "hero/HeroActiveSessionLootService.h"
 #include "hero/HeroController.h"
+#include "hero/HeroMovementController.h"
 #include "online/FirestoreLocalData.h"
 #include "online/KCustomAnalytics.h"
 #include "rewards/DroppableCollectorService.h"
 #include "tutorial/TutorialControlService.h"
+#include "weapons/Weapon.h"
 
 #include <string>
 
@@ -106,6 +108,7 @@ void GameManager::PrepareGame(GameMode gm) {
         engine::GameObject& heroObject =
             world.Instantiate(scene_.heroTemplate, GetTransform().Position(), engine::Quaternion::Identity());
         hero_ = heroObject.GetComponent<HeroController>();
+        heroWeapon_ = hero_ ? hero_->MainHandWeapon() : nullptr;
     }
 
     engine::Ref<engine::GameObject> locationObject;
@@ -234,8 +237,11 @@ void GameManager::StopHero(bool playDeath) {
     if (engine::GameObject* const shooter = hero->ShooterObj()) {
         shooter->SetActive(false);
     }
-    // The death animation joins with the hero's movement.
-    static_cast<void>(playDeath);
+    if (playDeath) {
+        if (HeroMovementController* const movement = hero->MovementController()) {
+            movement->PlayerDeath();
+        }
+    }
     heroCollider_ = hero->HeroCircleCollider();
     if (engine::CircleCollider2D* const collider = heroCollider_.Get()) {
         collider->SetEnabled(false);
@@ -298,6 +304,7 @@ void GameManager::OnPlayerRevived() {
         if (engine::GameObject* const shooter = hero->ShooterObj()) {
             shooter->SetActive(true);
         }
+        hero->EnableWeapons();
     }
     if (winPendingRevive_) {
         winPendingRevive_ = false;
@@ -370,6 +377,7 @@ void GameManager::ClearScene(bool isQuit, bool isPiggy, bool doubleCoins) {
         GetWorld().Destroy(hero->GetGameObject());
     }
     hero_.Reset();
+    heroWeapon_.Reset();
     if (AudioManager* const audio = AudioManager::I()) {
         audio->StopGameplayMusic();
     }

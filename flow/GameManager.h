@@ -23,6 +23,7 @@ class EnemySpawnSystem;
 class GameplayStatsController;
 class HeroController;
 class LocationController;
+class Weapon;
 
 // Runs one run from start to finish; the single-instance component of the gameplay scene. It starts
 // a run in a game mode, counts it, creates the hero and sets up the location, reacts to death,
@@ -73,6 +74,8 @@ public:
     EnemySpawnSystem* GetEnemySpawnSystem() const { return enemySpawnSystem_.Get(); }
     // The live hero of the current run, or nullptr.
     HeroController* Hero() const { return hero_.Get(); }
+    // The hero's main-hand weapon of the current run, or nullptr.
+    Weapon* HeroWeapon() const { return heroWeapon_.Get(); }
     // The location of the current run, or nullptr.
     LocationController* ActiveLocation() const { return activeLocation_.Get(); }
     // The current run has been counted.
@@ -126,6 +129,7 @@ private:
 
     SceneObjects scene_;
     engine::Ref<HeroController> hero_;
+    engine::Ref<Weapon> heroWeapon_;
     engine::Ref<LocationController> activeLocation_;
     engine::Ref<EnemySpawnSystem> enemySpawnSystem_;
     engine::Ref<ScenesControlService> scenesControlService_;

@@ -7,6 +7,7 @@
 #include "engine/camera/FollowCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/OnScreenStick.h"
 #include "engine/ui/Canvas.h"
 #include "flow/GameManager.h"
 #include "flow/GameSessionManager.h"
@@ -25,6 +26,10 @@ namespace {
 
 // Seconds for the camera to close most of the gap to the hero.
 constexpr float kCameraDamping = 0.15f;
+// The shake when an enemy shot hits the hero.
+constexpr float kHitShakeSeconds = 0.15f;
+constexpr float kHitShakeAmplitude = 0.2f;
+constexpr float kHitShakeFrequency = 20.0f;
 
 engine::GameObject& HiddenObject(engine::World& world, const char* name,
                                  engine::Transform* parent = nullptr) {
@@ -65,8 +70,15 @@ void BuildGameplayScene(engine::World& world, const GameAssets& assets) {
     followCamera.SetDamping(kCameraDamping);
     objects.virtualCamera = followCamera;
 
-    objects.heroTemplate =
-        HeroTemplate(std::make_shared<const HeroStatsSO>(HeroStatsSO::Load(world.Assets())));
+    HeroTemplateAssets hero;
+    hero.heroStats = std::make_shared<const HeroStatsSO>(HeroStatsSO::Load(world.Assets()));
+    hero.inputReader = assets.inputReader;
+    hero.gainHealthEvent = assets.gainHealthEvent;
+    hero.eventWorldText = assets.eventWorldText;
+    hero.hapticEvent = assets.hapticEvent;
+    hero.cameraShake = assets.cameraShake;
+    hero.cameraShakeConfig = {kHitShakeSeconds, kHitShakeAmplitude, kHitShakeFrequency};
+    objects.heroTemplate = HeroTemplate(std::move(hero));
 
     engine::GameObject& locations = world.CreateGameObject("Locations");
     if (const std::optional<LocationLayouts> layouts = LocationLayouts::Load(world.Assets())) {
@@ -77,7 +89,10 @@ void BuildGameplayScene(engine::World& world, const GameAssets& assets) {
             BuildLocation(world, layouts->treasureHunter, &locations.GetTransform());
     }
 
-    objects.joystick = HiddenObject(world, "Joystick");
+    engine::GameObject& joystick = HiddenObject(world, "Joystick");
+    // Dragging a finger (or the mouse) anywhere on the screen steers like a stick.
+    joystick.AddComponent<engine::OnScreenStick>();
+    objects.joystick = joystick;
     objects.cardShop = HiddenObject(world, "CardShop");
     engine::GameObject& hud = HiddenObject(world, "Gameplay");
     hud.AddComponent<engine::Canvas>();

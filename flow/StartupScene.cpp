@@ -37,6 +37,8 @@
 #include "online/NetworkConnectionHelper.h"
 #include "online/NotificationManager.h"
 #include "popups/Narrative.h"
+#include "powers/augments/AugmentSpawnService.h"
+#include "powers/augments/AugmentsGameConnectionsService.h"
 #include "rewards/DroppableCollectorService.h"
 #include "rewards/LuckyTrainSessionControlService.h"
 #include "tutorial/TutorialControlService.h"
@@ -149,6 +151,8 @@ ServicesInstaller& AddServices(engine::World& world, const GameAssets& assets) {
         AddService<LuckyTrainSessionControlService>(world, root),
         AddService<HeroActiveSessionLootService>(world, root),
         enemyMultipliers,
+        AddService<AugmentSpawnService>(world, root),
+        AddService<AugmentsGameConnectionsService>(world, root),
     });
     return installer;
 }

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "core/channels/EventCameraShake.h"
+#include "core/channels/EventCameraShakeConfig.h"
+#include "core/channels/EventGainHealth.h"
+#include "core/channels/EventHaptic.h"
+#include "core/channels/EventWorldText.h"
+#include "core/input/InputReaderSO.h"
 #include "engine/core/Prefab.h"
 #include "hero/HeroStatsSO.h"
 
@@ -7,8 +13,28 @@
 
 namespace vexium {
 
-// The hero's template: a dynamic body tagged "Player" with its body collider, its controller and
-// stats, its model and the holder of its weapons.
-engine::Prefab HeroTemplate(std::shared_ptr<const HeroStatsSO> heroStats);
+// What the hero's template is wired to: its base stats, the shared input reader and the channels
+// its damage intake talks over.
+struct HeroTemplateAssets {
+    std::shared_ptr<const HeroStatsSO> heroStats;
+    std::shared_ptr<InputReaderSO> inputReader;
+    std::shared_ptr<EventGainHealth> gainHealthEvent;
+    std::shared_ptr<EventWorldText> eventWorldText;
+    std::shared_ptr<EventHaptic> hapticEvent;
+    std::shared_ptr<EventCameraShake> cameraShake;
+    EventCameraShakeConfig cameraShakeConfig;
+};
+
+// The hero's template:
+//   Hero           tag "Player": a dynamic body and its solid circle; controller, stats, movement,
+//                  run-power hooks and the creature initialiser (controller, power connector, powers)
+//     Model        the picture and its animator, mirrored by the movement
+//     Damageable   the contact trigger and the damage intake
+//     Shooter      the holder of the weapons
+//     WeaponRange, DoubleRange  the weapon's range triggers; ShootArea the ring that shows the range
+//     SingleWeapon, DoubleWeapon, HealthBar
+//     BulletCounter  the three ammo counters
+//     Augments       the run's augment objects
+engine::Prefab HeroTemplate(HeroTemplateAssets assets);
 
 } // namespace vexium

@@ -1,0 +1,131 @@
+#include "powers/augments/AugmentsSpawnControl.h"
+
+#include "core/events/PubSubService.h"
+#include "core/services/ServicesContainer.h"
+#include "data/augments/AugmentsDataController.h"
+#include "data/weapons/WeaponDataController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "powers/augments/ActiveAugmentsCollectionChangedEvent.h"
+#include "powers/augments/AugmentSpawnService.h"
+#include "powers/augments/AugmentsGameConnectionsService.h"
+
+#include <algorithm>
+
+namespace vexium {
+
+namespace {
+
+// Test mode levels are drawn from 1 to this, both included.
+constexpr int kTestModeHighestLevel = 5;
+constexpr int kLastAugmentType = static_cast<int>(AugmentType::Shield);
+
+} // namespace
+
+void AugmentsSpawnControl::InitializeAugments() {
+    if (initialized_) {
+        return;
+    }
+    augmentsGameConnectionsService_ = ServicesContainer::GetService<AugmentsGameConnectionsService>();
+    augmentSpawnService_ = ServicesContainer::GetService<AugmentSpawnService>();
+    if (const WeaponDataController* const weapons = WeaponDataController::I()) {
+        equippedWeapon_ = weapons->GetEquippedWeapon();
+    }
+    const bool testMode =
+        testMode_ || (augmentsGameConnectionsService_ && augmentsGameConnectionsService_->TestModeActive());
+    if (testMode) {
+        TestSpawn();
+    } else {
+        NormalSpawn();
+    }
+    PubSubService::RegisterListener<AddActiveAugmentEvent>(this, &AugmentsSpawnControl::HandleSpawnAugment);
+    initialized_ = true;
+}
+
+void AugmentsSpawnControl::OnDestroy() {
+    PubSubService::UnregisterListener<AddActiveAugmentEvent>(this, &AugmentsSpawnControl::HandleSpawnAugment);
+}
+
+void AugmentsSpawnControl::NormalSpawn() {
+    ClearAugments();
+    for (const AugmentType slot : equippedWeapon_.AugmentSlots) {
+        SpawnFromData(slot);
+    }
+}
+
+void AugmentsSpawnControl::TestSpawn() {
+    for (int type = 0; type <= kLastAugmentType; ++type) {
+        Spawn(static_cast<AugmentType>(type), GetWorld().Rng().Range(1, kTestModeHighestLevel + 1));
+    }
+}
+
+void AugmentsSpawnControl::SpawnFromData(AugmentType type) {
+    const AugmentsDataController* const augments = AugmentsDataController::I();
+    const int level = augments != nullptr ? augments->GetAugmentByType(type).Level : 0;
+    Spawn(type, std::max(level, 1));
+}
+
+void AugmentsSpawnControl::Spawn(AugmentType type, int level) {
+    AugmentSpawnService* const service = augmentSpawnService_.Get();
+    engine::GameObject* const parent = augmentsParent_.Get();
+    if (level <= 0 || service == nullptr || parent == nullptr) {
+        return;
+    }
+    IAugment* const augment = service->SpawnAugment(type, parent->GetTransform());
+    if (augment == nullptr) {
+        return;
+    }
+    augment->InitializeAugment();
+    augment->UpdateAugment(level, false);
+    const engine::Ref<engine::Component> component(dynamic_cast<engine::Component*>(augment));
+    const auto entry = std::find_if(augmentsDict_.begin(), augmentsDict_.end(),
+                                    [type](const auto& item) { return item.first == type; });
+    if (entry != augmentsDict_.end()) {
+        entry->second = component;
+    } else {
+        augmentsDict_.emplace_back(type, component);
+    }
+    PubSubService::Publish(ActiveAugmentsCollectionChangedEvent(KeysCollection()));
+}
+
+void AugmentsSpawnControl::HandleSpawnAugment(const AddActiveAugmentEvent& e) {
+    const AugmentType type = e.AugmentTypeToAdd();
+    const AugmentSpawnService* const service = augmentSpawnService_.Get();
+    if (ContainsAugment(type) || service == nullptr || !service->ContainsAugment(type)) {
+        return;
+    }
+    SpawnFromData(type);
+    OnNewAugmentSpawnedEvent.Invoke(type);
+}
+
+void AugmentsSpawnControl::ClearAugments() {
+    if (engine::GameObject* const parent = augmentsParent_.Get()) {
+        const std::vector<engine::Transform*> children = parent->GetTransform().Children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            GetWorld().Destroy((*child)->GetGameObject());
+        }
+    }
+    augmentsDict_.clear();
+}
+
+bool AugmentsSpawnControl::ContainsAugment(AugmentType key) const {
+    return std::any_of(augmentsDict_.begin(), augmentsDict_.end(),
+                       [key](const auto& item) { return item.first == key; });
+}
+
+std::vector<AugmentType> AugmentsSpawnControl::KeysCollection() const {
+    std::vector<AugmentType> keys;
+    keys.reserve(augmentsDict_.size());
+    for (const auto& item : augmentsDict_) {
+        keys.push_back(item.first);
+    }
+    return keys;
+}
+
+IAugment* AugmentsSpawnControl::Augment(AugmentType key) const {
+    const auto entry = std::find_if(augmentsDict_.begin(), augmentsDict_.end(),
+                                    [key](const auto& item) { return item.first == key; });
+    return entry != augmentsDict_.end() ? dynamic_cast<IAugment*>(entry->second.Get()) : nullptr;
+}
+
+} // namespace vexium

@@ -1,0 +1,15 @@
+#include "powers/augments/CharacterAugmentsControl.h"
+
+namespace vexium {
+
+void CharacterAugmentsControl::InitializeOnEnable() {
+    if (initialized_) {
+        return;
+    }
+    initialized_ = true;
+    if (AugmentsSpawnControl* const spawnControl = augmentsSpawnControl_.Get()) {
+        spawnControl->InitializeAugments();
+    }
+}
+
+} // namespace vexium
