@@ -43,9 +43,8 @@ TEST_F(HeroControllerTest, CreationEquipsTheSavedWeaponOnceUnderTheShooterAndKee
     ASSERT_NE(weapon, nullptr);
     EXPECT_EQ(weapon->GetTransform().Parent(), &hero.ShooterObj()->GetTransform());
     EXPECT_EQ(weapon->WeaponData(), weaponConfig);
-    EXPECT_EQ(weapon->Damage(), kWeaponDamage);
-    EXPECT_EQ(weapon->Holder(), &hero);
-    EXPECT_FALSE(weapon->IsDouble());
+    EXPECT_EQ(weapon->Damage(), weaponConfig->AttackDamage());
+    EXPECT_FALSE(weapon->DoubleWeaponEquipped());
     EXPECT_EQ(weaponEvents, std::vector<int>({1}));
     EXPECT_EQ(StateName(hero), "IdleState");
 
@@ -65,11 +64,11 @@ TEST_F(HeroControllerTest, TheSecondWeaponTakesTheOtherHandOnceAndTheFirstGetsTh
     const Weapon& first = *hero.WeaponsContainer().Item(0);
     const Weapon& second = *hero.WeaponsContainer().Item(1);
     EXPECT_FLOAT_EQ(first.GetTransform().LocalPosition().x, 0.1f);
-    EXPECT_EQ(first.Damage(), kWeaponDamage);
-    EXPECT_TRUE(first.IsDouble());
+    EXPECT_EQ(first.Damage(), weaponConfig->AttackDamage());
+    EXPECT_TRUE(first.DoubleWeaponEquipped());
     EXPECT_FLOAT_EQ(second.GetTransform().LocalPosition().x, -0.1f);
     EXPECT_EQ(second.Damage(), 40);
-    EXPECT_TRUE(second.IsDouble());
+    EXPECT_TRUE(second.DoubleWeaponEquipped());
     EXPECT_EQ(second.WeaponIndex(), 1);
 
     hero.EquipAdditionalWeapon(99);

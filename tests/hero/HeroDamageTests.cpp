@@ -60,7 +60,7 @@ protected:
         ArtyProjectileSO config;
         config.damage = damage;
         arty.artyProjectileStats = std::make_shared<const ArtyProjectileSO>(config);
-        arty.OnRelease.AddListener(token, [this](EnemyProjectileBase&) { ++releases; });
+        arty.OnRelease.AddListener(token, [this](EnemyProjectileBase&, EnemyProjectileBase&) { ++releases; });
         return arty;
     }
 

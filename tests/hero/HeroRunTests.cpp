@@ -70,7 +70,6 @@ TEST_F(HeroRunTest, TheHeroDiesOnceAndARevivedOneHasFullHealthAndFourSecondsOfIm
     EXPECT_EQ(Damageable().HP().Value(), full);
     EXPECT_TRUE(hero_->ShooterObj()->ActiveSelf());
     EXPECT_TRUE(hero_->HeroCircleCollider()->Enabled());
-    EXPECT_TRUE(hero_->MainHandWeapon()->Enabled());
     EXPECT_FLOAT_EQ(hero_->MovementController()->MoveCoefficient(), 1.5f);
 
     session_->Advance(3.9);

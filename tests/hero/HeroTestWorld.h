@@ -40,6 +40,7 @@
 #include "hero/HeroTemplate.h"
 #include "powers/augments/AugmentSpawnService.h"
 #include "powers/augments/AugmentsGameConnectionsService.h"
+#include "weapons/WeaponChannels.h"
 #include "weapons/WeaponSO.h"
 #include "weapons/WeaponTemplates.h"
 
@@ -77,8 +78,6 @@ private:
     std::unique_ptr<engine::World> world_;
 
 protected:
-    static constexpr int kWeaponDamage = 25;
-
     HeroTestWorld() : HeroTestWorld(Reset()) {}
 
     ~HeroTestWorld() override {
@@ -180,6 +179,8 @@ protected:
     std::shared_ptr<vexium::EventWorldText> worldText = std::make_shared<vexium::EventWorldText>();
     std::shared_ptr<vexium::EventHaptic> haptic = std::make_shared<vexium::EventHaptic>();
     std::shared_ptr<vexium::EventCameraShake> cameraShake = std::make_shared<vexium::EventCameraShake>();
+    vexium::WeaponChannels weaponChannels;
+    // The config of the equipped weapon.
     std::shared_ptr<vexium::WeaponSO> weaponConfig;
     vexium::GameplayStatsController* stats = nullptr;
     vexium::EnemyTemplateLibrary enemyLibrary;
@@ -208,12 +209,11 @@ private:
         data.AddComponent<vexium::AugmentsDataController>();
         vexium::WeaponDataController& weapons = data.AddComponent<vexium::WeaponDataController>();
         vexium::DataController::LoadDataSync();
-        auto configs = std::make_shared<vexium::WeaponWeaponSO>(*vexium::DefaultWeaponConfigs());
+        const std::shared_ptr<vexium::WeaponWeaponSO> configs =
+            vexium::WeaponTemplates::LoadConfigs(World().Assets(), weaponChannels);
         const vexium::WeaponType equipped = weapons.GetEquippedWeapon().Type;
-        for (vexium::WeaponsSO& row : configs->weaponSO) {
+        for (const vexium::WeaponsSO& row : configs->weaponSO) {
             if (row.type == equipped) {
-                row.weapon =
-                    std::make_shared<vexium::WeaponSO>(row.type, row.weapon->WeaponTemplate(), kWeaponDamage);
                 weaponConfig = row.weapon;
             }
         }
