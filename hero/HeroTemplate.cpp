@@ -36,8 +36,11 @@ constexpr float kDoubleRangeRadius = 4.0f;
 constexpr float kModelSize = 0.8f;
 constexpr int kModelOrder = 1;
 constexpr int kRingOrder = -5;
-// The ammo counters float over the hero's head.
-constexpr float kAmmoHeight = 0.6f;
+// The ammo counters float over the hero's head, in small print.
+constexpr float kAmmoHeight = 0.65f;
+constexpr float kAmmoTextSize = 0.25f;
+constexpr float kAmmoShadowOffset = 0.02f;
+constexpr int kAmmoOrder = 6;
 // Lets a knock-back die down instead of sliding on.
 constexpr float kLinearDrag = 4.0f;
 
@@ -55,8 +58,19 @@ AmmoVisualUnit& AmmoUnit(engine::GameObject& parent, const char* name, float hei
     engine::GameObject& object = Child(parent, name);
     object.GetTransform().SetLocalPosition({0.0f, height, 0.0f});
     AmmoVisualUnit& unit = object.AddComponent<AmmoVisualUnit>();
-    unit.SetTextMeshes(object.AddComponent<engine::TextMesh>(),
-                       Child(object, "Shadow").AddComponent<engine::TextMesh>());
+    engine::TextMesh& text = object.AddComponent<engine::TextMesh>();
+    engine::GameObject& shadowObject = Child(object, "Shadow");
+    shadowObject.GetTransform().SetLocalPosition({kAmmoShadowOffset, -kAmmoShadowOffset, 0.0f});
+    engine::TextMesh& shadow = shadowObject.AddComponent<engine::TextMesh>();
+    for (engine::TextMesh* const mesh : {&text, &shadow}) {
+        mesh->SetCharacterSize(kAmmoTextSize);
+        mesh->SetAnchor(engine::TextMeshAnchor::MiddleCenter);
+        mesh->SetAlignment(engine::TextMeshAlignment::Center);
+    }
+    text.SetSortingOrder(kAmmoOrder);
+    shadow.SetSortingOrder(kAmmoOrder - 1);
+    shadow.SetColor({0.0f, 0.0f, 0.0f, 0.6f});
+    unit.SetTextMeshes(text, shadow);
     return unit;
 }
 
@@ -143,7 +157,10 @@ engine::Prefab HeroTemplate(HeroTemplateAssets assets) {
         connector.SetHeroParts(controller, stats, damageable);
         characterAugments.SetAugmentsSpawnControl(augments);
 
-        CreatureInitializeController& initializer = root.AddComponent<CreatureInitializeController>();
+        // Last of the hero's objects, so everything else is active when the hero initialises and the
+        // weapon it equips starts working at once.
+        CreatureInitializeController& initializer =
+            Child(root, "Initializer").AddComponent<CreatureInitializeController>();
         initializer.SetInitializeControllers({engine::Ref<engine::Component>(controller),
                                               engine::Ref<engine::Component>(connector),
                                               engine::Ref<engine::Component>(characterAugments)});

@@ -26,8 +26,8 @@ struct HeroTemplateAssets {
 };
 
 // The hero's template:
-//   Hero           tag "Player": a dynamic body and its solid circle; controller, stats, movement,
-//                  run-power hooks and the creature initialiser (controller, power connector, powers)
+//   Hero           tag "Player": a dynamic body and its solid circle; controller, stats, movement and
+//                  run-power hooks
 //     Model        the picture and its animator, mirrored by the movement
 //     Damageable   the contact trigger and the damage intake
 //     Shooter      the holder of the weapons
@@ -35,6 +35,7 @@ struct HeroTemplateAssets {
 //     SingleWeapon, DoubleWeapon, HealthBar
 //     BulletCounter  the three ammo counters
 //     Augments       the run's augment objects
+//     Initializer    the creature initialiser, last so the rest is active when it runs
 engine::Prefab HeroTemplate(HeroTemplateAssets assets);
 
 } // namespace vexium

@@ -47,6 +47,8 @@ TEST_F(HeroControllerTest, CreationEquipsTheSavedWeaponOnceUnderTheShooterAndKee
     EXPECT_FALSE(weapon->DoubleWeaponEquipped());
     EXPECT_EQ(weaponEvents, std::vector<int>({1}));
     EXPECT_EQ(StateName(hero), "IdleState");
+    EXPECT_TRUE(weapon->IsActiveAndEnabled());
+    EXPECT_FALSE(log.Contains("Routine not started")) << "the weapon starts working as it is equipped";
 
     hero.GetGameObject().SetActive(false);
     hero.GetGameObject().SetActive(true);
