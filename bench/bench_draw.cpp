@@ -57,9 +57,7 @@ public:
         world_.Step(1.0 / 60.0);
     }
 
-    engine::desktop::FrameStats Draw() {
-        return painter_.Paint(world_, renderer_.get(), kWidth, kHeight, {});
-    }
+    engine::desktop::FrameStats Draw() { return painter_.Paint(world_, renderer_.get(), kHeight, {}); }
 
 private:
     engine::World world_;

@@ -200,7 +200,7 @@ void DesktopFrontEnd::EndFrame(World& world) {
     lastTicks_ = now;
     frameSeconds_ += (seconds - frameSeconds_) * 0.05;
     SDL_Renderer* renderer = window_->BeginFrame();
-    lastFrame_ = painter_->Paint(world, renderer, window_->PixelWidth(), window_->PixelHeight(),
+    lastFrame_ = painter_->Paint(world, renderer, window_->PixelHeight(),
                                  options_.statusLine ? StatusLine(world) : std::string());
     window_->Present();
     ++framesDrawn_;

@@ -12,7 +12,7 @@ namespace engine::desktop {
 FramePainter::FramePainter(LookTable looks)
     : looks_(std::move(looks)), world_(looks_, batch_, text_), ui_(looks_, batch_, text_) {}
 
-FrameStats FramePainter::Paint(World& world, SDL_Renderer* renderer, int width, int height,
+FrameStats FramePainter::Paint(World& world, SDL_Renderer* renderer, int height,
                                const std::string& statusLine) {
     FrameStats stats;
     batch_.ResetStatistics();
@@ -40,7 +40,6 @@ FrameStats FramePainter::Paint(World& world, SDL_Renderer* renderer, int width, 
     batch_.Flush(renderer);
     stats.drawCalls = batch_.DrawCalls();
     text_.EndFrame();
-    (void)width;
     return stats;
 }
 

@@ -31,8 +31,8 @@ class FramePainter {
 public:
     explicit FramePainter(LookTable looks);
 
-    FrameStats Paint(World& world, SDL_Renderer* renderer, int width, int height,
-                     const std::string& statusLine);
+    // `height` is the renderer's height in pixels (the engine's y runs up from the bottom).
+    FrameStats Paint(World& world, SDL_Renderer* renderer, int height, const std::string& statusLine);
 
     const LookTable& Looks() const { return looks_; }
     TextPainter& Text() { return text_; }

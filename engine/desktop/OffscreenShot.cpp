@@ -60,7 +60,7 @@ bool WriteOffscreenShot(World& world, const std::filesystem::path& file) {
         std::vector<std::string> problems;
         const std::optional<nlohmann::json> json = world.Assets().LoadJson(LookTable::kAssetPath);
         FramePainter painter(json ? LookTable::FromJson(*json, problems) : LookTable{});
-        painter.Paint(world, renderer.get(), width, height, {});
+        painter.Paint(world, renderer.get(), height, {});
         SDL_RenderPresent(renderer.get());
     }
     RgbaImage image;

@@ -8,6 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -179,6 +180,31 @@ TEST_F(DesktopDrawing, TrailsAreStrokesAndParticlesAreDots) {
         }
     }
     EXPECT_GT(lit, 40);
+}
+
+TEST_F(DesktopDrawing, WorldTextsStandWhereTheirObjectsAreInTheirColours) {
+    engine::GameObject& object = World().CreateGameObject("Counter");
+    object.GetTransform().SetPosition({-1.0f, 1.0f, 0.0f});
+    engine::TextMesh& text = object.AddComponent<engine::TextMesh>("<color=#00ff00>88</color>");
+    text.SetFontSize(10); // one world unit high: 64 pixels
+    text.SetAnchor(engine::TextMeshAnchor::MiddleCenter);
+    windowed_.Frame();
+    const auto picture = windowed_.Picture();
+    const auto greenAround = [&](float x, float y) {
+        int green = 0;
+        for (int dy = -32; dy <= 32; ++dy) {
+            for (int dx = -32; dx <= 32; ++dx) {
+                green += Near(ColourAt(picture, kWidth / 2 + static_cast<int>(x * 64.0f) + dx,
+                                       kHeight / 2 + static_cast<int>(y * 64.0f) + dy),
+                              kGreen, 40)
+                             ? 1
+                             : 0;
+            }
+        }
+        return green;
+    };
+    EXPECT_GT(greenAround(-1.0f, 1.0f), 200);
+    EXPECT_EQ(greenAround(1.5f, -1.5f), 0);
 }
 
 TEST_F(DesktopDrawing, TheInterfaceIsScaledFromItsReferenceResolutionWithFillsTextsGroupsAndMasks) {

@@ -141,6 +141,26 @@ TEST_F(DesktopInputTest, TheMouseIsTheTouchScreenAndItsClicksPressButtons) {
     EXPECT_EQ(touchStarts_, 2);
 }
 
+TEST_F(DesktopInputTest, AControllersLeftStickFeedsMovePastItsDeadZone) {
+    const auto axis = [this](SDL_GameControllerAxis which, Sint16 value) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERAXISMOTION;
+        e.caxis.axis = static_cast<Uint8>(which);
+        e.caxis.value = value;
+        SDL_PushEvent(&e);
+    };
+    axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    windowed_.Frame();
+    EXPECT_EQ(lastMove_, (engine::Vector2{1, 0}));
+    axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    axis(SDL_CONTROLLER_AXIS_LEFTY, -32767); // pushed away from the player: up
+    windowed_.Frame();
+    EXPECT_EQ(lastMove_, (engine::Vector2{0, 1}));
+    axis(SDL_CONTROLLER_AXIS_LEFTY, -2000); // a resting stick's drift
+    windowed_.Frame();
+    EXPECT_EQ(lastMove_, (engine::Vector2{0, 0}));
+}
+
 TEST_F(DesktopInputTest, F11TogglesFullScreenAndF3TheStatusLineWithoutReachingTheGame) {
     const bool statusLine = windowed_.FrontEnd().StatusLineShown();
     windowed_.PushKey(SDLK_F11, true);
