@@ -1,6 +1,7 @@
 #include "enemies/EnemyLocationMultipliersContainerSo.h"
 
-#include "core/utilities/EnumExtensions.h"
+#include "core/utilities/JsonEnumField.h"
+#include "engine/persist/JsonValue.h"
 #include "engine/persist/Resources.h"
 #include "engine/platform/Log.h"
 
@@ -12,31 +13,31 @@ namespace vexium {
 
 std::optional<EnemyLocationMultipliersContainerSo>
 EnemyLocationMultipliersContainerSo::Load(const engine::Resources& assets) {
-    const std::optional<nlohmann::json> json = assets.LoadJson(kAssetPath);
-    if (!json) {
-        engine::Log::Error("Enemy multipliers: \"" + std::string(kAssetPath) + "\" could not be read");
+    const engine::JsonParseResult read = assets.ReadJson(kAssetPath);
+    if (!read.Ok()) {
+        engine::Log::Error("Enemy multipliers: could not be read: " + read.error);
         return std::nullopt;
     }
     try {
-        return FromJson(*json);
+        return FromJson(*read.json);
     } catch (const std::exception& error) {
-        engine::Log::Error("Enemy multipliers: \"" + std::string(kAssetPath) +
-                           "\" is not sound: " + error.what());
+        engine::Log::Error("Enemy multipliers: '" + engine::Resources::JsonFileOf(kAssetPath) +
+                           "' is not sound: " + error.what());
         return std::nullopt;
     }
 }
 
 EnemyLocationMultipliersContainerSo
 EnemyLocationMultipliersContainerSo::FromJson(const nlohmann::json& json) {
+    const engine::JsonValue root(json);
     std::vector<Table::KeyValuePair> stored;
-    for (const nlohmann::json& entry : json.at("locationsMultipliers")) {
+    for (const engine::JsonValue& entry : root["locationsMultipliers"].Elements()) {
         EnemyLocationMultiplierSo multiplier;
-        multiplier.locationType =
-            EnumExtensions::ParseEnum<LocationType>(entry.at("locationType").get<std::string>());
-        multiplier.hpMultiplier = entry.at("hpMultiplier").get<float>();
-        multiplier.damageMultiplier = entry.at("damageMultiplier").get<float>();
-        multiplier.uniqueDamageMultiplier = entry.at("uniqueDamageMultiplier").get<float>();
-        multiplier.goldMultiplier = entry.at("goldMultiplier").get<float>();
+        multiplier.locationType = JsonEnumField<LocationType>(entry["locationType"]);
+        multiplier.hpMultiplier = entry["hpMultiplier"].Float();
+        multiplier.damageMultiplier = entry["damageMultiplier"].Float();
+        multiplier.uniqueDamageMultiplier = entry["uniqueDamageMultiplier"].Float();
+        multiplier.goldMultiplier = entry["goldMultiplier"].Float();
         stored.emplace_back(multiplier.locationType,
                             std::make_shared<const EnemyLocationMultiplierSo>(multiplier));
     }

@@ -6,11 +6,14 @@
 #include "data/evolve/LevelTreeConfigSO.h"
 #include "data/tasks/DailyWeeklyTaskTables.h"
 #include "data/weapons/WeaponDataTable.h"
+#include "enemies/EnemyLocationMultipliersContainerSo.h"
 #include "enemies/EnemyTemplateLibrary.h"
 #include "enemies/EnemyType.h"
 #include "enemies/spawning/LocationLayout.h"
 #include "engine/persist/Resources.h"
 #include "hero/HeroStatsSO.h"
+#include "weapons/WeaponProjectileType.h"
+#include "weapons/WeaponSO.h"
 
 #include <system_error>
 
@@ -31,8 +34,12 @@ std::vector<std::string> GameDataFiles() {
         engine::Resources::JsonFileOf(DailyWeeklyTaskTables::kResourcePath),
         engine::Resources::JsonFileOf(HeroStatsSO::kAssetPath),
         engine::Resources::JsonFileOf(LocationLayouts::kAssetPath),
+        engine::Resources::JsonFileOf(EnemyLocationMultipliersContainerSo::kAssetPath),
         std::string(VexiumInputActions::kAssetPath),
     };
+    for (const EnumNameEntry<WeaponProjectileType>& weapon : EnumNames<WeaponProjectileType>::entries) {
+        files.push_back(engine::Resources::JsonFileOf(WeaponSO::AssetPath(weapon.name)));
+    }
     for (const EnumNameEntry<EnemyType>& kind : EnumNames<EnemyType>::entries) {
         if (kind.value != EnemyType::Undefined) {
             files.push_back(engine::Resources::JsonFileOf(std::string(EnemyTemplateLibrary::kAssetFolder) +

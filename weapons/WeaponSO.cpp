@@ -1,11 +1,13 @@
 #include "weapons/WeaponSO.h"
 
+#include "engine/persist/JsonValue.h"
 #include "engine/persist/Resources.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "weapons/WeaponStatsController.h"
 
 #include <algorithm>
+#include <exception>
 #include <optional>
 #include <utility>
 
@@ -21,23 +23,24 @@ int Truncate(float value) {
 } // namespace
 
 WeaponTuning WeaponTuning::FromJson(const nlohmann::json& json) {
+    const engine::JsonValue root(json);
     WeaponTuning t;
-    json.at("projectileSpeed").get_to(t.projectileSpeed);
-    json.at("projectileCount").get_to(t.projectileCount);
-    json.at("spread").get_to(t.spread);
-    json.at("attackDamage").get_to(t.attackDamage);
-    json.at("attackRange").get_to(t.attackRange);
-    json.at("rpm").get_to(t.rpm);
-    json.at("clipSize").get_to(t.clipSize);
-    json.at("reloadTime").get_to(t.reloadTime);
-    json.at("critChance").get_to(t.critChance);
-    json.at("knockBackChance").get_to(t.knockBackChance);
-    json.at("slowAmount").get_to(t.slowAmount);
-    json.at("menuStatPriceMultiplier").get_to(t.menuStatPriceMultiplier);
-    json.at("damageMultiplier").get_to(t.damageMultiplier);
-    json.at("attackSpeedMultiplier").get_to(t.attackSpeedMultiplier);
-    json.at("critChanceMultiplier").get_to(t.critChanceMultiplier);
-    json.at("knockBackMultiplier").get_to(t.knockBackMultiplier);
+    t.projectileSpeed = root["projectileSpeed"].Float();
+    t.projectileCount = root["projectileCount"].Int();
+    t.spread = root["spread"].Float();
+    t.attackDamage = root["attackDamage"].Int();
+    t.attackRange = root["attackRange"].Float();
+    t.rpm = root["rpm"].Float();
+    t.clipSize = root["clipSize"].Int();
+    t.reloadTime = root["reloadTime"].Float();
+    t.critChance = root["critChance"].Float();
+    t.knockBackChance = root["knockBackChance"].Float();
+    t.slowAmount = root["slowAmount"].Float();
+    t.menuStatPriceMultiplier = root["menuStatPriceMultiplier"].Int();
+    t.damageMultiplier = root["damageMultiplier"].Float();
+    t.attackSpeedMultiplier = root["attackSpeedMultiplier"].Float();
+    t.critChanceMultiplier = root["critChanceMultiplier"].Float();
+    t.knockBackMultiplier = root["knockBackMultiplier"].Float();
     return t;
 }
 
@@ -48,16 +51,17 @@ std::string WeaponSO::AssetPath(std::string_view name) {
 std::shared_ptr<WeaponSO> WeaponSO::Load(const engine::Resources& assets, std::string_view name,
                                          engine::Prefab weaponTemplate) {
     const std::string path = AssetPath(name);
-    const std::optional<nlohmann::json> json = assets.LoadJson(path);
-    if (!json) {
-        engine::Log::Error("The weapon config " + path + " could not be read.");
+    const engine::JsonParseResult read = assets.ReadJson(path);
+    if (!read.Ok()) {
+        engine::Log::Error("The weapon config could not be read: " + read.error);
         return nullptr;
     }
     try {
-        return std::make_shared<WeaponSO>(std::string(name), WeaponTuning::FromJson(*json),
+        return std::make_shared<WeaponSO>(std::string(name), WeaponTuning::FromJson(*read.json),
                                           std::move(weaponTemplate));
-    } catch (const nlohmann::json::exception& error) {
-        engine::Log::Error("The weapon config " + path + " is incomplete: " + error.what());
+    } catch (const std::exception& error) {
+        engine::Log::Error("The weapon config '" + engine::Resources::JsonFileOf(path) +
+                           "' is not sound: " + error.what());
         return nullptr;
     }
 }

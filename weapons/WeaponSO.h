@@ -49,7 +49,8 @@ struct WeaponTuning {
     // Shown in the weaponry only.
     float knockBackMultiplier = 0.0f;
 
-    // Every field is required; throws nlohmann::json::exception for a missing or mistyped one.
+    // Every field is required; throws engine::JsonFieldError naming a missing, mistyped or out-of-range
+    // one.
     static WeaponTuning FromJson(const nlohmann::json& json);
 };
 

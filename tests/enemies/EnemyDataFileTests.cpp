@@ -1,6 +1,7 @@
 // The enemy templates and the location layouts: a bad number in their files is refused with an error
 // naming the file and the field.
 
+#include "enemies/EnemyLocationMultipliersContainerSo.h"
 #include "enemies/EnemyTemplateLibrary.h"
 #include "enemies/spawning/LocationLayout.h"
 #include "engine/persist/Resources.h"
@@ -80,6 +81,28 @@ TEST(EnemyDataFiles, ABadNumberInTheLayoutsIsAnErrorNamingTheFileAndTheField) {
 
         const std::string error = OnlyError(log);
         EXPECT_NE(error.find("Data/Locations.json"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.field), std::string::npos) << error;
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+}
+
+TEST(EnemyDataFiles, ABadMultiplierIsAnErrorNamingTheFileAndTheField) {
+    const Case cases[] = {
+        {"/locationsMultipliers/1/hpMultiplier", "1e309", "locationsMultipliers[1].hpMultiplier",
+         "number overflow"},
+        {"/locationsMultipliers/2/goldMultiplier", "-1e39", "locationsMultipliers[2].goldMultiplier",
+         "fits a float"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pointer) + " = " + c.value);
+        const test_support::TempFolder root;
+        test_support::WriteAssetWithValue(root.Path(), "Enemies/LocationMultipliers", c.pointer, c.value);
+        const engine::LogCapture log(engine::LogCapture::Echo::Off);
+
+        EXPECT_FALSE(EnemyLocationMultipliersContainerSo::Load(engine::Resources(root.Path())).has_value());
+
+        const std::string error = OnlyError(log);
+        EXPECT_NE(error.find("Enemies/LocationMultipliers.json"), std::string::npos) << error;
         EXPECT_NE(error.find(c.field), std::string::npos) << error;
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
     }
