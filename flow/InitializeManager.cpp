@@ -1,6 +1,7 @@
 #include "flow/InitializeManager.h"
 
 #include "core/services/ServicesContainer.h"
+#include "core/utilities/StartupLog.h"
 #include "data/augments/AugmentsDataController.h"
 #include "data/energy/EnergyDataController.h"
 #include "data/evolve/EvolveDataController.h"
@@ -50,14 +51,6 @@ constexpr double kSettleSeconds = 1.0;
 constexpr double kPollSeconds = 1.0;
 // The step of a tutorial that is over.
 constexpr int kTutorialOverStage = 5;
-
-std::string StartupLine(const engine::World& world, std::string_view msg) {
-    // The clock as the shortest text that reads back to the same single-precision value.
-    std::array<char, 32> clock{};
-    const float seconds = static_cast<float>(world.Time().Time());
-    const auto written = std::to_chars(clock.data(), clock.data() + clock.size(), seconds);
-    return "### " + std::string(msg) + " - " + std::string(clock.data(), written.ptr);
-}
 
 std::string Describe(const std::exception_ptr& error) {
     try {
@@ -160,8 +153,8 @@ engine::Task<void> InitializeManager::PrepareGame(Timeout timeout) {
         throw;
     } catch (...) {
         // Going on: the game opens with the services that did start.
-        engine::Log::Error(
-            StartupLine(world, "LC: Services installation failed: " + Describe(std::current_exception())));
+        engine::Log::Error(StartupLog::Line(world, "LC: Services installation failed: " +
+                                                       Describe(std::current_exception())));
     }
 
     co_await world.Tasks().Delay(kSettleSeconds, engine::TimeKind::Real, lifetime);
@@ -200,12 +193,14 @@ engine::Task<void> InitializeManager::PrepareGame(Timeout timeout) {
 engine::Task<void> InitializeManager::InstallServices() {
     ServicesInstaller* const installer = servicesInstaller_.Get();
     if (installer == nullptr) {
-        engine::Log::Error(StartupLine(GetWorld(), "LC: There is no services installer in the boot scene"));
+        engine::Log::Error(
+            StartupLog::Line(GetWorld(), "LC: There is no services installer in the boot scene"));
         co_return;
     }
     installer->SetInstantServiceFailureHandler([](InstantService& service, std::exception_ptr error) {
-        engine::Log::Error(StartupLine(service.GetWorld(), "LC: " + engine::ShortTypeName(typeid(service)) +
-                                                               " failed to initialize: " + Describe(error)));
+        engine::Log::Error(
+            StartupLog::Line(service.GetWorld(), "LC: " + engine::ShortTypeName(typeid(service)) +
+                                                     " failed to initialize: " + Describe(error)));
     });
     const engine::CancellationTokenSource installation; // never cancelled
     co_await installer->InitializeServices(installation.Token());
@@ -294,7 +289,7 @@ void InitializeManager::ChangeEventSystemStatus(bool isActive) {
 }
 
 void InitializeManager::Log(const engine::World& world, std::string_view msg) {
-    engine::Log::Info(StartupLine(world, msg));
+    StartupLog::Write(world, msg);
 }
 
 engine::Routine InitializeManager::LoadingTextRoutine() {

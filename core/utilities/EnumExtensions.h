@@ -36,6 +36,19 @@ public:
         }
         throw ArgumentException("Requested value '" + std::string(value) + "' was not found.", "value");
     }
+
+    // Whether `value` is one of T's named values (a value read from a file or a cloud copy may be
+    // any number).
+    template <class T>
+    requires requires { EnumNames<T>::entries; }
+    static constexpr bool IsDefined(T value) {
+        for (const EnumNameEntry<T>& entry : EnumNames<T>::entries) {
+            if (entry.value == value) {
+                return true;
+            }
+        }
+        return false;
+    }
 };
 
 } // namespace vexium

@@ -74,6 +74,11 @@ SaveAugmentDataClass AugmentsDataController::MakeDefaultProgress() {
     return SaveAugmentDataClass{RequireTable().DefaultAugments()};
 }
 
+bool AugmentsDataController::IsAcceptableCloudProgress(const SaveAugmentDataClass& progress) const {
+    return std::all_of(progress.AugmentsList.begin(), progress.AugmentsList.end(),
+                       [](const AugmentVariant& augment) { return augment.Level >= 0; });
+}
+
 SaveAugmentDataClass AugmentsDataController::MatchToDefinitions(const SaveAugmentDataClass& saved) const {
     SaveAugmentDataClass matched;
     std::set<AugmentType> taken;

@@ -47,7 +47,7 @@ public:
     // and shards (a level-0 augment holding shards is unlocked with one of them), a type saved twice
     // counts once (the first), types no definition knows are dropped, and the augments the record
     // lacks follow in table order as defaults. Then saves. A cloud copy (isLocal false) is taken only
-    // when no augment file exists under the current provider word.
+    // when no augment file exists under the current provider word, and only with values in range.
     void SetProgress(const SaveAugmentDataClass& progress, bool isLocal);
 
     AugmentVariant GetAugmentByType(AugmentType type) const;
@@ -97,6 +97,9 @@ protected:
     void Awake() override;
     AugmentsDataController& GetCurrentInstance() override { return *this; }
     SaveAugmentDataClass MakeDefaultProgress() override;
+    // A matched cloud copy: no augment below level 0 (the definitions and the level cap come from
+    // the table already).
+    bool IsAcceptableCloudProgress(const SaveAugmentDataClass& progress) const override;
     void OnProgressRead() override;
 
 private:

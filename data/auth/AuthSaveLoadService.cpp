@@ -1,5 +1,6 @@
 #include "data/auth/AuthSaveLoadService.h"
 
+#include "core/utilities/StartupLog.h"
 #include "engine/persist/Crc32.h"
 #include "engine/platform/Log.h"
 
@@ -37,7 +38,7 @@ void AuthSaveLoadService::InitializeService() {
 }
 
 void AuthSaveLoadService::SetUserCredentials(const std::string& playerId, const std::string& playerName) {
-    engine::Log::Info(Fingerprint(playerId) + " : " + Fingerprint(GetUserName()));
+    StartupLog::Write(GetWorld(), Fingerprint(playerId) + " : " + Fingerprint(GetUserName()));
     lastAuthProviderSavable_.ChangePlayerCredentials(playerName, playerId);
     SaveAuthData();
 }

@@ -21,8 +21,9 @@ public:
     const std::string& GetUserId() const { return lastAuthProviderSavable_.UserID(); }
     bool GetIsFirstTimePlay() const { return lastAuthProviderSavable_.IsFirstTimePlay(); }
 
-    // Stores a newly signed-in cloud user and saves. The log line names the user only by
-    // fingerprints, never by the id or name themselves.
+    // Stores a newly signed-in cloud user and saves. The start-up log line it writes ("### {id} :
+    // {name stored until now} - {clock}") names the user only by fingerprints, never by the id or
+    // name themselves.
     void SetUserCredentials(const std::string& playerId, const std::string& playerName);
     void SubmitFirstTimePlay(bool status);
     void SaveAuthData();

@@ -31,15 +31,15 @@ void EnergyDataController::UseEnergy(int amount) {
     const bool wasFull = progress.TotalEnergy >= MaxEnergy;
     progress.TotalEnergy = std::max(0, AddClamped(progress.TotalEnergy, -static_cast<long long>(amount)));
     Raise(onEnergyValueChangedChannel_, progress.TotalEnergy);
+    if (wasFull) {
+        // Nothing regenerates at full energy: the first point is due a whole period after the spend,
+        // however long ago the last one came. This holds while the routine runs too: a catch-up
+        // that stopped at the cap a moment ago leaves its due time in the past.
+        progress.NextEnergyTime = AddDuration(Now(), RestoreDuration);
+    }
     SaveData();
     if (restoring_) {
         return;
-    }
-    if (wasFull) {
-        // Nothing regenerates at full energy: the first point is due a whole period after the spend,
-        // however long ago the last one came.
-        progress.NextEnergyTime = AddDuration(Now(), RestoreDuration);
-        SaveData();
     }
     RestartRestoreRoutine();
 }

@@ -71,6 +71,15 @@ void EvolveDataController::SetProgress(const SaveEvolveDataClass& progress) {
     TakeCloudProgress(progress);
 }
 
+bool EvolveDataController::IsAcceptableCloudProgress(const SaveEvolveDataClass& progress) const {
+    const LevelTreeStatLevels& l = progress.LevelTreeStatLevels;
+    const int levels[] = {l.DodgeLevel,       l.ArmorLevel,       l.HealthLevel,
+                          l.SpeedLevel,       l.HealthFromHearts, l.CoinsFromEnemies,
+                          l.DamageFromRanged, l.XpMultiplier,     l.AoeDamageReduction};
+    return progress.UpgradeTimes >= 0 &&
+           std::all_of(std::begin(levels), std::end(levels), [](int level) { return level >= 0; });
+}
+
 int EvolveDataController::GetPerkLevelByType(TreePerks type) const {
     return LevelOf(Progress().LevelTreeStatLevels, type);
 }

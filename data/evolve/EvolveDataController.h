@@ -31,7 +31,8 @@ public:
 
     EvolveDataController();
 
-    // A cloud copy: taken and saved only when no evolve file exists under the current provider word.
+    // A cloud copy: taken and saved only when no evolve file exists under the current provider word,
+    // and only with values in range.
     void SetProgress(const SaveEvolveDataClass& progress);
 
     int GetPerkLevelByType(TreePerks type) const;
@@ -62,6 +63,8 @@ protected:
     void Awake() override;
     EvolveDataController& GetCurrentInstance() override { return *this; }
     SaveEvolveDataClass MakeDefaultProgress() override { return SaveEvolveDataClass{}; }
+    // A cloud copy: no perk level and no purchase count below 0.
+    bool IsAcceptableCloudProgress(const SaveEvolveDataClass& progress) const override;
 
 private:
     int GetSimpleMultiplierByType(TreePerks type) const;

@@ -99,6 +99,9 @@ void LocationsDataService::SubmitActiveLocation(int locationIndex) {
 }
 
 void LocationsDataService::SubmitLocationBestScore(int value) {
+    if (!IsListIndex(GetActiveLocation())) {
+        return;
+    }
     if (locationsDataSavable_.TrySetLocationBestScore(GetActiveLocation(), value)) {
         SaveInformation();
     }
@@ -112,11 +115,15 @@ void LocationsDataService::SubmitTreasureHunterBestScore(int value) {
     SaveInformation();
 }
 
-void LocationsDataService::ConstructDefaultLocationsInformation() {
+std::vector<LocationDataClass> LocationsDataService::DefaultLocationList() const {
     std::vector<LocationDataClass> locations(static_cast<std::size_t>(PlayableLocationCount()));
     locations.front().Open = true;
+    return locations;
+}
+
+void LocationsDataService::ConstructDefaultLocationsInformation() {
     locationsDataSavable_.CreateInformation(SaveSystemPaths::LocationsSavePath(GetWorld()));
-    locationsDataSavable_.ChangeLocationsData(std::move(locations));
+    locationsDataSavable_.ChangeLocationsData(DefaultLocationList());
 }
 
 void LocationsDataService::LoadLocationsInformation() {
@@ -126,7 +133,36 @@ void LocationsDataService::LoadLocationsInformation() {
     possibleToAddExternalSafe_ = !loaded && !locationsDataSavable_.IsSavingRefused(path);
     if (!loaded) {
         ResetProgress();
+        return;
     }
+    KeepActiveLocationInList(path);
+}
+
+void LocationsDataService::KeepActiveLocationInList(const std::string& path) {
+    const int active = GetActiveLocation();
+    if (IsListIndex(active)) {
+        return;
+    }
+    const std::vector<LocationDataClass>& locations = LocationsData();
+    int repaired = 0;
+    if (locations.empty()) {
+        // No list to point into: the default one, with the Treasure Hunter progress kept.
+        locationsDataSavable_.ChangeLocationsData(DefaultLocationList());
+        locationsDataSavable_.ChangeActiveLocationIndex(0);
+    } else {
+        // The furthest location the player has opened.
+        for (int i = static_cast<int>(locations.size()) - 1; i > 0; --i) {
+            if (locations[static_cast<std::size_t>(i)].Open) {
+                repaired = i;
+                break;
+            }
+        }
+        locationsDataSavable_.ChangeActiveLocationIndex(repaired);
+    }
+    engine::Log::Warning("Locations file \"" + path + "\": the active location " + std::to_string(active) +
+                         " is not one of its " + std::to_string(locations.size()) +
+                         " locations; the active location is now " + std::to_string(repaired));
+    SaveInformation();
 }
 
 bool LocationsDataService::IsListIndex(int index) const {

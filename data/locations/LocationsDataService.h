@@ -53,8 +53,13 @@ public:
 private:
     // The names end with a placeholder title that has no location.
     int PlayableLocationCount() const { return static_cast<int>(locationNames_.size()) - 1; }
+    // Every playable location, the first one open.
+    std::vector<LocationDataClass> DefaultLocationList() const;
     void ConstructDefaultLocationsInformation();
     void LoadLocationsInformation();
+    // A file read back with its active index outside its list: the index becomes the furthest open
+    // location (the default list when there is none), logged and saved.
+    void KeepActiveLocationInList(const std::string& path);
     bool IsListIndex(int index) const;
 
     LocationsDataSavable locationsDataSavable_;

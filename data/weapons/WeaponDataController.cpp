@@ -67,6 +67,27 @@ SaveWeaponDataClass WeaponDataController::MakeDefaultProgress() {
     return progress;
 }
 
+bool WeaponDataController::IsAcceptableCloudProgress(const SaveWeaponDataClass& progress) const {
+    const std::size_t slotCount = RequireTable().AugmentSlots().size();
+    const auto sound = [slotCount](const WeaponVariant& weapon) {
+        const bool slotsSound = weapon.AugmentSlots.size() == slotCount &&
+                                std::all_of(weapon.AugmentSlots.begin(), weapon.AugmentSlots.end(),
+                                            [](AugmentType slot) { return EnumExtensions::IsDefined(slot); });
+        const bool statsSound =
+            std::all_of(weapon.Stats.begin(), weapon.Stats.end(), [](const WeaponStat& stat) {
+                return EnumExtensions::IsDefined(stat.Type) && stat.Level >= 0;
+            });
+        return weapon.Level >= 0 && weapon.ShardsAmount >= 0 && EnumExtensions::IsDefined(weapon.Tier) &&
+               slotsSound && statsSound;
+    };
+    const std::vector<WeaponVariant>& list = progress.WeaponList;
+    const bool equippedListed =
+        std::any_of(list.begin(), list.end(), [&progress](const WeaponVariant& weapon) {
+            return weapon.Type == progress.EquippedWeapon;
+        });
+    return equippedListed && std::all_of(list.begin(), list.end(), sound);
+}
+
 const WeaponDataTable& WeaponDataController::RequireTable() const {
     if (!table_) {
         // Without the table every saved weapon would look unknown and be dropped at the next save.

@@ -44,7 +44,7 @@ public:
     // place in the saved order and its saved values (a level-0 weapon holding shards is unlocked with
     // one of them), a type saved twice counts once (the first), and the weapons the record lacks
     // follow in table order as defaults. Then saves. A cloud copy (isLocal false) is taken only when
-    // no weapon file exists under the current provider word.
+    // no weapon file exists under the current provider word, and only with values in range.
     void SetProgress(const SaveWeaponDataClass& progress, bool isLocal);
 
     WeaponVariant GetEquippedWeapon() const;
@@ -103,6 +103,9 @@ protected:
     void Awake() override;
     WeaponDataController& GetCurrentInstance() override { return *this; }
     SaveWeaponDataClass MakeDefaultProgress() override;
+    // A matched cloud copy: its equipped weapon is one of the list, and every weapon's level, shards,
+    // tier, slots and stats are values the game has.
+    bool IsAcceptableCloudProgress(const SaveWeaponDataClass& progress) const override;
     void OnProgressRead() override;
 
 private:

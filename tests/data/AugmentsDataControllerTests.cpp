@@ -582,6 +582,17 @@ TEST_F(AugmentsDataControllerTest, ACloudCopyIsTakenOnlyWithoutALocalFile) {
     EXPECT_EQ(AugmentFileBytes(), written);
 }
 
+TEST_F(AugmentsDataControllerTest, ACloudCopyWithANegativeLevelIsRefused) {
+    AugmentsDataController& augments = Boot();
+    log_.Clear();
+
+    augments.SetProgress(SaveAugmentDataClass{{Saved(A::IceRounds, 3, 1), Saved(A::Magnet, -2, 0)}}, false);
+
+    EXPECT_EQ(augments.GetAugmentByType(A::IceRounds).Level, 0) << "the defaults stay";
+    EXPECT_FALSE(std::filesystem::exists(File(kAugmentFile)));
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "Refused a cloud copy"));
+}
+
 TEST_F(AugmentsDataControllerTest, ResetTellsWhetherThereWasAFile) {
     AugmentsDataController& augments = Boot();
     EXPECT_TRUE(log_.Contains("No Augment data to delete."));

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <regex>
 #include <string>
 
 using namespace vexium;
@@ -77,10 +78,14 @@ TEST_F(AuthSaveLoadServiceTest, CredentialsAreStoredAndLoggedOnlyAsFingerprints)
     for (const char* secret : {"user-id-A", "Bob New", "user-id-C", "Carol Old"}) {
         EXPECT_FALSE(log_.Contains(secret)) << secret;
     }
-    // Different users give different fingerprints, so the line still tells sign-ins apart.
+    // The start-up log's form, and different users give different fingerprints, so the line still
+    // tells sign-ins apart.
     const std::string line = log_.Lines().back().text;
-    const auto separator = line.find(" : ");
-    EXPECT_NE(line.substr(0, separator), line.substr(separator + 3));
+    std::smatch match;
+    ASSERT_TRUE(
+        std::regex_match(line, match, std::regex(R"(### (#[0-9a-f]{8}) : (#[0-9a-f]{8}) - [0-9.e-]+)")))
+        << line;
+    EXPECT_NE(match[1].str(), match[2].str());
 
     AuthSaveLoadService& reloaded = Start();
     EXPECT_EQ(reloaded.GetUserId(), "user-id-A");

@@ -250,6 +250,25 @@ TEST_F(EnergyDataControllerTest, ASpendWhileRegeneratingKeepsThePeriodRunning) {
     EXPECT_EQ(energy.Progress().TotalEnergy, 11);
 }
 
+TEST_F(EnergyDataControllerTest, ASpendRightAfterACatchUpThatReachedTheCapStartsAWholePeriod) {
+    // Away for two hours with 10: the first tick fills up to 20 and leaves its due time in the past.
+    EnergyDataController& energy = BootWith(Record(10, -7200));
+    energy.StartRestore();
+    World().StepFrames(1);
+    ASSERT_EQ(energy.Progress().TotalEnergy, 20);
+    ASSERT_TRUE(energy.IsRestoring()) << "the routine ends at its next tick";
+
+    energy.UseEnergy(5);
+
+    EXPECT_EQ(energy.Progress().NextEnergyTime, kStart.AddSeconds(600));
+    Pass(1.0);
+    EXPECT_EQ(energy.Progress().TotalEnergy, 15) << "no point back at once";
+    Pass(598);
+    EXPECT_EQ(energy.Progress().TotalEnergy, 15);
+    Pass(2);
+    EXPECT_EQ(energy.Progress().TotalEnergy, 16) << "a whole period after the spend";
+}
+
 TEST_F(EnergyDataControllerTest, AdRefillsRefillOnlyAfterTheirPeriod) {
     SaveEnergyDataClass start = DefaultsAt(kStart);
     start.ByAdAttempts = 0;

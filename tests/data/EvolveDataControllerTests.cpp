@@ -262,6 +262,29 @@ TEST_F(EvolveDataControllerTest, ACloudCopyIsTakenOnlyWithoutALocalFile) {
     EXPECT_EQ(Boot().Progress(), cloud);
 }
 
+TEST_F(EvolveDataControllerTest, ACloudCopyWithANegativeLevelOrCountIsRefused) {
+    const std::vector<std::pair<const char*, void (*)(SaveEvolveDataClass&)>> cases = {
+        {"a basic perk", [](SaveEvolveDataClass& c) { c.LevelTreeStatLevels.SpeedLevel = -1; }},
+        {"an advanced perk", [](SaveEvolveDataClass& c) { c.LevelTreeStatLevels.AoeDamageReduction = -5; }},
+        {"the purchase count", [](SaveEvolveDataClass& c) { c.UpgradeTimes = -1; }},
+    };
+    for (const auto& [name, spoil] : cases) {
+        std::filesystem::remove(File(kEvolveFile));
+        EvolveDataController& evolve = Boot();
+        SaveEvolveDataClass cloud;
+        cloud.LevelTreeStatLevels.ArmorLevel = 4;
+        cloud.UpgradeTimes = 4;
+        spoil(cloud);
+        log_.Clear();
+
+        evolve.SetProgress(cloud);
+
+        EXPECT_EQ(evolve.Progress(), SaveEvolveDataClass{}) << name;
+        EXPECT_FALSE(std::filesystem::exists(File(kEvolveFile))) << name;
+        EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "Refused a cloud copy")) << name;
+    }
+}
+
 TEST_F(EvolveDataControllerTest, TheShippedTreeGivesEveryPerkAPercentage) {
     session_.emplace(folder_.Path(), save_test::kOffline);
     const EvolveDataController& shipped =

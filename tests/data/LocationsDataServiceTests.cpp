@@ -1,4 +1,5 @@
 #include "core/SaveTestSupport.h"
+#include "core/saving/SaveLoadService.h"
 #include "data/locations/LocationsDataService.h"
 #include "engine/persist/PreferenceStore.h"
 #include "engine/platform/Log.h"
@@ -220,6 +221,50 @@ TEST_F(LocationsDataServiceTest, ACloudCopyThatDoesNotFitTheLocationsIsRefused) 
         EXPECT_EQ(service.CountOpenLocations(), 1) << c.name;
         EXPECT_EQ(service.GetActiveLocation(), 0) << c.name;
         EXPECT_TRUE(service.TrySetExperienceProgress(CloudCopy())) << c.name;
+    }
+}
+
+TEST_F(LocationsDataServiceTest, AFileWhoseActiveLocationIsOutsideItsListIsSetRightAtLoad) {
+    struct Case {
+        const char* name;
+        int active;
+        int locations;
+        int opened;
+        int expected;
+    };
+    const Case cases[] = {
+        {"past the list", 9, 9, 3, 2},
+        {"far past the list", 1000000, 9, 1, 0},
+        {"negative", -1, 9, 5, 4},
+        {"an empty list", 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        LocationProgressDataClass record;
+        record.ActiveLocationIndex = c.active;
+        record.LocationData.resize(static_cast<std::size_t>(c.locations));
+        for (int i = 0; i < c.opened; ++i) {
+            record.LocationData[static_cast<std::size_t>(i)].Open = true;
+            record.LocationData[static_cast<std::size_t>(i)].BestScore = 10 * (i + 1);
+        }
+        record.TreasureHunterLevel = 3;
+        {
+            save_test::Session writer(folder_.Path(), save_test::kOffline);
+            ASSERT_TRUE(SaveLoadService::SaveInformation(writer.World(), record, kFile));
+        }
+        log_.Clear();
+
+        LocationsDataService& service = Start();
+
+        EXPECT_EQ(service.GetActiveLocation(), c.expected) << c.name;
+        EXPECT_EQ(service.CountTotalLocations(), 9) << c.name;
+        EXPECT_EQ(service.GetTreasureHunterLevel(), 3) << c.name << ": the rest of the record stays";
+        EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "is not one of its")) << c.name;
+        // The run's end saves its best score without a throw, and the file is sound from now on.
+        EXPECT_NO_THROW(service.SubmitLocationBestScore(500)) << c.name;
+        EXPECT_EQ(service.LocationsData()[static_cast<std::size_t>(c.expected)].BestScore, 500) << c.name;
+        log_.Clear();
+        EXPECT_EQ(Start().GetActiveLocation(), c.expected) << c.name;
+        EXPECT_FALSE(log_.Contains("is not one of its")) << c.name;
     }
 }
 

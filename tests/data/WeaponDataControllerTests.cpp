@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -626,6 +628,43 @@ TEST_F(WeaponDataControllerTest, ACloudCopyIsTakenOnlyWithoutALocalFile) {
 
     EXPECT_EQ(existing.GetEquippedWeapon().Level, 7);
     EXPECT_EQ(WeaponFileBytes(), written);
+}
+
+TEST_F(WeaponDataControllerTest, ACloudCopyWithValuesOutOfRangeIsRefused) {
+    struct Case {
+        const char* name;
+        std::function<void(SaveWeaponDataClass&)> spoil;
+    };
+    const std::vector<Case> cases = {
+        {"the equipped weapon is none of the six",
+         [](SaveWeaponDataClass& c) { c.EquippedWeapon = static_cast<WeaponType>(6); }},
+        {"a negative level", [](SaveWeaponDataClass& c) { c.WeaponList[0].Level = -1; }},
+        {"negative shards", [](SaveWeaponDataClass& c) { c.WeaponList[0].ShardsAmount = -3; }},
+        {"a tier no item has",
+         [](SaveWeaponDataClass& c) { c.WeaponList[0].Tier = static_cast<ItemTier>(9); }},
+        {"a slot holding no augment",
+         [](SaveWeaponDataClass& c) { c.WeaponList[0].AugmentSlots[1] = static_cast<AugmentType>(22); }},
+        {"a slot too many",
+         [](SaveWeaponDataClass& c) { c.WeaponList[0].AugmentSlots.push_back(AugmentType::None); }},
+        {"a stat no weapon has",
+         [](SaveWeaponDataClass& c) { c.WeaponList[0].Stats[0].Type = static_cast<WeaponStatsType>(4); }},
+        {"a negative stat level", [](SaveWeaponDataClass& c) { c.WeaponList[0].Stats[0].Level = -1; }},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(File(kWeaponFile));
+        WeaponDataController& weapons = Boot();
+        SaveWeaponDataClass cloud = weapons.Progress();
+        cloud.WeaponList[0].Level = 9;
+        c.spoil(cloud);
+        log_.Clear();
+
+        weapons.SetProgress(cloud, false);
+
+        EXPECT_EQ(weapons.GetEquippedWeapon().Type, WeaponType::Pistol) << c.name;
+        EXPECT_EQ(weapons.GetEquippedWeapon().Level, 1) << c.name << ": the defaults stay";
+        EXPECT_FALSE(std::filesystem::exists(File(kWeaponFile))) << c.name;
+        EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "Refused a cloud copy")) << c.name;
+    }
 }
 
 TEST_F(WeaponDataControllerTest, SpriteLookupsTakeTheFirstRowOfTheType) {
