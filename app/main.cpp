@@ -1,3 +1,4 @@
+#include "EnemyPlacement.h"
 #include "RunCommand.h"
 
 #include "engine/app/Application.h"
@@ -16,7 +17,7 @@
 
 namespace {
 std::string Usage() {
-    return engine::LaunchUsage("vexium") + vexium_app::RunOptionsUsage();
+    return engine::LaunchUsage("vexium") + vexium_app::RunOptionsUsage() + vexium_app::EnemyPlacementUsage();
 }
 
 int BadArguments(const std::string& message) {
@@ -27,9 +28,16 @@ int BadArguments(const std::string& message) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const vexium_app::RunOptionsParseResult run = vexium_app::ParseRunOptions(args);
+    const vexium_app::EnemyPlacementParseResult placement = vexium_app::ParseEnemyPlacement(args);
+    if (!placement.error.empty()) {
+        return BadArguments(placement.error);
+    }
+    const vexium_app::RunOptionsParseResult run = vexium_app::ParseRunOptions(placement.rest);
     if (!run.error.empty()) {
         return BadArguments(run.error);
+    }
+    if (!placement.orders.empty() && !run.options.startRun) {
+        return BadArguments("--place-enemies needs --start-run");
     }
     const engine::LaunchParseResult parsed = engine::ParseLaunchOptions(run.rest);
     if (!parsed.error.empty()) {
@@ -63,6 +71,11 @@ int main(int argc, char** argv) {
     vexium::InstallGame(app.GetWorld());
     if (run.options.startRun) {
         app.GetWorld().CreateGameObject("RunCommand").AddComponent<vexium_app::RunCommand>(run.options);
+    }
+    if (!placement.orders.empty()) {
+        app.GetWorld()
+            .CreateGameObject("EnemyPlacement")
+            .AddComponent<vexium_app::EnemyPlacement>(placement.orders);
     }
     app.SetScriptedInput(std::move(script.events));
     const int exitCode = app.Run();

@@ -1,0 +1,174 @@
+#include "EnemyPlacement.h"
+
+#include "core/channels/EventBossBar.h"
+#include "core/channels/EventEnemyDied.h"
+#include "core/channels/EventWorldText.h"
+#include "core/events/PubSubService.h"
+#include "core/utilities/EnumExtensions.h"
+#include "enemies/EnemyController.h"
+#include "enemies/EnemyDamageable.h"
+#include "enemies/EnemyPrefabFactory.h"
+#include "enemies/EnemyTemplateLibrary.h"
+#include "enemies/events/EnemyDiedEvent.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/platform/Log.h"
+#include "flow/GameManager.h"
+#include "hero/HeroController.h"
+
+#include <charconv>
+#include <cmath>
+#include <exception>
+#include <memory>
+#include <numbers>
+
+namespace vexium_app {
+
+namespace {
+
+constexpr int kMostEnemies = 200;
+
+// "Kind" or "Kind:count".
+bool ParseOrder(const std::string& text, EnemyPlacementOrder& order, std::string& error) {
+    const std::size_t colon = text.find(':');
+    const std::string name = text.substr(0, colon);
+    try {
+        order.type = vexium::EnumExtensions::ParseEnum<vexium::EnemyType>(name);
+    } catch (const std::exception&) {
+        error = "--place-enemies: '" + name + "' is no enemy kind";
+        return false;
+    }
+    if (order.type == vexium::EnemyType::Undefined) {
+        error = "--place-enemies: Undefined is no enemy kind";
+        return false;
+    }
+    order.count = 1;
+    if (colon != std::string::npos) {
+        const std::string count = text.substr(colon + 1);
+        const auto [ptr, ec] = std::from_chars(count.data(), count.data() + count.size(), order.count);
+        if (ec != std::errc{} || ptr != count.data() + count.size() || order.count < 1 ||
+            order.count > kMostEnemies) {
+            error = "--place-enemies: the count of " + name + " must be 1 to " +
+                    std::to_string(kMostEnemies) + ", not '" + count + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+EnemyPlacementParseResult ParseEnemyPlacement(const std::vector<std::string>& args) {
+    EnemyPlacementParseResult result;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != "--place-enemies") {
+            result.rest.push_back(args[i]);
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            result.error = "--place-enemies needs a value";
+            return result;
+        }
+        const std::string& value = args[++i];
+        std::size_t start = 0;
+        while (start <= value.size()) {
+            const std::size_t comma = value.find(',', start);
+            const std::string item =
+                value.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            EnemyPlacementOrder order;
+            if (!ParseOrder(item, order, result.error)) {
+                return result;
+            }
+            result.orders.push_back(order);
+            if (comma == std::string::npos) {
+                break;
+            }
+            start = comma + 1;
+        }
+    }
+    int total = 0;
+    for (const EnemyPlacementOrder& order : result.orders) {
+        total += order.count;
+    }
+    if (total > kMostEnemies) {
+        result.error = "--place-enemies: at most " + std::to_string(kMostEnemies) + " enemies in all";
+    }
+    return result;
+}
+
+std::string EnemyPlacementUsage() {
+    return "  --place-enemies LIST place enemies round the hero once the run stands, e.g. Bluo:3,EliteBluo\n";
+}
+
+void EnemyPlacement::Start() {
+    vexium::PubSubService::RegisterListener<vexium::EnemyDiedEvent>(
+        token_, [this](const vexium::EnemyDiedEvent& died) { OnEnemyDied(died); });
+    StartRoutine(PlaceWhenTheRunStands());
+}
+
+void EnemyPlacement::OnDestroy() {
+    vexium::PubSubService::UnregisterListener<vexium::EnemyDiedEvent>(
+        vexium::PubSubService::ParametrizedAction<vexium::EnemyDiedEvent>(token_, nullptr));
+}
+
+engine::Routine EnemyPlacement::PlaceWhenTheRunStands() {
+    co_await engine::WaitUntil([] {
+        const vexium::GameManager* const manager = vexium::GameManager::I();
+        return vexium::GameManager::GetGameStatus() && manager != nullptr && manager->Hero() != nullptr;
+    });
+    const vexium::EnemyTemplateLibrary library = vexium::EnemyTemplateLibrary::Load(GetWorld().Assets());
+    vexium::EnemyChannels channels;
+    channels.enemyDied = std::make_shared<vexium::EventEnemyDied>();
+    channels.eventWorldText = std::make_shared<vexium::EventWorldText>();
+    channels.bossBarEvent = std::make_shared<vexium::EventBossBar>();
+
+    int total = 0;
+    for (const EnemyPlacementOrder& order : orders_) {
+        total += order.count;
+    }
+    const engine::Vector3 centre = vexium::GameManager::I()->Hero()->GetTransform().Position();
+    engine::GameObject* const parent = GetWorld().Find("SpawnTransform");
+    int index = 0;
+    for (const EnemyPlacementOrder& order : orders_) {
+        const vexium::EnemyTemplate* const found = library.Find(order.type);
+        if (found == nullptr) {
+            engine::Log::Error("vexium: no template to place " +
+                               std::to_string(static_cast<int>(order.type)));
+            continue;
+        }
+        const engine::Prefab prefab = vexium::EnemyPrefabFactory::Make(*found, channels);
+        for (int i = 0; i < order.count; ++i, ++index) {
+            const float angle =
+                2.0f * std::numbers::pi_v<float> * static_cast<float>(index) / static_cast<float>(total);
+            const engine::Vector3 at{centre.x + RingRadius * std::cos(angle),
+                                     centre.y + RingRadius * std::sin(angle), 0.0f};
+            engine::GameObject& object =
+                GetWorld().Instantiate(prefab, at, engine::Quaternion::Identity(),
+                                       parent != nullptr ? &parent->GetTransform() : nullptr);
+            Place(*object.GetComponent<vexium::EnemyController>());
+        }
+    }
+    engine::Log::Info("vexium: placed " + std::to_string(placed_) + " enemies round the hero");
+}
+
+void EnemyPlacement::Place(vexium::EnemyController& enemy) {
+    // As a pool does: leave before switching the enemy off, so the release that raises reaches nobody.
+    auto taken = std::make_shared<vexium::ListenerToken>(enemy);
+    enemy.OnRelease.AddListener(*taken, [taken](vexium::EnemyController&, vexium::EnemyController& released) {
+        released.OnRelease.RemoveListener(*taken);
+        released.GetGameObject().SetActive(false);
+    });
+    enemy.AttachedEnemyDamageable()->SetInformation(nullptr, false);
+    enemy.InitializeEnemy(nullptr);
+    ++placed_;
+}
+
+void EnemyPlacement::OnEnemyDied(const vexium::EnemyDiedEvent& died) {
+    const vexium::EnemyDamageable* const enemy = died.DiedEnemyDamageable();
+    ++died_;
+    engine::Log::Info(
+        "vexium: a placed enemy died (" + std::to_string(died_) + " of " + std::to_string(placed_) + ")" +
+        (enemy != nullptr ? ": " + enemy->GetTransform().Parent()->GetGameObject().Name() : ""));
+}
+
+} // namespace vexium_app

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/events/ListenerToken.h"
+#include "enemies/EnemyType.h"
+#include "engine/core/Component.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Routine.h"
+
+#include <string>
+#include <vector>
+
+namespace vexium {
+class EnemyController;
+class EnemyDiedEvent;
+} // namespace vexium
+
+namespace vexium_app {
+
+// So many enemies of one kind.
+struct EnemyPlacementOrder {
+    vexium::EnemyType type = vexium::EnemyType::Bluo;
+    int count = 0;
+};
+
+struct EnemyPlacementParseResult {
+    std::vector<EnemyPlacementOrder> orders;
+    // The arguments that are not this option's, in their order.
+    std::vector<std::string> rest;
+    std::string error;
+};
+
+// "--place-enemies Bluo:3,EliteBluo" (a count of 1 when none is given).
+EnemyPlacementParseResult ParseEnemyPlacement(const std::vector<std::string>& args);
+std::string EnemyPlacementUsage();
+
+// For runs without a player: once a run is live and its hero stands, places the ordered enemies in
+// a ring around the hero, within the weapon's reach, made from their kinds' templates; reports each
+// death in the log, and switches a dead enemy off the way a pool takes it back.
+class EnemyPlacement : public engine::Component {
+public:
+    static constexpr float RingRadius = 3.5f;
+
+    explicit EnemyPlacement(std::vector<EnemyPlacementOrder> orders) : orders_(std::move(orders)) {}
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine PlaceWhenTheRunStands();
+    void Place(vexium::EnemyController& enemy);
+    void OnEnemyDied(const vexium::EnemyDiedEvent& died);
+
+    std::vector<EnemyPlacementOrder> orders_;
+    vexium::ListenerToken token_;
+    int placed_ = 0;
+    int died_ = 0;
+};
+
+} // namespace vexium_app
