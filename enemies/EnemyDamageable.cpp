@@ -13,6 +13,8 @@
 #include "engine/physics/Collider2D.h"
 #include "flow/GameManager.h"
 #include "flow/GameMode.h"
+#include "hero/HeroController.h"
+#include "hero/HeroDamageable.h"
 #include "hero/HeroProjectileDealtDamageEvent.h"
 #include "weapons/ProjectileController.h"
 
@@ -70,6 +72,7 @@ void EnemyDamageable::InitializeOnEnable() {
     }
     initialized_ = true;
     attackRoutine_ = StartRoutine(AttackRoutine());
+    checkAttackAvailableRoutine_ = StartRoutine(CheckAttackAvailableRoutine());
 
     if (engine::Animator* const animator = animator_.Get()) {
         if (!bindedAnimator_) {
@@ -100,6 +103,35 @@ engine::Routine EnemyDamageable::AttackRoutine() {
             canAttack_ = true;
         }
         co_await engine::WaitForFixedUpdate();
+    }
+}
+
+engine::Routine EnemyDamageable::CheckAttackAvailableRoutine() {
+    const GameManager* const manager = GameManager::I();
+    const engine::Ref<HeroController> hero = manager != nullptr ? manager->Hero() : nullptr;
+    const HeroDamageable* const heroDamageable = hero ? hero->AttachedHeroDamageable() : nullptr;
+    if (heroDamageable == nullptr) {
+        // No hero in this life's run: nothing is ever within reach.
+        co_return;
+    }
+    const engine::CircleCollider2D* const ownCollider = damageableCollider_.Get();
+    const float range =
+        heroDamageable->DamageableRange() + (ownCollider != nullptr ? ownCollider->Radius() : 0.0f);
+    while (initialized_) {
+        co_await engine::WaitForSeconds(AttackCheckDelay);
+        const HeroController* const target = hero.Get();
+        if (!initialized_ || target == nullptr) {
+            break;
+        }
+        const engine::Vector3 heroPosition = target->GetTransform().Position();
+        const engine::Vector3 ownPosition = GetTransform().Position();
+        const float distance = engine::Vector2::Distance(heroPosition.XY(), ownPosition.XY());
+        SetIsAttacking(range >= distance);
+        if (UseDefaultAnimatorValues()) {
+            if (engine::Animator* const animator = animator_.Get()) {
+                animator->SetBool(IsWalking, !IsAttacking());
+            }
+        }
     }
 }
 
@@ -234,6 +266,8 @@ void EnemyDamageable::OnDisable() {
     initialized_ = false;
     StopRoutine(attackRoutine_);
     attackRoutine_ = {};
+    StopRoutine(checkAttackAvailableRoutine_);
+    checkAttackAvailableRoutine_ = {};
 }
 
 void EnemyDamageable::RaiseWorldText(std::string value, WorldTextType type) const {

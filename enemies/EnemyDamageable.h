@@ -33,6 +33,8 @@ class EnemyDamageable : public Damageable, public ICreatureInitialize {
 public:
     // Seconds between checks of whether the hero is within reach.
     static constexpr float AttackCheckDelay = 0.3f;
+    // The body animator's walking flag, cleared while the enemy attacks.
+    static constexpr int IsWalking = engine::Animator::StringToHash("isWalking");
 
     // Template set-up. The animator and the elite bar may be absent.
     void SetParts(EnemyStatsController* enemyStats, EnemyController* enemyController,
@@ -99,6 +101,8 @@ private:
     // The attack recharges; the body's scale comes back after a life that changed it.
     void ToDefaultState();
     engine::Routine AttackRoutine();
+    // Every AttackCheckDelay seconds: is the hero within the reach of its contact circle and this hit box?
+    engine::Routine CheckAttackAvailableRoutine();
     void RaiseWorldText(std::string value, WorldTextType type) const;
     void RaiseBossBar(float current, float maximum) const;
     void UpdateEliteBar() const;
@@ -115,6 +119,7 @@ private:
     bool bindedAnimator_ = false;
     engine::Vector3 enemyScale_ = engine::Vector3::One();
     engine::RoutineHandle attackRoutine_;
+    engine::RoutineHandle checkAttackAvailableRoutine_;
     bool attackReset_ = true;
     bool initialized_ = false;
     bool isInvincible_ = false;

@@ -11,8 +11,10 @@ void GamePhysicsLayers::Install(engine::PhysicsSystem& physics) {
     physics.SetLayerName(DroppableTouchable, std::string(DroppableTouchableName));
     physics.SetLayerName(Projectile, std::string(ProjectileName));
     physics.SetLayerName(Player, std::string(PlayerName));
+    physics.SetLayerName(LocationArea, std::string(LocationAreaName));
     physics.IgnoreLayerCollision(Projectile, Projectile);
     physics.IgnoreLayerCollision(Projectile, Player);
+    physics.IgnoreLayerCollision(Projectile, LocationArea);
 }
 
 } // namespace vexium

@@ -21,6 +21,10 @@ struct GamePhysicsLayers {
     static constexpr std::string_view ProjectileName = "Projectile";
     static constexpr int Player = 11;
     static constexpr std::string_view PlayerName = "Player";
+    // The regions a location marks with triggers (its spawn area, its camera border): the hero's
+    // bullets fly through them.
+    static constexpr int LocationArea = 12;
+    static constexpr std::string_view LocationAreaName = "LocationArea";
 
     // Gives the physics system the game's layer names and which of them never touch.
     static void Install(engine::PhysicsSystem& physics);

@@ -1,5 +1,7 @@
 #include "enemies/spawning/LocationScene.h"
 
+#include "core/physics/GamePhysicsLayers.h"
+
 #include "enemies/spawning/LocationController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -42,10 +44,12 @@ Box BoxAround(const std::vector<engine::Vector2>& points) {
     return {(min + max) * 0.5f, max - min};
 }
 
-// A polygon on its own object, as a trigger, so it marks a region and stops nothing.
+// A polygon on its own object, as a trigger on the location-area layer, so it marks a region and
+// stops nothing, not even a bullet.
 engine::PolygonCollider2D& AddRegion(engine::World& world, engine::GameObject& root, const char* name,
                                      const std::vector<engine::Vector2>& points) {
     engine::GameObject& object = world.CreateGameObject(name, &root.GetTransform());
+    object.SetLayer(GamePhysicsLayers::LocationArea);
     engine::PolygonCollider2D& polygon = object.AddComponent<engine::PolygonCollider2D>(points);
     polygon.SetIsTrigger(true);
     return polygon;
