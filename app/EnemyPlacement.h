@@ -38,7 +38,8 @@ std::string EnemyPlacementUsage();
 // death in the log, and switches a dead enemy off the way a pool takes it back.
 class EnemyPlacement : public engine::Component {
 public:
-    static constexpr float RingRadius = 3.5f;
+    // Within the pistol's reach and inside the portrait view round the hero.
+    static constexpr float RingRadius = 2.4f;
 
     explicit EnemyPlacement(std::vector<EnemyPlacementOrder> orders) : orders_(std::move(orders)) {}
 
