@@ -1,6 +1,7 @@
 #include "EnemyPlacement.h"
 #include "RunCommand.h"
 
+#include "core/services/GameInstance.h"
 #include "engine/app/Application.h"
 #include "engine/app/InputScriptFile.h"
 #include "engine/app/LaunchOptions.h"
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
                                 script.error);
         }
     }
+    // The game's services, event bus and single-instance components, for the whole run.
+    const vexium::GameInstance game;
     engine::Application app(parsed.options, "vexium");
     if (!parsed.options.headless) {
         engine::desktop::DesktopOptions window;

@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build pkg-config
+    build-essential cmake ninja-build pkg-config git
+    clang libclang-rt-14-dev clang-format
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     libbox2d-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libimgui-dev libpng-dev
     fonts-dejavu-core xvfb xauth

@@ -1,15 +1,20 @@
 #include "core/events/PubSubService.h"
 
+#include "core/services/GameInstance.h"
+
 #include <algorithm>
 #include <iterator>
 
 namespace vexium {
 
 PubSubService::EventMap& PubSubService::Events(Kind kind) {
-    // Created empty at first use and kept for the whole process.
-    static EventMap parametrizedEvents;
-    static EventMap nonParametrizedEvents;
-    return kind == Kind::Parametrized ? parametrizedEvents : nonParametrizedEvents;
+    // The current game instance's topics.
+    struct Topics {
+        EventMap parametrizedEvents;
+        EventMap nonParametrizedEvents;
+    };
+    Topics& topics = GameInstance::Current().Part<Topics>();
+    return kind == Kind::Parametrized ? topics.parametrizedEvents : topics.nonParametrizedEvents;
 }
 
 void PubSubService::DropDead(ListenerList& list) {

@@ -21,7 +21,7 @@ namespace vexium {
 template <class T>
 concept ObserverEvent = std::is_base_of_v<IObserverEvent, T>;
 
-// The process-wide, type-keyed event bus. The topic is the event class the caller names as T,
+// The type-keyed event bus of the current GameInstance. The topic is the event class the caller names as T,
 // keyed by its std::type_index (as the services container keys services), never the run-time
 // class of the event object: an event of a derived class published as its base reaches the
 // base's listeners only.
@@ -137,8 +137,7 @@ public:
         return Count(Kind::Parameterless, Key<T>());
     }
 
-    // Drops every listener. The process keeps one bus for its whole life; tests start each case
-    // from an empty one.
+    // Drops every listener of the current game instance.
     static void Clear();
 
 private:

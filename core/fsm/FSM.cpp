@@ -11,10 +11,11 @@ std::string FSMState::Name() const {
 }
 
 void FSM::AddState(std::unique_ptr<FSMState> state) {
-    const std::type_index key(typeid(*state));
+    const FSMState& added = *state;
+    const std::type_index key(typeid(added));
     for (const auto& [type, existing] : states_) {
         if (type == key) {
-            throw std::invalid_argument("A state of class " + engine::ShortTypeName(typeid(*state)) +
+            throw std::invalid_argument("A state of class " + engine::ShortTypeName(typeid(added)) +
                                         " is already registered");
         }
     }

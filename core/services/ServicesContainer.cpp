@@ -1,17 +1,18 @@
 #include "core/services/ServicesContainer.h"
 
+#include "core/services/GameInstance.h"
+
 #include <unordered_map>
 
 namespace vexium {
 
 namespace {
 
-using ServiceMap = std::unordered_map<std::type_index, engine::Ref<ComponentService>>;
+struct ServiceMap : std::unordered_map<std::type_index, engine::Ref<ComponentService>> {};
 
-// Created empty at first use and kept for the whole process.
+// The current game instance's registry.
 ServiceMap& RegisteredServicesDict() {
-    static ServiceMap services;
-    return services;
+    return GameInstance::Current().Part<ServiceMap>();
 }
 
 } // namespace

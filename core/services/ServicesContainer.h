@@ -9,7 +9,7 @@
 
 namespace vexium {
 
-// The process-wide registry of installed services, one per class.
+// The registry of installed services, one per class, of the current GameInstance.
 //
 // Keying: an entry's key is the std::type_index of the service object's own (most derived) class,
 // taken from the object when it is added. A lookup names a class and finds only the service
@@ -40,8 +40,7 @@ public:
         return service != nullptr ? dynamic_cast<T*>(service) : nullptr;
     }
 
-    // Forgets every service. The process keeps one container for its whole life; tests start
-    // each case from an empty one.
+    // Forgets every service of the current game instance.
     static void Clear();
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/services/GameInstance.h"
+#include "core/services/SingletonRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -10,7 +12,8 @@ namespace vexium {
 // Base of components of which one instance is in use at a time, reached through I(). The first
 // instance to awake becomes I(); a later copy destroys its whole scene object (at the end of the
 // frame) and leaves I() alone. I() holds the instance through an engine reference, so it reads as
-// nullptr once that instance is destroyed, and the next instance to awake takes its place.
+// nullptr once that instance is destroyed, and the next instance to awake takes its place. The
+// instances in use belong to the current GameInstance.
 //
 //     class GameManager : public SingletonComponent<GameManager> {
 //         GameManager& GetCurrentInstance() override { return *this; }
@@ -18,11 +21,10 @@ namespace vexium {
 template <class T> class SingletonComponent : public engine::Component {
 public:
     // The instance in use, or nullptr.
-    static T* I() { return instance_.Get(); }
+    static T* I() { return static_cast<T*>(InstancesInUse().Find(InstanceKey())); }
 
-    // Forgets the instance in use. One instance per class is kept for the whole process; tests
-    // start each case without one.
-    static void ResetInstance() { instance_.Reset(); }
+    // Forgets the instance in use (each game instance, and so each test, starts without one).
+    static void ResetInstance() { InstancesInUse().Forget(InstanceKey()); }
 
 protected:
     // Every subclass returns itself.
@@ -32,17 +34,19 @@ protected:
     // copy that is being destroyed.
     void Awake() override {
         T& current = GetCurrentInstance();
-        if (!instance_) {
-            instance_.Reset(&current);
+        const engine::Component* const inUse = InstancesInUse().Find(InstanceKey());
+        if (inUse == nullptr) {
+            InstancesInUse().Set(InstanceKey(), current);
             return;
         }
-        if (instance_.Get() != &current) {
+        if (inUse != &current) {
             GetWorld().Destroy(GetGameObject());
         }
     }
 
 private:
-    static inline engine::Ref<T> instance_;
+    static SingletonRegistry& InstancesInUse() { return GameInstance::Current().Part<SingletonRegistry>(); }
+    static std::type_index InstanceKey() { return std::type_index(typeid(T)); }
 };
 
 } // namespace vexium

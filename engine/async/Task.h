@@ -156,11 +156,11 @@ public:
     }
 
     // Runs the callback once the task completes, or at once if it has. The callback must not
-    // throw; if it does the exception is written to std::cerr.
+    // throw; if it does the exception is logged as an error.
     void OnCompleted(std::function<void()> callback) { state_->AddCallback(std::move(callback)); }
 
     // Lets the task run without anyone awaiting it. If it ends Faulted, its exception goes to
-    // `onFault`, or to std::cerr without one; it never ends the process. Cancellation is silent.
+    // `onFault`, or to the log as an error without one; it never ends the process. Cancellation is silent.
     void Forget(std::function<void(std::exception_ptr)> onFault = nullptr) {
         const std::weak_ptr<detail::TaskStateBase> weak = state_;
         state_->AddCallback([weak, onFault = std::move(onFault)] {

@@ -50,7 +50,7 @@ public:
     ScheduledCallback ScheduleCallback(double delay, TimeKind kind, std::function<void()> callback,
                                        CancellationToken token = {});
 
-    // Receives exceptions thrown by scheduled callbacks; without one they go to std::cerr.
+    // Receives exceptions thrown by scheduled callbacks; without one they are logged as errors.
     void SetFaultHandler(std::function<void(std::exception_ptr)> handler);
     // Waits and callbacks not yet completed or cancelled.
     std::size_t PendingCount() const;

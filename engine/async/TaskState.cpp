@@ -2,7 +2,9 @@
 
 #include "engine/async/OperationCanceledException.h"
 
-#include <iostream>
+#include "engine/platform/Log.h"
+
+#include <string>
 
 namespace engine::detail {
 
@@ -73,9 +75,9 @@ void ReportUnobservedFault(const std::exception_ptr& error) noexcept {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        std::cerr << "Unobserved exception in asynchronous work: " << e.what() << '\n';
+        Log::Error(std::string("Unobserved exception in asynchronous work: ") + e.what());
     } catch (...) {
-        std::cerr << "Unobserved exception of unknown type in asynchronous work\n";
+        Log::Error("Unobserved exception of unknown type in asynchronous work");
     }
 }
 

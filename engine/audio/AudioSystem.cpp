@@ -41,13 +41,17 @@ void AudioSystem::EarlyUpdate(World& world) {
 }
 
 template <class Fn> void AudioSystem::ForEachSource(Fn&& fn) {
-    std::erase_if(sources_, [](const Ref<AudioSource>& r) { return !r; });
-    // A copy: a source may stop, and so leave the list, while it is visited.
-    const std::vector<Ref<AudioSource>> sources = sources_;
-    for (const Ref<AudioSource>& r : sources) {
-        if (AudioSource* s = r.Get()) {
+    // A source may stop (and leave) or start (and join) while the list is visited: leavers leave a
+    // hole, closed once no visit is under way, and joiners wait for the next visit.
+    ++visiting_;
+    const std::size_t count = sources_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (AudioSource* s = sources_[i].Get()) {
             fn(*s);
         }
+    }
+    if (--visiting_ == 0) {
+        std::erase_if(sources_, [](const Ref<AudioSource>& r) { return !r; });
     }
 }
 
@@ -60,6 +64,14 @@ void AudioSystem::Register(AudioSource& source) {
 }
 
 void AudioSystem::Unregister(const AudioSource& source) {
+    if (visiting_ > 0) {
+        for (Ref<AudioSource>& r : sources_) {
+            if (r.Get() == &source) {
+                r.Reset();
+            }
+        }
+        return;
+    }
     std::erase_if(sources_, [&source](const Ref<AudioSource>& r) { return !r || r.Get() == &source; });
 }
 

@@ -62,6 +62,7 @@ private:
     std::unique_ptr<AudioBackend> backend_;
     std::vector<AudioPlayEvent> history_;
     std::vector<Ref<AudioSource>> sources_;
+    int visiting_ = 0;
     AudioVoiceId nextVoice_ = 1;
     float listenerVolume_ = 1.0f;
     bool listenerPaused_ = false;

@@ -94,6 +94,10 @@ protected:
     virtual void Start() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // While active and enabled: the object got another parent; the object's children were added,
+    // removed or reordered.
+    virtual void OnTransformParentChanged() {}
+    virtual void OnTransformChildrenChanged() {}
 
 private:
     virtual void Update() { Skip(ComponentHook::Update); }

@@ -53,6 +53,19 @@ void GameObject::OnParentChanged() {
         scene_ = parent->GetGameObject().scene_;
     }
     RefreshActivation();
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        if (components_[i]->activeAndEnabled_) {
+            components_[i]->OnTransformParentChanged();
+        }
+    }
+}
+
+void GameObject::NotifyChildrenChanged() {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        if (components_[i]->activeAndEnabled_) {
+            components_[i]->OnTransformChildrenChanged();
+        }
+    }
 }
 
 void GameObject::RefreshActivation() {

@@ -84,6 +84,8 @@ private:
     static bool IsLive(const Component* c);
     void Attach(std::unique_ptr<Component> component);
     void OnParentChanged();
+    // Tells the active components that the children of this object changed.
+    void NotifyChildrenChanged();
     // Recomputes the active-in-hierarchy flag of this subtree and runs the enable/disable hooks.
     void RefreshActivation();
     void RefreshContactHooks() const;

@@ -127,6 +127,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 worldPos = Position();
     const Quaternion worldRot = Rotation();
     const Vector3 worldScale = LossyScale();
+    Transform* const previous = parent_;
     DetachFromParent();
     parent_ = parent;
     if (parent_ != nullptr) {
@@ -139,6 +140,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     MarkChanged();
     owner_.OnParentChanged();
+    if (previous != nullptr) {
+        previous->owner_.NotifyChildrenChanged();
+    }
+    if (parent_ != nullptr) {
+        parent_->owner_.NotifyChildrenChanged();
+    }
 }
 
 int Transform::GetSiblingIndex() const {
@@ -157,6 +164,7 @@ void Transform::SetSiblingIndex(int index) {
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     const auto at = std::clamp<std::ptrdiff_t>(index, 0, static_cast<std::ptrdiff_t>(s.size()));
     s.insert(s.begin() + at, this);
+    parent_->owner_.NotifyChildrenChanged();
 }
 
 void Transform::SetAsLastSibling() {

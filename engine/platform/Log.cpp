@@ -19,9 +19,15 @@ public:
     void Write(LogLevel level, std::string_view message) {
         const std::scoped_lock lock(mutex_);
         bool echo = true;
+        bool captured = false;
         for (LogCapture* capture : captures_) {
-            capture->Record(level, message);
+            captured = capture->Record(level, message) || captured;
             echo = echo && capture->echo_ == LogCapture::Echo::On;
+        }
+        for (const LogWatch* watch : watches_) {
+            if (level >= watch->minLevel_) {
+                watch->callback_(LogLine{level, std::string(message)}, captured);
+            }
         }
         if (level < minLevel_) {
             return;
@@ -85,6 +91,14 @@ public:
         const std::scoped_lock lock(mutex_);
         std::erase(captures_, &capture);
     }
+    void Add(const LogWatch& watch) {
+        const std::scoped_lock lock(mutex_);
+        watches_.push_back(&watch);
+    }
+    void Remove(const LogWatch& watch) {
+        const std::scoped_lock lock(mutex_);
+        std::erase(watches_, &watch);
+    }
     std::mutex& Mutex() { return mutex_; }
 
 private:
@@ -94,7 +108,8 @@ private:
     LogLevel minLevel_ = LogLevel::Debug;
     bool stderrEnabled_ = true;
     std::ofstream file_;
-    std::vector<LogCapture*> captures_; // not owned: each capture removes itself when destroyed
+    std::vector<LogCapture*> captures_;    // not owned: each capture removes itself when destroyed
+    std::vector<const LogWatch*> watches_; // likewise
 };
 
 std::string_view LogLevelTag(LogLevel level) {
@@ -141,10 +156,21 @@ LogCapture::~LogCapture() {
     LogSinks::Instance().Remove(*this);
 }
 
-void LogCapture::Record(LogLevel level, std::string_view message) {
-    if (level >= minLevel_) {
-        lines_.push_back(LogLine{level, std::string(message)});
+bool LogCapture::Record(LogLevel level, std::string_view message) {
+    if (level < minLevel_) {
+        return false;
     }
+    lines_.push_back(LogLine{level, std::string(message)});
+    return true;
+}
+
+LogWatch::LogWatch(LogLevel minLevel, Callback callback)
+    : minLevel_(minLevel), callback_(std::move(callback)) {
+    LogSinks::Instance().Add(*this);
+}
+
+LogWatch::~LogWatch() {
+    LogSinks::Instance().Remove(*this);
 }
 
 std::vector<LogLine> LogCapture::Lines() const {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,11 +71,33 @@ public:
 
 private:
     friend class LogSinks;
-    void Record(LogLevel level, std::string_view message);
+    // Whether it kept the line.
+    bool Record(LogLevel level, std::string_view message);
 
     const Echo echo_;
     const LogLevel minLevel_;
     std::vector<LogLine> lines_; // guarded by the log's mutex
+};
+
+// Hears every line at or above its level as it is written, with whether a live LogCapture kept it
+// (a test's own capture means the test looks at those lines). The callback runs on the writing
+// thread under the log's lock: it must not write to the log.
+class LogWatch {
+public:
+    using Callback = std::function<void(const LogLine& line, bool captured)>;
+
+    LogWatch(LogLevel minLevel, Callback callback);
+    ~LogWatch();
+    LogWatch(const LogWatch&) = delete;
+    LogWatch& operator=(const LogWatch&) = delete;
+    LogWatch(LogWatch&&) = delete;
+    LogWatch& operator=(LogWatch&&) = delete;
+
+private:
+    friend class LogSinks;
+
+    const LogLevel minLevel_;
+    const Callback callback_;
 };
 
 } // namespace engine

@@ -78,38 +78,74 @@ public:
     void Rebind();
 
     // Advances by deltaTime x Speed() now, firing events and taking transitions. Works while the
-    // component is disabled, not while its object is inactive.
+    // component is disabled, not while its object is inactive. (The frame hook of the same name
+    // stays Component's own: the animation system drives animators.)
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
     void Update(float deltaTime);
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
-    float Speed() const { return speed_; }
+    float Speed() const {
+        return speed_;
+    }
     // Negative speeds are taken as 0: clips do not play backwards.
-    void SetSpeed(float speed) { speed_ = speed > 0.0f ? speed : 0.0f; }
-    AnimatorUpdateMode UpdateMode() const { return updateMode_; }
-    void SetUpdateMode(AnimatorUpdateMode mode) { updateMode_ = mode; }
-    bool KeepStateOnDisable() const { return keepStateOnDisable_; }
-    void SetKeepStateOnDisable(bool keep) { keepStateOnDisable_ = keep; }
+    void SetSpeed(float speed) {
+        speed_ = speed > 0.0f ? speed : 0.0f;
+    }
+    AnimatorUpdateMode UpdateMode() const {
+        return updateMode_;
+    }
+    void SetUpdateMode(AnimatorUpdateMode mode) {
+        updateMode_ = mode;
+    }
+    bool KeepStateOnDisable() const {
+        return keepStateOnDisable_;
+    }
+    void SetKeepStateOnDisable(bool keep) {
+        keepStateOnDisable_ = keep;
+    }
 
     // Current state: 0 and "" before any state is known (no table and nothing played).
-    int CurrentStateHash() const { return stateHash_; }
-    const std::string& CurrentStateName() const { return stateName_; }
-    bool IsInState(std::string_view name) const { return stateHash_ == NameHash(name); }
+    int CurrentStateHash() const {
+        return stateHash_;
+    }
+    const std::string& CurrentStateName() const {
+        return stateName_;
+    }
+    bool IsInState(std::string_view name) const {
+        return stateHash_ == NameHash(name);
+    }
     // Seconds since the state was entered (counting from where it was entered).
-    double StateTime() const { return stateTime_; }
+    double StateTime() const {
+        return stateTime_;
+    }
     // Time over the clip length; grows past 1 as a looping state repeats and as a finished
     // non-looping state stays. Without a table, the normalised time it was played at.
     float NormalizedTime() const;
     float CurrentStateLength() const;
     // Transitions are instantaneous.
-    bool IsInTransition() const { return false; }
+    bool IsInTransition() const {
+        return false;
+    }
 
     // Animation events. OnEvent listens to one name; Events() carries every event's name.
     [[nodiscard]] Connection OnEvent(std::string name, std::function<void()> handler);
-    Signal<std::string_view>& Events() { return events_; }
+    Signal<std::string_view>& Events() {
+        return events_;
+    }
     // The hash of each state entered by a transition or by Play.
-    Signal<int>& StateEntered() { return stateEntered_; }
+    Signal<int>& StateEntered() {
+        return stateEntered_;
+    }
     // After every evaluation: the current state's hash and normalised time, for anything that
     // follows the clip's progress (a sweeping hit ray, a fading glow).
-    Signal<int, float>& Progressed() { return progressed_; }
+    Signal<int, float>& Progressed() {
+        return progressed_;
+    }
 
 protected:
     void OnDisable() override;

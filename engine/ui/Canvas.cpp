@@ -15,6 +15,32 @@ void Canvas::Awake() {
     GetWorld().System<UiEventSystem>().RegisterCanvas(*this);
 }
 
+void Canvas::OnEnable() {
+    MarkUiChanged();
+}
+
+void Canvas::OnDisable() {
+    MarkUiChanged();
+}
+
+void Canvas::MarkUiChanged() const {
+    GetWorld().System<UiEventSystem>().MarkChanged();
+}
+
+void Canvas::SetSortingOrder(int order) {
+    if (order != sortingOrder_) {
+        sortingOrder_ = order;
+        MarkUiChanged();
+    }
+}
+
+void Canvas::SetOverrideSorting(bool value) {
+    if (value != overrideSorting_) {
+        overrideSorting_ = value;
+        MarkUiChanged();
+    }
+}
+
 RectTransform& Canvas::GetRectTransform() const {
     return EnsureRectTransform(GetGameObject());
 }

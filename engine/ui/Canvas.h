@@ -15,9 +15,9 @@ class RectTransform;
 class Canvas : public Component {
 public:
     int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order);
     bool OverrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool value) { overrideSorting_ = value; }
+    void SetOverrideSorting(bool value);
     // The order this canvas draws and takes the pointer at: its own when it is a root canvas or
     // overrides sorting, else that of the canvas above it.
     int EffectiveSortingOrder() const;
@@ -39,11 +39,17 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    friend class UiEventSystem;
+    void MarkUiChanged() const;
+
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
     float scaleFactor_ = 1.0f;
+    float laidOutScale_ = 0.0f; // the scale factor the interface was last laid out at
 };
 
 } // namespace engine

@@ -11,7 +11,8 @@ class RectTransform;
 
 // Something drawn in an interface rectangle. It takes the pointer when it is a raycast target,
 // active and enabled, under an enabled canvas, and no canvas group above it lets the pointer
-// through. Disabling the component hides it.
+// through. Disabling the component hides it. Derived classes that override OnEnable/OnDisable call
+// these versions first.
 class Graphic : public Component {
 public:
     Color GetColor() const { return color_; }
@@ -29,6 +30,8 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Color color_ = Color::White();

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiEventSystem.h"
 
 #include <vector>
 
@@ -112,6 +113,22 @@ void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
             sizeDelta_.y = size - parent.height * (anchorMax_.y - anchorMin_.y);
         }
     });
+}
+
+void RectTransform::MarkUiChanged() const {
+    GetWorld().System<UiEventSystem>().MarkChanged();
+}
+void RectTransform::OnEnable() {
+    MarkUiChanged();
+}
+void RectTransform::OnDisable() {
+    MarkUiChanged();
+}
+void RectTransform::OnTransformParentChanged() {
+    MarkUiChanged();
+}
+void RectTransform::OnTransformChildrenChanged() {
+    MarkUiChanged();
 }
 
 RectTransform* RectTransform::ParentRectTransform() const {

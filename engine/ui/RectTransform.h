@@ -70,7 +70,15 @@ public:
     // positions read through the Transform hierarchy are current.
     void RefreshChain();
 
+protected:
+    // An element that comes, goes or moves in the hierarchy changes the layout and the drawing.
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnTransformParentChanged() override;
+    void OnTransformChildrenChanged() override;
+
 private:
+    void MarkUiChanged() const;
     // The point of the parent's rectangle the anchored position is measured from.
     Vector2 AnchorReference() const;
     Canvas* DrivingCanvas() const;

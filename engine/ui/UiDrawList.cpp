@@ -4,29 +4,23 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/RectTransform.h"
-
-#include <algorithm>
 
 namespace engine {
 
 namespace {
 
-struct Layer {
-    Canvas* canvas = nullptr;
-    std::vector<Graphic*> graphics;
-};
-
 class LayerCollector {
 public:
-    std::vector<Layer> layers;
+    LayerCollector(std::vector<UiDrawLayer>& layers, std::size_t& used) : layers_(layers), used_(used) {}
 
     void VisitLayer(Canvas& canvas) {
-        const std::size_t index = layers.size();
-        layers.push_back({&canvas, {}});
+        const std::size_t index = used_++;
+        if (index == layers_.size()) {
+            layers_.emplace_back();
+        }
+        layers_[index].canvas = &canvas;
+        layers_[index].graphics.clear();
         Visit(canvas.GetGameObject(), index, true);
     }
 
@@ -44,58 +38,34 @@ private:
                 return;
             }
         }
-        for (Graphic* graphic : object.GetComponents<Graphic>()) {
-            if (graphic->IsActiveAndEnabled()) {
-                layers[layer].graphics.push_back(graphic);
+        for (const auto& component : object.Components()) {
+            auto* graphic = dynamic_cast<Graphic*>(component.get());
+            if (graphic != nullptr && graphic->IsActiveAndEnabled()) {
+                layers_[layer].graphics.push_back(graphic);
             }
         }
-        const std::vector<Transform*> children = object.GetTransform().Children();
-        for (Transform* child : children) {
-            Visit(child->GetGameObject(), layer, false);
+        const std::vector<Transform*>& children = object.GetTransform().Children();
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            Visit(children[i]->GetGameObject(), layer, false);
         }
     }
+
+    std::vector<UiDrawLayer>& layers_;
+    std::size_t& used_;
 };
 
 } // namespace
 
-namespace {
-std::vector<Canvas*> CanvasesOf(World& world, bool includeInactive) {
-    if (UiEventSystem* ui = world.FindSystem<UiEventSystem>()) {
-        return ui->Canvases(includeInactive);
-    }
-    return world.FindObjectsOfType<Canvas>(includeInactive);
+void CollectUiLayers(Canvas& root, std::vector<UiDrawLayer>& layers, std::size_t& used) {
+    LayerCollector(layers, used).VisitLayer(root);
 }
-} // namespace
 
 void RefreshUiLayout(World& world) {
-    for (Canvas* canvas : CanvasesOf(world, true)) {
-        if (canvas->IsRootCanvas()) {
-            canvas->GetRectTransform().RefreshLayout();
-        }
-    }
+    world.System<UiEventSystem>().RefreshLayout();
 }
 
-std::vector<UiDrawItem> CollectUiDrawList(World& world) {
-    RefreshUiLayout(world);
-    LayerCollector collector;
-    for (Canvas* canvas : CanvasesOf(world, false)) {
-        if (canvas->IsRootCanvas()) {
-            collector.VisitLayer(*canvas);
-        }
-    }
-    std::vector<Layer>& layers = collector.layers;
-    std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) {
-        return a.canvas->SortingOrder() < b.canvas->SortingOrder();
-    });
-    std::vector<UiDrawItem> items;
-    for (const Layer& layer : layers) {
-        for (Graphic* graphic : layer.graphics) {
-            items.push_back({graphic, layer.canvas, layer.canvas->SortingOrder(),
-                             CanvasGroup::Resolve(graphic->GetGameObject()).alpha,
-                             RectMask2D::ClipFor(graphic->GetGameObject())});
-        }
-    }
-    return items;
+const std::vector<UiDrawItem>& CollectUiDrawList(World& world) {
+    return world.System<UiEventSystem>().DrawList();
 }
 
 } // namespace engine

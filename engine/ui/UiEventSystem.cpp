@@ -5,7 +5,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawList.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -53,24 +56,97 @@ template <class Handler, class Fn> void Execute(const Ref<GameObject>& target, F
 } // namespace
 
 std::vector<Canvas*> UiEventSystem::Canvases(bool includeInactive) {
-    std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
     std::vector<Canvas*> out;
     out.reserve(canvases_.size());
-    for (const Ref<Canvas>& ref : canvases_) {
-        Canvas* c = ref.Get();
-        if (includeInactive || (c->GetGameObject().ActiveInHierarchy() && c->Enabled())) {
-            out.push_back(c);
+    ForEachLiveCanvas([&out, includeInactive](Canvas& c) {
+        if (includeInactive || (c.GetGameObject().ActiveInHierarchy() && c.Enabled())) {
+            out.push_back(&c);
         }
-    }
+    });
     return out;
 }
 
-void UiEventSystem::EarlyUpdate(World& world) {
-    RefreshUiLayout(world);
+template <class Fn> void UiEventSystem::ForEachLiveCanvas(Fn&& fn) {
+    std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
+    for (std::size_t i = 0; i < canvases_.size(); ++i) {
+        if (Canvas* c = canvases_[i].Get()) {
+            fn(*c);
+        }
+    }
+}
+
+bool UiEventSystem::LayoutStale() {
+    const Screen& screen = world_.GetScreen();
+    bool stale = changed_ || screen.width != laidOutWidth_ || screen.height != laidOutHeight_;
+    if (!stale) {
+        ForEachLiveCanvas([&stale](Canvas& c) {
+            stale = stale || (c.IsRootCanvas() && c.ScaleFactor() != c.laidOutScale_);
+        });
+    }
+    return stale;
+}
+
+void UiEventSystem::RefreshLayout() {
+    changed_ = false;
+    drawStale_ = true;
+    ++layoutCount_;
+    const Screen& screen = world_.GetScreen();
+    laidOutWidth_ = screen.width;
+    laidOutHeight_ = screen.height;
+    ForEachLiveCanvas([](Canvas& c) {
+        if (c.IsRootCanvas()) {
+            c.laidOutScale_ = c.ScaleFactor();
+            c.GetRectTransform().RefreshLayout();
+        }
+    });
+    // Laying out moves elements, which marks nothing: the hierarchy stands as it was.
+    changed_ = false;
+}
+
+void UiEventSystem::EarlyUpdate(World& /*world*/) {
+    if (LayoutStale()) {
+        RefreshLayout();
+    }
+}
+
+void UiEventSystem::RebuildDrawList() {
+    std::size_t used = 0;
+    ForEachLiveCanvas([this, &used](Canvas& c) {
+        if (c.IsRootCanvas() && c.GetGameObject().ActiveInHierarchy() && c.Enabled()) {
+            CollectUiLayers(c, layers_, used);
+        }
+    });
+    std::stable_sort(layers_.begin(), layers_.begin() + static_cast<std::ptrdiff_t>(used),
+                     [](const UiDrawLayer& a, const UiDrawLayer& b) {
+                         return a.canvas->SortingOrder() < b.canvas->SortingOrder();
+                     });
+    drawList_.clear();
+    for (std::size_t i = 0; i < used; ++i) {
+        for (Graphic* graphic : layers_[i].graphics) {
+            drawList_.push_back({graphic, layers_[i].canvas, layers_[i].canvas->SortingOrder(), 1.0f, {}});
+        }
+    }
+    drawStale_ = false;
+}
+
+const std::vector<UiDrawItem>& UiEventSystem::DrawList() {
+    if (LayoutStale()) {
+        RefreshLayout();
+    }
+    if (drawStale_) {
+        RebuildDrawList();
+    }
+    // Group alpha and mask clips follow tweens and moves, which tell nothing: read them anew.
+    for (UiDrawItem& item : drawList_) {
+        const GameObject& object = item.graphic->GetGameObject();
+        item.groupAlpha = CanvasGroup::Resolve(object).alpha;
+        item.clip = RectMask2D::ClipFor(object);
+    }
+    return drawList_;
 }
 
 std::vector<UiRaycastHit> UiEventSystem::RaycastAll(Vector2 screenPosition) {
-    const std::vector<UiDrawItem> items = CollectUiDrawList(world_);
+    const std::vector<UiDrawItem>& items = DrawList();
     std::vector<UiRaycastHit> hits;
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         Graphic& graphic = *it->graphic;

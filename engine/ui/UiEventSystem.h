@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/UiDrawList.h"
 
 #include <vector>
 
@@ -55,18 +56,43 @@ public:
     void EarlyUpdate(World& world) override;
 
     // Canvases join when they awake, so per-frame layout and drawing never search the whole world.
-    void RegisterCanvas(Canvas& canvas) { canvases_.emplace_back(canvas); }
+    void RegisterCanvas(Canvas& canvas) {
+        canvases_.emplace_back(canvas);
+        changed_ = true;
+    }
     // The live canvases, in the order they awoke (dead ones are dropped here).
     std::vector<Canvas*> Canvases(bool includeInactive);
 
+    // Something the layout or the drawing depends on changed (an element or graphic came or went,
+    // the hierarchy or a canvas's sorting changed): both are made afresh when next needed. The
+    // screen size and the canvases' scale factors are watched without being told.
+    void MarkChanged() { changed_ = true; }
+    // Lays the interface out now.
+    void RefreshLayout();
+    // What to draw, back to front (see CollectUiDrawList); made afresh only after a change, with the
+    // canvas groups' alpha and the masks' clips read anew on every call.
+    const std::vector<UiDrawItem>& DrawList();
+    // How many times the layout has been made, for diagnostics.
+    std::size_t LayoutCount() const { return layoutCount_; }
+
 private:
     GameObject* TopmostHit(Vector2 screenPosition);
+    bool LayoutStale();
+    void RebuildDrawList();
+    template <class Fn> void ForEachLiveCanvas(Fn&& fn);
 
     World& world_;
     PointerEventData pointer_;
     float dragThreshold_ = kDefaultDragThreshold;
     bool pressed_ = false;
     std::vector<Ref<Canvas>> canvases_;
+    std::vector<UiDrawItem> drawList_;
+    std::vector<UiDrawLayer> layers_; // scratch of RebuildDrawList, kept for its capacity
+    int laidOutWidth_ = -1;
+    int laidOutHeight_ = -1;
+    std::size_t layoutCount_ = 0;
+    bool changed_ = true;
+    bool drawStale_ = true;
 };
 
 } // namespace engine

@@ -29,9 +29,6 @@ public:
 
 class ServicesContainerTest : public ::testing::Test {
 protected:
-    void SetUp() override { ServicesContainer::Clear(); }
-    void TearDown() override { ServicesContainer::Clear(); }
-
     template <class T> T& MakeService() { return world_.CreateGameObject("service").AddComponent<T>(); }
 
     engine::World world_;

@@ -77,10 +77,7 @@ protected:
     engine::World& World() { return session_->World(); }
     bool FileExists() const { return std::filesystem::exists(folder_.Path() / kFile); }
 
-    void TearDown() override {
-        session_.reset();
-        EnergyDataController::ResetInstance();
-    }
+    void TearDown() override { session_.reset(); }
 
     save_test::TempFolder folder_;
     std::optional<save_test::Session> session_;

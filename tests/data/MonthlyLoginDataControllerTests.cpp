@@ -76,10 +76,7 @@ protected:
     bool FileExists() const { return std::filesystem::exists(folder_.Path() / kFile); }
     std::string FileBytes() const { return save_test::ReadFile(folder_.Path() / kFile); }
 
-    void TearDown() override {
-        session_.reset();
-        MonthlyLoginDataController::ResetInstance();
-    }
+    void TearDown() override { session_.reset(); }
 
     save_test::TempFolder folder_;
     std::optional<save_test::Session> session_;

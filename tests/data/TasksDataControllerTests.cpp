@@ -94,10 +94,7 @@ protected:
     engine::World& World() { return session_->World(); }
     bool FileExists() const { return std::filesystem::exists(folder_.Path() / kFile); }
 
-    void TearDown() override {
-        session_.reset();
-        DailyWeeklyTasksDataController::ResetInstance();
-    }
+    void TearDown() override { session_.reset(); }
 
     save_test::TempFolder folder_;
     std::optional<save_test::Session> session_;

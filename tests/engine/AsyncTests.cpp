@@ -5,6 +5,8 @@
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/async/TaskScheduler.h"
 
+#include "engine/platform/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,7 +19,7 @@ using namespace engine;
 
 namespace {
 
-using Log = std::vector<std::string>;
+using Lines = std::vector<std::string>;
 
 std::string MessageOf(const std::exception_ptr& error) {
     try {
@@ -28,13 +30,13 @@ std::string MessageOf(const std::exception_ptr& error) {
 }
 
 Task<> LogAroundDelay(TaskScheduler& scheduler, double seconds, TimeKind kind, CancellationToken token,
-                      Log& log, std::string name) {
+                      Lines& log, std::string name) {
     log.push_back(name + " start");
     co_await scheduler.Delay(seconds, kind, token);
     log.push_back(name + " done");
 }
 
-Task<> AwaitAndLog(Task<> awaited, Log& log, std::string name) {
+Task<> AwaitAndLog(Task<> awaited, Lines& log, std::string name) {
     co_await awaited;
     log.push_back(name + " after");
 }
@@ -75,7 +77,7 @@ protected:
         scheduler_.Tick(now_);
     }
 
-    Log log_;
+    Lines log_;
     TimeSnapshot now_;
     TaskScheduler scheduler_;
 };
@@ -84,12 +86,12 @@ protected:
 
 TEST_F(AsyncTaskTest, TaskRunsAtOnceUntilItsFirstWaitAndResumesAtATick) {
     const Task<> task = LogAroundDelay(scheduler_, 0.0, TimeKind::Scaled, {}, log_, "t");
-    EXPECT_EQ(log_, (Log{"t start"}));
+    EXPECT_EQ(log_, (Lines{"t start"}));
     EXPECT_EQ(task.Status(), TaskStatus::Pending);
     EXPECT_FALSE(task.IsCompleted());
 
     Step(0.1);
-    EXPECT_EQ(log_, (Log{"t start", "t done"}));
+    EXPECT_EQ(log_, (Lines{"t start", "t done"}));
     EXPECT_EQ(task.Status(), TaskStatus::Succeeded);
 }
 
@@ -104,7 +106,7 @@ TEST_F(AsyncTaskTest, DroppingTheHandleDoesNotStopTheCoroutine) {
     { const Task<> dropped = LogAroundDelay(scheduler_, 0.5, TimeKind::Real, {}, log_, "t"); }
     Step(0.5);
     Step(0.5);
-    EXPECT_EQ(log_, (Log{"t start", "t done"}));
+    EXPECT_EQ(log_, (Lines{"t start", "t done"}));
 }
 
 TEST_F(AsyncTaskTest, AwaitingGivesTheResultAndMoveOnlyResultsMoveOut) {
@@ -170,14 +172,14 @@ TEST_F(AsyncTaskTest, AwaitersOfAFinishedTaskResumeSynchronouslyInRegistrationOr
     log_.push_back("completed");
     EXPECT_FALSE(source.TrySetResult()) << "an outcome is set once";
 
-    EXPECT_EQ(log_, (Log{"completing", "first after", "second after", "completed"}));
+    EXPECT_EQ(log_, (Lines{"completing", "first after", "second after", "completed"}));
     EXPECT_EQ(second.Status(), TaskStatus::Succeeded);
 }
 
 TEST_F(AsyncTaskTest, FinishedCoroutineReleasesItsArgumentsBeforeItsAwaitersResume) {
     struct Guard {
-        Log* log;
-        Guard(Log& target) : log(&target) {}
+        Lines* log;
+        Guard(Lines& target) : log(&target) {}
         Guard(const Guard& other) : log(other.log) {}
         ~Guard() { log->push_back("argument released"); }
     };
@@ -187,13 +189,13 @@ TEST_F(AsyncTaskTest, FinishedCoroutineReleasesItsArgumentsBeforeItsAwaitersResu
     const Task<> outer = AwaitAndLog(inner, log_, "outer");
     log_.clear();
     gate.TrySetResult();
-    EXPECT_EQ(log_, (Log{"argument released", "outer after"}));
+    EXPECT_EQ(log_, (Lines{"argument released", "outer after"}));
 }
 
 TEST_F(AsyncTaskTest, SourceDestroyedWithoutOutcomeCancelsAndFreesItsAwaiters) {
     const auto held = std::make_shared<int>(0);
     auto source = std::make_unique<TaskCompletionSource<>>();
-    const Task<> awaiting = [](Task<> awaited, std::shared_ptr<int> keep, Log& log) -> Task<> {
+    const Task<> awaiting = [](Task<> awaited, std::shared_ptr<int> keep, Lines& log) -> Task<> {
         co_await awaited;
         log.push_back("resumed " + std::to_string(*keep));
     }(source->GetTask(), held, log_);
@@ -218,9 +220,9 @@ TEST_F(AsyncTaskTest, ForgottenTaskReportsOnlyFaults) {
     Step(0.1);
     EXPECT_EQ(faults, (std::vector<std::string>{"lost"}));
 
-    ::testing::internal::CaptureStderr();
+    const engine::LogCapture errors(engine::LogCapture::Echo::Off, engine::LogLevel::Error);
     ThrowAtOnce().Forget();
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("before any wait"), std::string::npos);
+    EXPECT_TRUE(errors.Contains(engine::LogLevel::Error, "before any wait"));
 }
 
 struct DelayCase {
@@ -272,7 +274,7 @@ TEST_F(AsyncTaskTest, ScaledDelayResumesWhenGameTimeRunsAgain) {
 }
 
 TEST_F(AsyncTaskTest, WaitStartedDuringATickCountsFromThatTick) {
-    const Task<> task = [](TaskScheduler& scheduler, Log& log) -> Task<> {
+    const Task<> task = [](TaskScheduler& scheduler, Lines& log) -> Task<> {
         co_await scheduler.Delay(0.5, TimeKind::Real);
         log.push_back("first");
         co_await scheduler.Delay(0.5, TimeKind::Real);
@@ -285,19 +287,19 @@ TEST_F(AsyncTaskTest, WaitStartedDuringATickCountsFromThatTick) {
     Step(0.25);
     EXPECT_TRUE(log_.empty());
     Step(0.25); // 0.75: first; the second starts at this tick's 0.75
-    EXPECT_EQ(log_, (Log{"first"}));
+    EXPECT_EQ(log_, (Lines{"first"}));
     Step(0.25);
-    EXPECT_EQ(log_, (Log{"first"}));
+    EXPECT_EQ(log_, (Lines{"first"}));
     Step(0.25); // 1.25: second; a zero delay started inside a tick waits for the next one
-    EXPECT_EQ(log_, (Log{"first", "second"}));
+    EXPECT_EQ(log_, (Lines{"first", "second"}));
     Step(0.25);
-    EXPECT_EQ(log_, (Log{"first", "second", "zero"}));
+    EXPECT_EQ(log_, (Lines{"first", "second", "zero"}));
     EXPECT_EQ(task.Status(), TaskStatus::Succeeded);
 }
 
 TEST_F(AsyncTaskTest, NextFrameResumesAtTheTickOfALaterFrame) {
     Step(0.1);
-    const Task<> task = [](TaskScheduler& scheduler, Log& log) -> Task<> {
+    const Task<> task = [](TaskScheduler& scheduler, Lines& log) -> Task<> {
         co_await scheduler.NextFrame();
         log.push_back("one");
         co_await scheduler.NextFrame();
@@ -307,11 +309,11 @@ TEST_F(AsyncTaskTest, NextFrameResumesAtTheTickOfALaterFrame) {
     Step(0.1); // ends the frame it was started in
     EXPECT_TRUE(log_.empty());
     Step(0.1);
-    EXPECT_EQ(log_, (Log{"one"}));
+    EXPECT_EQ(log_, (Lines{"one"}));
     scheduler_.Tick(now_); // the same frame again
-    EXPECT_EQ(log_, (Log{"one"}));
+    EXPECT_EQ(log_, (Lines{"one"}));
     Step(0.1);
-    EXPECT_EQ(log_, (Log{"one", "two"}));
+    EXPECT_EQ(log_, (Lines{"one", "two"}));
     EXPECT_TRUE(task.IsCompleted());
 }
 
@@ -356,10 +358,10 @@ TEST_F(AsyncTaskTest, CancellingAPendingDelayCancelsAtOnceAndReachesTheAwaiter) 
     source.Cancel();
     EXPECT_EQ(inner.Status(), TaskStatus::Canceled) << "resumed inside Cancel, before any tick";
     EXPECT_EQ(outer.Status(), TaskStatus::Canceled);
-    EXPECT_EQ(log_, (Log{"inner start"}));
+    EXPECT_EQ(log_, (Lines{"inner start"}));
     Step(20.0);
     EXPECT_EQ(scheduler_.PendingCount(), 0u);
-    EXPECT_EQ(log_, (Log{"inner start"}));
+    EXPECT_EQ(log_, (Lines{"inner start"}));
 }
 
 TEST_F(AsyncTaskTest, AlreadyCancelledTokenEndsTheTaskWithoutSuspending) {
@@ -414,7 +416,7 @@ TEST_F(AsyncTaskTest, CancellingFromAnotherTaskDuringATickSkipsTheCancelledWait)
     Step(0.1);
     EXPECT_EQ(late.Status(), TaskStatus::Canceled);
     EXPECT_EQ(early.Status(), TaskStatus::Succeeded);
-    EXPECT_EQ(log_, (Log{"victim start", "victim done", "late start"}));
+    EXPECT_EQ(log_, (Lines{"victim start", "victim done", "late start"}));
 }
 
 enum class Outcome { Succeed, Fault, Cancel };
@@ -505,13 +507,13 @@ TEST_F(AsyncTaskTest, WhenAnyGivesTheIndexOfTheFirstToCompleteWhateverItsOutcome
     first.TrySetException(std::make_exception_ptr(std::runtime_error("x")));
     EXPECT_EQ(faultWins.Result(), 1u);
 
-    EXPECT_THROW(WhenAny(std::vector<Task<>>{}), std::invalid_argument);
+    EXPECT_THROW(static_cast<void>(WhenAny(std::vector<Task<>>{})), std::invalid_argument);
 }
 
 TEST_F(AsyncTaskTest, CombinatorsTakeTasksOfMixedTypesOneByOne) {
     TaskCompletionSource<> gate;
     const Task<int> value = DelayedValue(scheduler_, 0.25, 4);
-    const Task<> joined = [](Task<int> first, Task<> second, Log& log) -> Task<> {
+    const Task<> joined = [](Task<int> first, Task<> second, Lines& log) -> Task<> {
         co_await WhenAll(first, second);
         log.push_back("all " + std::to_string(first.Result()));
     }(value, gate.GetTask(), log_);
@@ -522,7 +524,7 @@ TEST_F(AsyncTaskTest, CombinatorsTakeTasksOfMixedTypesOneByOne) {
     EXPECT_EQ(first.Result(), 1u);
     EXPECT_FALSE(joined.IsCompleted());
     gate.TrySetResult();
-    EXPECT_EQ(log_, (Log{"all 4"}));
+    EXPECT_EQ(log_, (Lines{"all 4"}));
 
     TaskCompletionSource<int> failing;
     const Task<> failed = WhenAll(failing.GetTask(), Task<>());
@@ -532,10 +534,10 @@ TEST_F(AsyncTaskTest, CombinatorsTakeTasksOfMixedTypesOneByOne) {
 }
 
 TEST(AsyncSchedulerTeardownTest, DestroyingTheSchedulerFreesEverySuspendedTask) {
-    Log log;
+    Lines log;
     const auto held = std::make_shared<int>(0);
     auto scheduler = std::make_unique<TaskScheduler>();
-    const Task<> delayed = [](TaskScheduler& s, std::shared_ptr<int> keep, Log& out) -> Task<> {
+    const Task<> delayed = [](TaskScheduler& s, std::shared_ptr<int> keep, Lines& out) -> Task<> {
         co_await s.Delay(100.0, TimeKind::Real);
         out.push_back("delayed " + std::to_string(*keep));
     }(*scheduler, held, log);
@@ -617,7 +619,7 @@ TEST_F(AsyncTaskTest, CallbackCancelledByAnEarlierOneInTheSameTickNeverRuns) {
     });
     second = scheduler_.ScheduleCallback(0.0, TimeKind::Real, [this] { log_.push_back("second"); });
     Step(0.1);
-    EXPECT_EQ(log_, (Log{"first"}));
+    EXPECT_EQ(log_, (Lines{"first"}));
 }
 
 TEST_F(AsyncTaskTest, ThrowingCallbackGoesToTheFaultHandlerAndTheTickGoesOn) {
@@ -627,7 +629,7 @@ TEST_F(AsyncTaskTest, ThrowingCallbackGoesToTheFaultHandlerAndTheTickGoesOn) {
     scheduler_.ScheduleCallback(0.0, TimeKind::Real, [this] { log_.push_back("next"); });
     EXPECT_NO_THROW(Step(0.1));
     EXPECT_EQ(faults, (std::vector<std::string>{"callback failed"}));
-    EXPECT_EQ(log_, (Log{"next"}));
+    EXPECT_EQ(log_, (Lines{"next"}));
 
     CancellationTokenSource cancelled;
     cancelled.Cancel();

@@ -1,4 +1,5 @@
 #include "engine/core/World.h"
+#include "engine/platform/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -122,12 +123,14 @@ TEST_F(Fixture, WaitUntilAndOtherRoutineWaits) {
     EXPECT_FALSE(host.IsRoutineRunning(h));
 }
 
-TEST_F(Fixture, ExceptionEndsOnlyThatRoutine) {
+TEST_F(Fixture, ExceptionEndsOnlyThatRoutineAndIsLoggedAsAnError) {
+    const LogCapture errors(LogCapture::Echo::Off, LogLevel::Error);
     const RoutineHandle bad = host.StartRoutine(host.Throws());
     const RoutineHandle good = host.StartRoutine(host.GameTimeTicker(0.01));
     world.StepFrames(2);
     EXPECT_FALSE(host.IsRoutineRunning(bad));
     EXPECT_TRUE(host.IsRoutineRunning(good));
+    EXPECT_TRUE(errors.Contains(LogLevel::Error, "Routine ended by an exception: boom"));
 }
 
 TEST_F(Fixture, FixedStepWaitResumesInsideThePhysicsStep) {

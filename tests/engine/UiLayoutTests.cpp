@@ -1,8 +1,10 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiQueries.h"
 
 #include <gtest/gtest.h>
@@ -250,4 +252,30 @@ TEST(UiLayout, ScreenSizeChangeMovesEdgeAnchoredElementsAtTheNextFrame) {
     RefreshUiLayout(world);
     EXPECT_NEAR(corner.GetTransform().Position().x, 1440, 1e-3f);
     ExpectRect(corner.ScreenRect(), {1340, 2460, 100, 100});
+}
+
+TEST(UiLayout, LaidOutAndListedAgainOnlyWhenSomethingChanged) {
+    World world;
+    UiEventSystem& ui = world.System<UiEventSystem>();
+    Canvas& canvas = MakeCanvas(world);
+    RectTransform& stretched =
+        MakeRect(world, canvas.GetTransform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    stretched.GetGameObject().AddComponent<Image>();
+    world.StepFrames(2);
+    const std::size_t layouts = ui.LayoutCount();
+    ASSERT_EQ(CollectUiDrawList(world).size(), 1u);
+    world.StepFrames(5);
+    EXPECT_EQ(ui.LayoutCount(), layouts) << "nothing changed";
+
+    world.GetScreen().width = 2160; // a wider window: laid out again as soon as it is read
+    EXPECT_EQ(CollectUiDrawList(world).size(), 1u);
+    ExpectRect(stretched.ScreenRect(), {0, 0, 2160, 1920});
+    EXPECT_EQ(ui.LayoutCount(), layouts + 1);
+
+    GameObject& badge = world.CreateGameObject("Badge", &stretched.GetTransform());
+    badge.AddComponent<Image>();
+    world.Step(1.0 / 60.0);
+    EXPECT_EQ(CollectUiDrawList(world).size(), 2u);
+    badge.SetActive(false);
+    EXPECT_EQ(CollectUiDrawList(world).size(), 1u);
 }

@@ -27,8 +27,6 @@ constexpr double kMusicLength = 30.0;
 class AudioManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AudioManager::ResetInstance();
-        DataController::ResetInstance();
         Audio().Clips().SetDefaultLength(kCueLength);
         AudioManagerSources sources;
         sources.gameplayMusic = &MakeSource("gameplayMusic", true);

@@ -32,6 +32,7 @@ TEST(StartupApplication, HeadlessRunOnAnEmptyFolderStartsTheFirstRunAndARestartO
     const save_test::TempFolder folder;
     {
         startup_test::ResetProcessState();
+        const GameInstance game; // a new process
         const engine::LogCapture log(engine::LogCapture::Echo::Off);
         engine::Application app(HeadlessFastRun(folder.Path()), "vexium");
         InstallGame(app.GetWorld());
@@ -47,6 +48,7 @@ TEST(StartupApplication, HeadlessRunOnAnEmptyFolderStartsTheFirstRunAndARestartO
     }
     {
         startup_test::ResetProcessState();
+        const GameInstance game; // a new process
         const engine::LogCapture log(engine::LogCapture::Echo::Off);
         engine::Application app(HeadlessFastRun(folder.Path()), "vexium");
         InstallGame(app.GetWorld());

@@ -4,6 +4,7 @@
 // on a data folder that outlives it, so a later session is a restart of the game.
 
 #include "core/SaveTestSupport.h"
+#include "core/services/GameInstance.h"
 #include "core/services/ServicesContainer.h"
 #include "data/augments/AugmentsDataController.h"
 #include "data/energy/EnergyDataController.h"
@@ -39,33 +40,17 @@ namespace startup_test {
 
 inline const engine::DateTime kLaunchTime(2024, 3, 5, 12, 0, 0);
 
-// Everything the game keeps for the whole process, back to the state of a new one.
+// What the game still keeps for the whole process outside its game instance (the services,
+// event bus and single-instance components go with each GameInstance), back to a new process.
 inline void ResetProcessState() {
-    vexium::ServicesContainer::Clear();
     vexium::AuthConnectionProvider::ResetForTests();
-    vexium::InitializeManager::ResetInstance();
-    vexium::GameManager::ResetInstance();
     vexium::GameManager::ResetForTests();
     vexium::EnemySpawnSystem::ResetForTests();
-    vexium::NotificationManager::ResetInstance();
-    vexium::MenuManager::ResetInstance();
-    vexium::TimeController::ResetInstance();
-    vexium::AudioManager::ResetInstance();
-    vexium::NetworkConnectionHelper::ResetInstance();
-    vexium::KPlatformAnalytics::ResetInstance();
     vexium::KPlatformAnalytics::ResetForTests();
     vexium::FirebaseDependencies::ResetForTests();
     vexium::SocialLogin::ResetForTests();
     vexium::FirebaseAuthFlow::ResetForTests();
     vexium::FirestoreLocalData::ResetForTests();
-    vexium::DataController::ResetInstance();
-    vexium::AugmentsDataController::ResetInstance();
-    vexium::EnergyDataController::ResetInstance();
-    vexium::WeaponDataController::ResetInstance();
-    vexium::StoreDataController::ResetInstance();
-    vexium::EvolveDataController::ResetInstance();
-    vexium::DailyWeeklyTasksDataController::ResetInstance();
-    vexium::MonthlyLoginDataController::ResetInstance();
 }
 
 // One launch of the game on a data folder: a new process, with the game installed into its world
@@ -123,6 +108,7 @@ public:
     std::string ActiveSceneName() const { return world_->Scenes().ActiveScene().name; }
 
 private:
+    vexium::GameInstance game_; // the new process's services, bus and singletons
     std::unique_ptr<engine::World> world_;
 };
 

@@ -25,7 +25,6 @@ constexpr double kRampFrame = TimeController::InterpolationDelay;
 class TimeControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TimeController::ResetInstance();
         world_.Scenes().RegisterScene("Menu", [](engine::World&) {});
         world_.Scenes().RegisterScene("Gameplay", [](engine::World&) {});
         menu_ = world_.Scenes().LoadSceneAdditive("Menu");

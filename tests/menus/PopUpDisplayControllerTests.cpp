@@ -30,7 +30,7 @@ public:
         controller_->SetTutorialEvent(tutorialEvent_);
         tutorialEvent_->event.AddListener(token_, [this](const void*, int code) { codes_.push_back(code); });
     }
-    ~MenuLaunch() { ServicesContainer::Clear(); }
+    ~MenuLaunch() = default;
     MenuLaunch(const MenuLaunch&) = delete;
     MenuLaunch& operator=(const MenuLaunch&) = delete;
 

@@ -36,7 +36,6 @@ TEST(NetworkConnectionHelper, AnUnknownReachabilityIsAnError) {
 }
 
 TEST(NetworkConnectionHelper, TheStaticCheckReadsTheNetworkOfTheInstanceInUse) {
-    NetworkConnectionHelper::ResetInstance();
     EXPECT_FALSE(NetworkConnectionHelper::HasNetworkConnection()) << "no instance";
 
     engine::World world;
@@ -45,7 +44,6 @@ TEST(NetworkConnectionHelper, TheStaticCheckReadsTheNetworkOfTheInstanceInUse) {
     EXPECT_TRUE(NetworkConnectionHelper::HasNetworkConnection());
     world.Net().SetReachability(engine::NetworkReachability::NotReachable);
     EXPECT_FALSE(NetworkConnectionHelper::HasNetworkConnection());
-    NetworkConnectionHelper::ResetInstance();
 }
 
 } // namespace

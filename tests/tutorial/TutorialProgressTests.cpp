@@ -46,7 +46,7 @@ public:
         phrase_ = &services.AddComponent<TutorialPhraseService>();
         control_ = &services.AddComponent<TutorialControlService>();
     }
-    ~TutorialSession() { ServicesContainer::Clear(); }
+    ~TutorialSession() = default;
 
     engine::World& World() { return session_.World(); }
     TutorialPhraseService& Phrase() { return *phrase_; }
