@@ -146,6 +146,7 @@ void EnemyDamageable::TakeOuterDamage(int dmg, std::string_view effect, WorldTex
 
 void EnemyDamageable::TakeOuterDamage(int dmg, bool isCrit, bool /*isKnockBack*/, std::string_view effect,
                                       WorldTextType wtp) {
+    // The knock-back (for all but bosses and mini-bosses) joins with the enemy's movement.
     GetDamage(dmg, isCrit, effect, wtp);
 }
 
@@ -154,6 +155,7 @@ void EnemyDamageable::TakeOuterMaxHpPercentDamage(float damagePercent, WorldText
 }
 
 void EnemyDamageable::OnTriggerEnter2D(engine::Collider2D& other) {
+    // Walls and the shooting range turn a wandering shooter away; that joins with the enemy's movement.
     if (!other.CompareTag(ColliderTags::Projectile)) {
         return;
     }
@@ -163,6 +165,7 @@ void EnemyDamageable::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void EnemyDamageable::OnProjectileContact(ProjectileController& projectile) {
+    // A knocking bullet's push joins with the enemy's movement.
     const bool fakeBullet = projectile.FakeBullet();
     const int dmg = projectile.Dmg();
     if (!projectile.IsCloneBullet()) {
