@@ -41,9 +41,10 @@ EnemyDamageable& AddDamageable(engine::GameObject& hitBox, EnemyDamageableKind k
 
 } // namespace
 
-engine::Prefab EnemyPrefabFactory::Make(const EnemyTemplate& enemyTemplate, const EnemyChannels& channels) {
-    return engine::Prefab(std::string(enemyTemplate.sprite), [enemyTemplate,
-                                                              channels](engine::GameObject& root) {
+engine::Prefab EnemyPrefabFactory::Make(const EnemyTemplate& enemyTemplate, const EnemyChannels& channels,
+                                        PartsHook addParts) {
+    return engine::Prefab(std::string(enemyTemplate.sprite), [enemyTemplate, channels,
+                                                              addParts](engine::GameObject& root) {
         engine::Rigidbody2D& body = root.AddComponent<engine::Rigidbody2D>();
         body.SetBodyType(engine::RigidbodyType2D::Kinematic);
 
@@ -95,6 +96,9 @@ engine::Prefab EnemyPrefabFactory::Make(const EnemyTemplate& enemyTemplate, cons
         initializer.SetInitializeControllers(
             {engine::Ref<engine::Component>(stats), engine::Ref<engine::Component>(damageable)});
         controller.SetParts(&initializer, &stats, &visualParts, &damageable);
+        if (addParts) {
+            addParts(root, enemyTemplate);
+        }
     });
 }
 

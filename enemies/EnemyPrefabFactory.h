@@ -6,6 +6,7 @@
 #include "enemies/EnemyTemplate.h"
 #include "engine/core/Prefab.h"
 
+#include <functional>
 #include <memory>
 
 namespace vexium {
@@ -24,11 +25,15 @@ struct EnemyChannels {
 //     HitBox     tag "Enemy" on the "Enemy" layer: the trigger circle and the damage intake
 //     Spotlight  the target spotlight, hidden
 //     EliteHpBar elites only
+// Parts that other subsystems hang on every enemy (its loot) are added last, by `addParts`.
 class EnemyPrefabFactory {
 public:
+    using PartsHook = std::function<void(engine::GameObject& root, const EnemyTemplate& enemyTemplate)>;
+
     EnemyPrefabFactory() = delete;
 
-    static engine::Prefab Make(const EnemyTemplate& enemyTemplate, const EnemyChannels& channels);
+    static engine::Prefab Make(const EnemyTemplate& enemyTemplate, const EnemyChannels& channels,
+                               PartsHook addParts = {});
 };
 
 } // namespace vexium

@@ -50,6 +50,10 @@ std::shared_ptr<const GameAssets> GameAssets::CreateDefault() {
     assets->eventWorldText = std::make_shared<EventWorldText>();
     assets->hapticEvent = std::make_shared<EventHaptic>();
     assets->cameraShake = std::make_shared<EventCameraShake>();
+    assets->gainCoinsEvent = std::make_shared<EventGainCoins>();
+    assets->gainXpEvent = std::make_shared<EventGainXp>();
+    assets->levelUpEvent = std::make_shared<EventLevelUp>();
+    assets->chestBreakEvent = std::make_shared<EventChestBreak>();
     return assets;
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "core/channels/EventCameraShake.h"
+#include "core/channels/EventChestBreak.h"
 #include "core/channels/EventEnemyDied.h"
+#include "core/channels/EventGainCoins.h"
 #include "core/channels/EventGainHealth.h"
+#include "core/channels/EventGainXp.h"
 #include "core/channels/EventHaptic.h"
+#include "core/channels/EventLevelUp.h"
 #include "core/channels/EventWorldText.h"
 #include "core/channels/IntEventChannelSO.h"
 #include "core/input/InputReaderSO.h"
@@ -42,15 +46,14 @@ struct GameAssets {
     // The shards value-changed channel and the badge update channel of the menu.
     std::shared_ptr<IntEventChannelSO> onShardsValueChangedChannel;
     std::shared_ptr<IntEventChannelSO> updateBadgesChannel;
-    // The weapons' cooldowns, shots and hit effects.
-    WeaponChannels weaponChannels;
-    // The shared input reader; started by the installation.
-    std::shared_ptr<InputReaderSO> inputReader;
-    // What the hero's damage intake talks over.
-    std::shared_ptr<EventGainHealth> gainHealthEvent;
-    std::shared_ptr<EventWorldText> eventWorldText;
-    std::shared_ptr<EventHaptic> hapticEvent;
-    std::shared_ptr<EventCameraShake> cameraShake;
+#include "core/channels/EventCameraShake.h"
+#include "core/channels/EventChestBreak.h"
+#include "core/channels/EventEnemyDied.h"
+#include "core/channels/EventGainCoins.h"
+#include "core/channels/EventGainHealth.h"
+#include "core/channels/EventGainXp.h"
+#include "core/channels/EventHaptic.h"
+#include "core/channels/EventLevelUp.h"
 
     static std::shared_ptr<const GameAssets> CreateDefault();
 };

@@ -16,6 +16,7 @@
 #include "hero/HeroTemplate.h"
 #include "weapons/ProjectilePoolSystem.h"
 #include "weapons/WeaponTemplates.h"
+#include "rewards/RunRewardsScene.h"
 
 #include <memory>
 #include <optional>
@@ -98,8 +99,10 @@ void BuildGameplayScene(engine::World& world, const GameAssets& assets) {
     hud.AddComponent<engine::Canvas>();
     objects.gameplay = hud;
     objects.textOnScreen = HiddenObject(world, "TextOnScreen");
-    objects.spawnTransformObj = world.CreateGameObject("SpawnTransform");
+    engine::GameObject& spawnTransform = world.CreateGameObject("SpawnTransform");
+    objects.spawnTransformObj = spawnTransform;
     AddProjectilePools(world, assets);
+    BuildRunRewards(world, assets, spawnTransform);
 
     root.AddComponent<GameManager>().SetSceneObjects(std::move(objects));
 }

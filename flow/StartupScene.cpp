@@ -41,6 +41,7 @@
 #include "powers/augments/AugmentsGameConnectionsService.h"
 #include "rewards/DroppableCollectorService.h"
 #include "rewards/LuckyTrainSessionControlService.h"
+#include "rewards/RunRewardsScene.h"
 #include "tutorial/TutorialControlService.h"
 #include "tutorial/TutorialPhraseService.h"
 #include "weapons/WeaponSO.h"
@@ -50,6 +51,7 @@
 #include <optional>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace vexium {
@@ -139,7 +141,7 @@ ServicesInstaller& AddServices(engine::World& world, const GameAssets& assets) {
     }
 
     // The service start-up order.
-    installer.SetInstantServices(std::vector<engine::Ref<InstantService>>{
+    std::vector<engine::Ref<InstantService>> services{
         screenFader,
         scenesControl,
         AddService<AuthSaveLoadService>(world, root),
@@ -153,7 +155,9 @@ ServicesInstaller& AddServices(engine::World& world, const GameAssets& assets) {
         enemyMultipliers,
         AddService<AugmentSpawnService>(world, root),
         AddService<AugmentsGameConnectionsService>(world, root),
-    });
+    };
+    AddRunRewardServices(world, root, assets, services);
+    installer.SetInstantServices(std::move(services));
     return installer;
 }
 

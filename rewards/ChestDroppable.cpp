@@ -22,6 +22,10 @@ void ChestDroppable::ToggleSpotlight(bool e) {
     }
 }
 
+void ChestDroppable::OnEnable() {
+    ToggleSpotlight(false);
+}
+
 void ChestDroppable::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!other.CompareTag(ColliderTags::Projectile) && !other.CompareTag(ColliderTags::ProjectileImitation)) {
         return;
@@ -29,7 +33,7 @@ void ChestDroppable::OnTriggerEnter2D(engine::Collider2D& other) {
     if (chestBreak_) {
         chestBreak_->RaisedEvent(engine::Ref<engine::GameObject>(&GetGameObject()));
     }
-    GetGameObject().SetActive(false);
+    RaiseOnRelease(*this);
 }
 
 } // namespace vexium

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/channels/EventChestBreak.h"
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/render/Animator.h"
+#include "rewards/LootDroppable.h"
 
 #include <memory>
 #include <utility>
@@ -12,8 +12,9 @@ namespace vexium {
 
 // A breakable chest lying in the location. The weapons aim at it before anything else (found on the
 // "DroppableTouchable" layer, tagged "Chest") and light its spotlight; a hero projectile that
-// touches it breaks it.
-class ChestDroppable : public engine::Component {
+// touches it breaks it, and what falls out is decided by whoever hears the break. It is never
+// collected: it stays until it breaks or the run ends.
+class ChestDroppable : public LootDroppable<ChestDroppable> {
 public:
     // Template set-up.
     void SetSpotlightAnimator(engine::Animator& spotlight) { spotlightAnimator_.Reset(&spotlight); }
@@ -24,8 +25,10 @@ public:
     void ToggleSpotlight(bool e);
 
 protected:
+    // Every chest appears without its spotlight.
+    void OnEnable() override;
     // A collider tagged "Projectile" or "ProjectileImitation" breaks the chest: the break is
-    // announced with the chest's object and the chest leaves the location.
+    // announced with the chest's object and the chest goes back to its pool.
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
 private:

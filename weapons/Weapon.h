@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/physics/ColliderTags.h"
+
 #include "core/channels/EventFireProjectile.h"
 #include "core/channels/EventWeaponCooldown.h"
 #include "data/augments/AugmentType.h"
@@ -65,7 +67,7 @@ public:
     static constexpr int kClipGrowthFromLevel = 15;
     // Seconds after the last aim before the weapon turns back.
     static constexpr double kRotationResetDelay = 0.5;
-    static constexpr std::string_view ChestTag = "Chest";
+    static constexpr std::string_view ChestTag = ColliderTags::Chest;
     static constexpr std::string_view ShootTrigger = "shoot";
     static constexpr std::string_view RepeatTrigger = "repeat";
 

@@ -21,6 +21,8 @@ struct ColliderTags {
     static constexpr std::string_view SoftObstacle = "SoftObstacle";
     static constexpr std::string_view LevelBorders = "LevelBorders";
     static constexpr std::string_view Puddle = "Puddle";
+    // A breakable chest, which the weapons aim at first.
+    static constexpr std::string_view Chest = "Chest";
 };
 
 } // namespace vexium

@@ -49,6 +49,18 @@ public:
         }
         return false;
     }
+
+    // The name of a value of T, or its number when it has no name.
+    template <class T>
+    requires requires { EnumNames<T>::entries; }
+    static std::string NameOf(T value) {
+        for (const EnumNameEntry<T>& entry : EnumNames<T>::entries) {
+            if (entry.value == value) {
+                return std::string(entry.name);
+            }
+        }
+        return std::to_string(static_cast<long long>(value));
+    }
 };
 
 } // namespace vexium

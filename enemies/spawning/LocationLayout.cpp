@@ -33,6 +33,8 @@ WaveConfigs ReadWave(const engine::JsonValue& json) {
         config.type = JsonEnumField<EnemyType>(entry["type"]);
         config.count = entry["count"].Int();
         config.isLastBoss = entry.BoolOr("isLastBoss", false);
+        config.minRewardCount = entry.IntOr("minRewardCount", 0);
+        config.maxRewardCount = entry.IntOr("maxRewardCount", 0);
         wave.enemyConfigs.push_back(config);
     }
     return wave;

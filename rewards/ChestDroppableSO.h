@@ -1,0 +1,28 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string_view>
+
+namespace vexium {
+
+// How often a chest appears in a run of the normal game mode.
+class ChestDroppableSO {
+public:
+    static constexpr std::string_view kAssetPath = "Loot/Chest";
+
+    ChestDroppableSO() = default;
+    explicit ChestDroppableSO(int spawnInterval) : spawnInterval_(spawnInterval) {}
+
+    static ChestDroppableSO FromJson(const nlohmann::json& json) {
+        return ChestDroppableSO(json.at("spawnInterval").get<int>());
+    }
+
+    // Seconds of game time between chests.
+    int SpawnInterval() const { return spawnInterval_; }
+
+private:
+    int spawnInterval_ = 60;
+};
+
+} // namespace vexium

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string_view>
+
+namespace vexium {
+
+// How far from a dead enemy its drops land: between the two radii.
+struct LocationLootRandomConfigSo {
+    static constexpr std::string_view kAssetPath = "Loot/DropZone";
+
+    float minSpawnRadius = 0.25f;
+    float dropLootRadius = 1.0f;
+
+    float MinSpawnRadius() const { return minSpawnRadius; }
+    float DropLootRadius() const { return dropLootRadius; }
+
+    static LocationLootRandomConfigSo FromJson(const nlohmann::json& json) {
+        LocationLootRandomConfigSo config;
+        config.minSpawnRadius = json.at("minSpawnRadius").get<float>();
+        config.dropLootRadius = json.at("dropLootRadius").get<float>();
+        return config;
+    }
+};
+
+} // namespace vexium

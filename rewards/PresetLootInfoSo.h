@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/collections/GenericDictionary.h"
+#include "enemies/spawning/LocationType.h"
+#include "rewards/LootRewardType.h"
+#include "rewards/LootRewardUnit.h"
+
+#include <vector>
+
+namespace vexium {
+
+// What an enemy kind with a preset drop leaves in one location: one drop per loot kind, in table
+// order.
+struct PresetLootInfoSo {
+    using LootTable = GenericDictionary<LootRewardType, LootRewardUnit>;
+
+    LocationType locationAttachedLocationType = LocationType::Labs;
+    LootTable lootRewardsDict;
+
+    LocationType AttachedLocationType() const { return locationAttachedLocationType; }
+    std::vector<LootRewardType> LootKeysCollection() const { return lootRewardsDict.Keys(); }
+};
+
+} // namespace vexium

@@ -1,0 +1,115 @@
+#include "rewards/RunRewardsScene.h"
+
+#include "core/services/ServicesContainer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "rewards/ChestDroppableSO.h"
+#include "rewards/DroppableCollectorConfigSo.h"
+#include "rewards/DroppableCollectorService.h"
+#include "rewards/DroppableSpawnSystem.h"
+#include "rewards/DroppableTemplates.h"
+#include "rewards/ExperienceSpawnService.h"
+#include "rewards/ExperienceTemplatesConfigurationSo.h"
+#include "rewards/ExperienceValuesConfigurationSo.h"
+#include "rewards/LocationLootContainerSo.h"
+#include "rewards/LocationLootEnemiesDropLimitationSo.h"
+#include "rewards/LocationLootRandomConfigSo.h"
+#include "rewards/LootSpawnService.h"
+#include "rewards/LootSpawnZoneRandomService.h"
+#include "rewards/RandomLocationLootControlService.h"
+#include "rewards/RewardsAssetLoader.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace vexium {
+
+namespace {
+
+template <class T> std::shared_ptr<const T> Shared(std::optional<T> loaded) {
+    return loaded ? std::make_shared<const T>(std::move(*loaded)) : nullptr;
+}
+
+template <class T> std::shared_ptr<const T> Load(const engine::Resources& resources) {
+    return Shared(LoadRewardsAsset<T>(resources, T::kAssetPath));
+}
+
+DroppableChannels Channels(const GameAssets& assets) {
+    DroppableChannels channels;
+    channels.gainCoins = assets.gainCoinsEvent;
+    channels.gainHealth = assets.gainHealthEvent;
+    channels.gainXp = assets.gainXpEvent;
+    channels.worldText = assets.eventWorldText;
+    channels.chestBreak = assets.chestBreakEvent;
+    return channels;
+}
+
+template <class Service>
+Service& AddService(engine::World& world, engine::GameObject& installerRoot, const char* name) {
+    return world.CreateGameObject(name, &installerRoot.GetTransform()).AddComponent<Service>();
+}
+
+} // namespace
+
+void AddRunRewardServices(engine::World& world, engine::GameObject& installerRoot, const GameAssets& assets,
+                          std::vector<engine::Ref<InstantService>>& services) {
+    const engine::Resources& resources = world.Assets();
+    for (const engine::Ref<InstantService>& service : services) {
+        if (auto* const collector = dynamic_cast<DroppableCollectorService*>(service.Get())) {
+            collector->SetDroppableCollectorConfig(Load<DroppableCollectorConfigSo>(resources));
+        }
+    }
+
+    const DroppableChannels channels = Channels(assets);
+    using Templates = ExperienceTemplatesConfigurationSo::TemplatesTable;
+    auto templates = std::make_shared<const ExperienceTemplatesConfigurationSo>(Templates({
+        {ExperienceLootType::Low, DroppableTemplates::Orb(ExperienceLootType::Low, channels)},
+        {ExperienceLootType::Medium, DroppableTemplates::Orb(ExperienceLootType::Medium, channels)},
+        {ExperienceLootType::High, DroppableTemplates::Orb(ExperienceLootType::High, channels)},
+    }));
+    ExperienceSpawnService& experience =
+        AddService<ExperienceSpawnService>(world, installerRoot, "ExperienceSpawnService");
+    experience.SetConfigurations(Load<ExperienceValuesConfigurationSo>(resources), std::move(templates));
+
+    LootSpawnZoneRandomService& zone =
+        AddService<LootSpawnZoneRandomService>(world, installerRoot, "LootSpawnZoneRandomService");
+    zone.SetLocationLootRandomConfig(Load<LocationLootRandomConfigSo>(resources));
+
+    RandomLocationLootControlService& randomLoot = AddService<RandomLocationLootControlService>(
+        world, installerRoot, "RandomLocationLootControlService");
+    randomLoot.SetConfigs(Load<LocationLootContainerSo>(resources),
+                          Load<LocationLootEnemiesDropLimitationSo>(resources));
+
+    services.emplace_back(experience);
+    services.emplace_back(AddService<LootSpawnService>(world, installerRoot, "LootSpawnService"));
+    services.emplace_back(zone);
+    services.emplace_back(randomLoot);
+}
+
+void BuildRunRewards(engine::World& world, const GameAssets& assets, engine::GameObject& spawnTransform) {
+    const DroppableChannels channels = Channels(assets);
+    DroppableSpawnSystem::Templates templates;
+    templates.chest = DroppableTemplates::Chest(channels);
+    templates.coin = DroppableTemplates::Coin(channels);
+    templates.health = DroppableTemplates::Health(channels);
+    templates.shard = DroppableTemplates::Shard(channels);
+    templates.vexium = DroppableTemplates::Vexium(channels);
+    templates.magnet = DroppableTemplates::Magnet();
+
+    DroppableSpawnSystem& spawnSystem =
+        world.CreateGameObject("DroppableSpawnSystem").AddComponent<DroppableSpawnSystem>();
+    spawnSystem.SetTemplates(std::move(templates));
+    spawnSystem.SetSpawnTransform(spawnTransform);
+    spawnSystem.SetChannels(assets.enemyDied, assets.chestBreakEvent);
+    spawnSystem.SetChestDroppableSO(Load<ChestDroppableSO>(world.Assets()));
+}
+
+EnemyLootAssets LoadEnemyLootAssets(const engine::Resources& resources, const GameAssets& assets) {
+    EnemyLootAssets loot;
+    loot.presetLoot = Load<PresetLootLibrary>(resources);
+    loot.gainCoins = assets.gainCoinsEvent;
+    return loot;
+}
+
+} // namespace vexium
