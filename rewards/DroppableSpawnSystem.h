@@ -74,6 +74,9 @@ public:
     void SpawnHealth(engine::Vector2 position, int healAmount);
     void SpawnMagnet(engine::Vector2 position);
 
+    // The enemy deaths it listens to; every enemy of the run raises its death there.
+    const std::shared_ptr<EventEnemyDied>& EnemyDiedChannel() const { return enemyDied_; }
+
     // Pickups out of their pools now, for the run's checks.
     std::vector<ChestDroppable*> ChestsOut() const;
     std::vector<CoinDroppable*> CoinsOut() const;

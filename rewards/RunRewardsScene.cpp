@@ -97,12 +97,15 @@ void BuildRunRewards(engine::World& world, const GameAssets& assets, engine::Gam
     templates.vexium = DroppableTemplates::Vexium(channels);
     templates.magnet = DroppableTemplates::Magnet();
 
-    DroppableSpawnSystem& spawnSystem =
-        world.CreateGameObject("DroppableSpawnSystem").AddComponent<DroppableSpawnSystem>();
+    // Set up before it wakes, so it listens to its channels from its first enable.
+    engine::GameObject& root = world.CreateGameObject("DroppableSpawnSystem");
+    root.SetActive(false);
+    DroppableSpawnSystem& spawnSystem = root.AddComponent<DroppableSpawnSystem>();
     spawnSystem.SetTemplates(std::move(templates));
     spawnSystem.SetSpawnTransform(spawnTransform);
     spawnSystem.SetChannels(assets.enemyDied, assets.chestBreakEvent);
     spawnSystem.SetChestDroppableSO(Load<ChestDroppableSO>(world.Assets()));
+    root.SetActive(true);
 }
 
 EnemyLootAssets LoadEnemyLootAssets(const engine::Resources& resources, const GameAssets& assets) {
