@@ -46,14 +46,22 @@ struct GameAssets {
     // The shards value-changed channel and the badge update channel of the menu.
     std::shared_ptr<IntEventChannelSO> onShardsValueChangedChannel;
     std::shared_ptr<IntEventChannelSO> updateBadgesChannel;
-#include "core/channels/EventCameraShake.h"
-#include "core/channels/EventChestBreak.h"
-#include "core/channels/EventEnemyDied.h"
-#include "core/channels/EventGainCoins.h"
-#include "core/channels/EventGainHealth.h"
-#include "core/channels/EventGainXp.h"
-#include "core/channels/EventHaptic.h"
-#include "core/channels/EventLevelUp.h"
+    // The weapons' cooldowns, shots and hit effects.
+    WeaponChannels weaponChannels;
+    // The shared input reader; started by the installation.
+    std::shared_ptr<InputReaderSO> inputReader;
+    // What the hero's damage intake talks over.
+    std::shared_ptr<EventGainHealth> gainHealthEvent;
+    std::shared_ptr<EventWorldText> eventWorldText;
+    std::shared_ptr<EventHaptic> hapticEvent;
+    std::shared_ptr<EventCameraShake> cameraShake;
+    // What the run's pickups hand out beyond health: coins to the HUD, experience to the level bar,
+    // and the levels it gains.
+    std::shared_ptr<EventGainCoins> gainCoinsEvent;
+    std::shared_ptr<EventGainXp> gainXpEvent;
+    std::shared_ptr<EventLevelUp> levelUpEvent;
+    // A chest broken by a hero shot.
+    std::shared_ptr<EventChestBreak> chestBreakEvent;
 
     static std::shared_ptr<const GameAssets> CreateDefault();
 };

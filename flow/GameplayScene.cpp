@@ -14,9 +14,9 @@
 #include "hero/GameplayStatsController.h"
 #include "hero/HeroStatsSO.h"
 #include "hero/HeroTemplate.h"
+#include "rewards/RunRewardsScene.h"
 #include "weapons/ProjectilePoolSystem.h"
 #include "weapons/WeaponTemplates.h"
-#include "rewards/RunRewardsScene.h"
 
 #include <memory>
 #include <optional>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/persist/JsonValue.h"
+
 #include <nlohmann/json.hpp>
 
 #include <string_view>
@@ -15,7 +17,7 @@ public:
     explicit ChestDroppableSO(int spawnInterval) : spawnInterval_(spawnInterval) {}
 
     static ChestDroppableSO FromJson(const nlohmann::json& json) {
-        return ChestDroppableSO(json.at("spawnInterval").get<int>());
+        return ChestDroppableSO(engine::JsonValue(json)["spawnInterval"].Int());
     }
 
     // Seconds of game time between chests.

@@ -1,19 +1,19 @@
 #include "rewards/DroppableCollectorConfigSo.h"
 
-#include "rewards/RewardsAssetLoader.h"
+#include "core/utilities/JsonEnumField.h"
+#include "engine/persist/JsonValue.h"
 
 #include <vector>
 
 namespace vexium {
 
 DroppableCollectorConfigSo DroppableCollectorConfigSo::FromJson(const nlohmann::json& json) {
+    const engine::JsonValue root(json);
     std::vector<DistancesTable::KeyValuePair> stored;
-    for (const nlohmann::json& entry : json.at("collectionDistances")) {
-        stored.emplace_back(ParseEnumField<DroppableType>(entry, "droppableType"),
-                            entry.at("distance").get<float>());
+    for (const engine::JsonValue& entry : root["collectionDistances"].Elements()) {
+        stored.emplace_back(JsonEnumField<DroppableType>(entry["droppableType"]), entry["distance"].Float());
     }
-    return DroppableCollectorConfigSo(json.at("checkDelay").get<float>(),
-                                      json.at("autoCollectMode").get<bool>(),
+    return DroppableCollectorConfigSo(root["checkDelay"].Float(), root["autoCollectMode"].Bool(),
                                       DistancesTable(std::move(stored)));
 }
 

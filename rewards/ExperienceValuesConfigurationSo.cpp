@@ -1,9 +1,9 @@
 #include "rewards/ExperienceValuesConfigurationSo.h"
 
 #include "core/utilities/EnumExtensions.h"
-#include "rewards/RewardsAssetLoader.h"
+#include "core/utilities/JsonEnumField.h"
+#include "engine/persist/JsonValue.h"
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,12 +11,12 @@ namespace vexium {
 
 ExperienceValuesConfigurationSo ExperienceValuesConfigurationSo::FromJson(const nlohmann::json& json) {
     std::vector<ValuesTable::KeyValuePair> stored;
-    for (const nlohmann::json& entry : json.at("experienceValues")) {
-        const ExperienceLootType size = ParseEnumField<ExperienceLootType>(entry, "experienceLootType");
-        const int value = entry.at("value").get<int>();
+    for (const engine::JsonValue& entry : engine::JsonValue(json)["experienceValues"].Elements()) {
+        const ExperienceLootType size = JsonEnumField<ExperienceLootType>(entry["experienceLootType"]);
+        const int value = entry["value"].Int();
         if (value <= 0) {
-            throw std::invalid_argument("the " + EnumExtensions::NameOf(size) + " orb is worth " +
-                                        std::to_string(value) + ": every orb must be worth at least 1");
+            entry["value"].Fail("the " + EnumExtensions::NameOf(size) + " orb is worth " +
+                                std::to_string(value) + ": every orb must be worth at least 1");
         }
         stored.emplace_back(size, value);
     }

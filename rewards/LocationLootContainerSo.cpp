@@ -1,9 +1,9 @@
 #include "rewards/LocationLootContainerSo.h"
 
 #include "core/utilities/EnumExtensions.h"
-#include "rewards/RewardsAssetLoader.h"
+#include "core/utilities/JsonEnumField.h"
+#include "engine/persist/JsonValue.h"
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,25 +19,25 @@ std::string Where(LocationType location, LootRewardType kind) {
 
 LocationLootContainerSo LocationLootContainerSo::FromJson(const nlohmann::json& json) {
     std::vector<LocationsTable::KeyValuePair> locations;
-    for (const nlohmann::json& location : json.at("locations")) {
+    for (const engine::JsonValue& location : engine::JsonValue(json)["locations"].Elements()) {
         auto config = std::make_shared<LocationLootConfigSo>();
-        config->locationType = ParseEnumField<LocationType>(location, "locationType");
+        config->locationType = JsonEnumField<LocationType>(location["locationType"]);
         std::vector<LocationLootConfigSo::LootTable::KeyValuePair> loot;
-        for (const nlohmann::json& entry : location.at("loot")) {
-            const LootRewardType kind = ParseEnumField<LootRewardType>(entry, "lootRewardType");
+        for (const engine::JsonValue& entry : location["loot"].Elements()) {
+            const LootRewardType kind = JsonEnumField<LootRewardType>(entry["lootRewardType"]);
             LocationLootRewardUnit unit;
-            unit.minDropTimes = entry.at("minDropTimes").get<int>();
-            unit.maxDropTimes = entry.at("maxDropTimes").get<int>();
-            unit.rewardAmount = entry.at("rewardAmount").get<int>();
+            unit.minDropTimes = entry["minDropTimes"].Int();
+            unit.maxDropTimes = entry["maxDropTimes"].Int();
+            unit.rewardAmount = entry["rewardAmount"].Int();
             if (kind == LootRewardType::Experience) {
-                throw std::invalid_argument(Where(config->locationType, kind) +
-                                            ": experience cannot be a random drop");
+                entry["lootRewardType"].Fail(Where(config->locationType, kind) +
+                                             ": experience cannot be a random drop");
             }
             if (unit.minDropTimes < 1 || unit.maxDropTimes < unit.minDropTimes) {
-                throw std::invalid_argument(Where(config->locationType, kind) + " drops " +
-                                            std::to_string(unit.minDropTimes) + " to " +
-                                            std::to_string(unit.maxDropTimes) +
-                                            " times: it must drop at least once, and at most no fewer times");
+                entry["minDropTimes"].Fail(Where(config->locationType, kind) + " drops " +
+                                           std::to_string(unit.minDropTimes) + " to " +
+                                           std::to_string(unit.maxDropTimes) +
+                                           " times: it must drop at least once, and at most no fewer times");
             }
             loot.emplace_back(kind, unit);
         }

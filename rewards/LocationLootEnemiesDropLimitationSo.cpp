@@ -1,17 +1,15 @@
 #include "rewards/LocationLootEnemiesDropLimitationSo.h"
 
-#include "core/utilities/EnumExtensions.h"
-
-#include <string>
+#include "core/utilities/JsonEnumField.h"
+#include "engine/persist/JsonValue.h"
 
 namespace vexium {
 
 LocationLootEnemiesDropLimitationSo
 LocationLootEnemiesDropLimitationSo::FromJson(const nlohmann::json& json) {
     LocationLootEnemiesDropLimitationSo limitation;
-    for (const nlohmann::json& name : json.at("enemies")) {
-        limitation.enemiesLimitationList.push_back(
-            EnumExtensions::ParseEnum<EnemyType>(name.get<std::string>()));
+    for (const engine::JsonValue& name : engine::JsonValue(json)["enemies"].Elements()) {
+        limitation.enemiesLimitationList.push_back(JsonEnumField<EnemyType>(name));
     }
     return limitation;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/persist/JsonValue.h"
+
 #include <nlohmann/json.hpp>
 
 #include <string_view>
@@ -17,9 +19,10 @@ struct LocationLootRandomConfigSo {
     float DropLootRadius() const { return dropLootRadius; }
 
     static LocationLootRandomConfigSo FromJson(const nlohmann::json& json) {
+        const engine::JsonValue root(json);
         LocationLootRandomConfigSo config;
-        config.minSpawnRadius = json.at("minSpawnRadius").get<float>();
-        config.dropLootRadius = json.at("dropLootRadius").get<float>();
+        config.minSpawnRadius = root["minSpawnRadius"].Float();
+        config.dropLootRadius = root["dropLootRadius"].Float();
         return config;
     }
 };

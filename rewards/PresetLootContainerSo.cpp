@@ -1,27 +1,26 @@
 #include "rewards/PresetLootContainerSo.h"
 
 #include "core/utilities/EnumExtensions.h"
-#include "rewards/RewardsAssetLoader.h"
+#include "core/utilities/JsonEnumField.h"
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace vexium {
 
-PresetLootContainerSo PresetLootContainerSo::FromJson(const nlohmann::json& json) {
+PresetLootContainerSo PresetLootContainerSo::Read(const engine::JsonValue& json) {
     PresetLootContainerSo container;
-    container.enemyType = ParseEnumField<EnemyType>(json, "enemyType");
+    container.enemyType = JsonEnumField<EnemyType>(json["enemyType"]);
     std::vector<LocationsTable::KeyValuePair> locations;
-    for (const nlohmann::json& location : json.at("locations")) {
+    for (const engine::JsonValue& location : json["locations"].Elements()) {
         auto info = std::make_shared<PresetLootInfoSo>();
-        info->locationAttachedLocationType = ParseEnumField<LocationType>(location, "locationType");
+        info->locationAttachedLocationType = JsonEnumField<LocationType>(location["locationType"]);
         std::vector<PresetLootInfoSo::LootTable::KeyValuePair> loot;
-        for (const nlohmann::json& drop : location.at("loot")) {
+        for (const engine::JsonValue& drop : location["loot"].Elements()) {
             LootRewardUnit unit;
-            unit.minAmount = drop.at("minAmount").get<int>();
-            unit.maxAmount = drop.at("maxAmount").get<int>();
-            loot.emplace_back(ParseEnumField<LootRewardType>(drop, "lootRewardType"), unit);
+            unit.minAmount = drop["minAmount"].Int();
+            unit.maxAmount = drop["maxAmount"].Int();
+            loot.emplace_back(JsonEnumField<LootRewardType>(drop["lootRewardType"]), unit);
         }
         info->lootRewardsDict = PresetLootInfoSo::LootTable(std::move(loot));
         locations.emplace_back(info->locationAttachedLocationType, std::move(info));
@@ -29,8 +28,8 @@ PresetLootContainerSo PresetLootContainerSo::FromJson(const nlohmann::json& json
     container.lootInfoDict = LocationsTable(std::move(locations));
     for (const EnumNameEntry<LocationType>& location : EnumNames<LocationType>::entries) {
         if (!container.lootInfoDict.ContainsKey(location.value)) {
-            throw std::invalid_argument("the preset loot of " + EnumExtensions::NameOf(container.enemyType) +
-                                        " has no table for the location " + std::string(location.name));
+            json["locations"].Fail("the preset loot of " + EnumExtensions::NameOf(container.enemyType) +
+                                   " has no table for the location " + std::string(location.name));
         }
     }
     return container;

@@ -5,6 +5,8 @@
 #include "enemies/spawning/LocationType.h"
 #include "rewards/PresetLootInfoSo.h"
 
+#include "engine/persist/JsonValue.h"
+
 #include <nlohmann/json.hpp>
 
 #include <memory>
@@ -21,7 +23,10 @@ struct PresetLootContainerSo {
 
     // Throws for a missing field or an unknown name, and for a container that leaves out a
     // location: an enemy made there would have no table to drop from.
-    static PresetLootContainerSo FromJson(const nlohmann::json& json);
+    static PresetLootContainerSo FromJson(const nlohmann::json& json) {
+        return Read(engine::JsonValue(json));
+    }
+    static PresetLootContainerSo Read(const engine::JsonValue& json);
 };
 
 } // namespace vexium

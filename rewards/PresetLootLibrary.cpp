@@ -1,19 +1,17 @@
 #include "rewards/PresetLootLibrary.h"
 
 #include "core/utilities/EnumExtensions.h"
-
-#include <stdexcept>
+#include "engine/persist/JsonValue.h"
 
 namespace vexium {
 
 PresetLootLibrary PresetLootLibrary::FromJson(const nlohmann::json& json) {
     PresetLootLibrary library;
-    for (const nlohmann::json& entry : json.at("containers")) {
-        auto container =
-            std::make_shared<const PresetLootContainerSo>(PresetLootContainerSo::FromJson(entry));
+    for (const engine::JsonValue& entry : engine::JsonValue(json)["containers"].Elements()) {
+        auto container = std::make_shared<const PresetLootContainerSo>(PresetLootContainerSo::Read(entry));
         if (library.Find(container->enemyType)) {
-            throw std::invalid_argument("the preset loot names " +
-                                        EnumExtensions::NameOf(container->enemyType) + " twice");
+            entry["enemyType"].Fail("the preset loot names " + EnumExtensions::NameOf(container->enemyType) +
+                                    " twice");
         }
         library.Add(std::move(container));
     }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "core/physics/ColliderTags.h"
-
 #include "core/channels/EventFireProjectile.h"
 #include "core/channels/EventWeaponCooldown.h"
+#include "core/physics/ColliderTags.h"
 #include "data/augments/AugmentType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"

@@ -75,7 +75,7 @@ TEST_F(ExperienceSpawnTest, OrbValuesOfZeroOrLessAreRefusedWhenTheTableIsRead) {
         try {
             ExperienceValuesConfigurationSo::FromJson(table(low));
             ADD_FAILURE() << low << " was taken";
-        } catch (const std::invalid_argument& error) {
+        } catch (const std::exception& error) {
             EXPECT_NE(std::string(error.what()).find("the Low orb is worth"), std::string::npos)
                 << error.what();
         }

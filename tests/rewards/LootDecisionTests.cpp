@@ -322,7 +322,7 @@ TEST_F(LootDecisionTest, BudgetTablesThatCouldNeverDropAreRefusedWhenRead) {
         try {
             LocationLootContainerSo::FromJson(json);
             ADD_FAILURE() << message;
-        } catch (const std::invalid_argument& error) {
+        } catch (const std::exception& error) {
             EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
         }
     }
@@ -337,7 +337,7 @@ TEST_F(LootDecisionTest, APresetContainerThatLeavesOutALocationIsRefusedWhenRead
     try {
         PresetLootContainerSo::FromJson(json);
         ADD_FAILURE() << "taken";
-    } catch (const std::invalid_argument& error) {
+    } catch (const std::exception& error) {
         EXPECT_NE(std::string(error.what())
                       .find("the preset loot of GoldenGrenoShards has no table for the location Estate"),
                   std::string::npos)

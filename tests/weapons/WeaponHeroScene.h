@@ -199,7 +199,8 @@ public:
         return enemy;
     }
 
-    // A chest on the "DroppableTouchable" layer, tagged "Chest", with its spotlight.
+    // A chest on the "DroppableTouchable" layer, tagged "Chest", with its spotlight; as its pool
+    // would, the scene switches it off when it asks to go back.
     vexium::ChestDroppable& Chest(engine::Vector2 at) {
         engine::GameObject& object = World().CreateGameObject("Chest");
         object.SetTag(std::string(vexium::Weapon::ChestTag));
@@ -210,6 +211,11 @@ public:
         engine::GameObject& spotlight = World().CreateGameObject("Spotlight", &object.GetTransform());
         chest.SetSpotlightAnimator(spotlight.AddComponent<engine::Animator>());
         spotlight.SetActive(false);
+        chest.OnRelease.AddListener(token_,
+                                    [this](vexium::ChestDroppable&, vexium::ChestDroppable& released) {
+                                        released.OnRelease.RemoveListener(token_);
+                                        released.GetGameObject().SetActive(false);
+                                    });
         return chest;
     }
 
