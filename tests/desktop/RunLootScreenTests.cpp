@@ -1,0 +1,116 @@
+// A run of the game in a window with loot on the ground: every kind of pickup and the three orb sizes
+// are drawn in their own looks, and the picture is kept as a screenshot.
+
+#include "WindowedWorld.h"
+#include "core/SaveTestSupport.h"
+#include "core/saving/SaveLoadService.h"
+#include "core/services/ServicesContainer.h"
+#include "engine/desktop/PngFile.h"
+#include "engine/platform/Log.h"
+#include "flow/GameInstaller.h"
+#include "flow/GameManager.h"
+#include "flow/InitializeManager.h"
+#include "flow/MenuManager.h"
+#include "flow/StartupTestSupport.h"
+#include "hero/HeroController.h"
+#include "rewards/DroppableSpawnSystem.h"
+#include "rewards/ExperienceLootType.h"
+#include "rewards/LootSpawnService.h"
+#include "tutorial/TutorialPhraseSave.h"
+#include "tutorial/TutorialPhraseService.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+using namespace vexium;
+
+namespace {
+
+std::filesystem::path ShotFolder(const std::filesystem::path& fallback) {
+    const char* dir = std::getenv("VEXIUM_SCREENSHOT_DIR");
+    if (dir == nullptr || *dir == '\0') {
+        return fallback;
+    }
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+engine::WorldSettings ReturningPlayer(const std::filesystem::path& data) {
+    engine::WorldSettings settings;
+    settings.dataRoot = data;
+    settings.seed = 7u;
+    return settings;
+}
+
+// Pixels of the picture near the colour (0xRRGGBBAA).
+std::size_t CountNear(const engine::desktop::RgbaImage& picture, std::uint32_t colour) {
+    std::size_t count = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            count += desktop_test::Near(picture.At(x, y), colour, 10) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+TEST(RunLootScreen, PickupsAndOrbsLieInTheRunInTheirOwnLooks) {
+    const save_test::TempFolder folder("vexium-loot-screen");
+    const engine::LogCapture log(engine::LogCapture::Echo::Off);
+    startup_test::ResetProcessState();
+    {
+        desktop_test::WindowedWorld windowed(ReturningPlayer(folder.Path()));
+        SKIP_WITHOUT_DISPLAY(windowed);
+        engine::World& world = windowed.World();
+        world.Net().SetReachability(save_test::kOffline);
+        world.Clock().SetFixed(startup_test::kLaunchTime);
+        TutorialPhraseSave finished;
+        finished.tutorialPhrase = 5;
+        finished.tutorialSubPhrase = 1;
+        SaveLoadService::SaveInformation(world, finished, TutorialPhraseService::TutorialPhraseSavePath);
+        InstallGame(world);
+        // The start-up is over once the manager has stopped loading (it starts in the first frame).
+        for (int frame = 0; frame < 900; ++frame) {
+            windowed.Frame();
+            if (InitializeManager::I() != nullptr && !InitializeManager::I()->IsLoading()) {
+                break;
+            }
+        }
+        ASSERT_NE(MenuManager::I(), nullptr);
+        MenuManager::I()->DisableMenu();
+        GameManager::I()->PrepareGame(GameMode::Common);
+        windowed.Frames(30);
+
+        // Loot around the hero, out of its reach.
+        const engine::Vector3 hero = GameManager::I()->Hero()->GetTransform().Position();
+        const auto around = [&hero](float dx, float dy) { return engine::Vector2{hero.x + dx, hero.y + dy}; };
+        LootSpawnService& loot = *ServicesContainer::GetService<LootSpawnService>();
+        loot.SpawnCoin(around(-2.0f, 2.0f), 15);
+        loot.SpawnShards(around(2.0f, 2.0f), 2);
+        loot.SpawnVexium(around(-2.0f, -2.0f), 3);
+        loot.SpawnHealth(around(2.0f, -2.0f), 20);
+        loot.SpawnMagnet(around(0.0f, 3.0f));
+        loot.SpawnXp(around(-3.0f, 0.0f), 1, false);
+        loot.SpawnXp(around(3.0f, 0.0f), 5, false);
+        loot.SpawnXp(around(0.0f, -3.0f), 10, false);
+        windowed.Frames(50);
+
+        const engine::desktop::RgbaImage picture = windowed.Picture();
+        ASSERT_GT(picture.width, 0);
+        std::string error;
+        EXPECT_TRUE(engine::desktop::WritePng(ShotFolder(folder.Path()) / "run-loot.png", picture, error))
+            << error;
+        // The looks' own fills: coin, shard, Vexium, health, and the three orbs.
+        for (const std::uint32_t fill :
+             {0xffd23fffu, 0x4de3ffffu, 0xb44dffffu, 0xff3b3bffu, 0x63ff6bffu, 0x2ecc71ffu, 0x1abc9cffu}) {
+            EXPECT_GT(CountNear(picture, fill), 10u) << std::hex << fill << " is not drawn";
+        }
+        GameManager::I()->ClearScene(true, false, false);
+        windowed.Frames(2);
+    }
+    startup_test::ResetProcessState();
+}
+
+} // namespace
