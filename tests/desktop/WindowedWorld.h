@@ -27,6 +27,9 @@ public:
         options.width = kWidth;
         options.height = kHeight;
         frontEnd_ = engine::desktop::DesktopFrontEnd::Open(world_, options);
+        if (frontEnd_ != nullptr) {
+            Settle();
+        }
     }
     ~WindowedWorld() { frontEnd_.reset(); }
 
@@ -85,6 +88,24 @@ public:
     }
 
 private:
+    // A new window's own events (shown, exposed, focus given and taken while the server places it)
+    // arrive late on a busy machine; one that lands after a test's injected key would release it.
+    // Frames run until the window has kept quiet for a while, or a bounded wait has passed.
+    void Settle() {
+        constexpr std::uint32_t kQuietMs = 150;
+        constexpr std::uint32_t kLimitMs = 3000;
+        const std::uint32_t start = SDL_GetTicks();
+        std::uint32_t lastWindowEvent = start;
+        while (SDL_GetTicks() - start < kLimitMs && SDL_GetTicks() - lastWindowEvent < kQuietMs) {
+            SDL_PumpEvents();
+            if (SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) > 0) {
+                lastWindowEvent = SDL_GetTicks();
+            }
+            Frame();
+            SDL_Delay(5);
+        }
+    }
+
     engine::World world_;
     std::unique_ptr<engine::desktop::DesktopFrontEnd> frontEnd_;
 };
