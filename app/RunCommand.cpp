@@ -3,12 +3,19 @@
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiQueries.h"
 #include "flow/GameManager.h"
 #include "flow/InitializeManager.h"
 #include "flow/MenuManager.h"
+#include "hud/EndGameUI.h"
+#include "popups/RewardPopUpReward.h"
+#include "popups/RewardTypes.h"
 
 #include <charconv>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 namespace vexium_app {
 
@@ -52,6 +59,15 @@ const char* EndName(RunEndKind kind) {
         return "quit";
     }
     return "?";
+}
+
+std::string RewardName(vexium::RewardTypes type) {
+    for (const auto& entry : vexium::EnumNames<vexium::RewardTypes>::entries) {
+        if (entry.value == type) {
+            return std::string(entry.name);
+        }
+    }
+    return std::to_string(static_cast<int>(type));
 }
 
 } // namespace
@@ -141,6 +157,8 @@ engine::Routine RunCommand::Drive() {
     co_await engine::WaitForSeconds(options_.endRunAfter);
     const RunEndKind end = *options_.endRun;
     engine::Log::Info(std::string("vexium: the run is ended by ") + EndName(end));
+    engine::Log::Info("vexium: the HUD shows kills " + TextOf("KillsText") + ", coins " +
+                      TextOf("CoinsText"));
     runOver_ = false;
     switch (end) {
     case RunEndKind::Death:
@@ -157,11 +175,66 @@ engine::Routine RunCommand::Drive() {
         break;
     }
     co_await engine::WaitUntil([this] { return runOver_; });
-    if (vexium::GameManager* const current = vexium::GameManager::I()) {
-        current->ClearScene(end == RunEndKind::Quit, false, false);
+    if (end == RunEndKind::Quit) {
+        GiveUp();
+    } else {
+        // A defeat offers the revive first; the command lets the offer run out.
+        if (Shown("ReviveOffer")) {
+            engine::Log::Info("vexium: the end screen offers a revive, " + TextOf("CountDownText") +
+                              " s left");
+        }
+        co_await engine::WaitUntil([this] { return Shown("ButtonContainer"); });
+        LogPlaque();
+        Press("ContinueButton");
     }
+    co_await engine::WaitUntil([] {
+        const vexium::MenuManager* const menu = vexium::MenuManager::I();
+        return !vexium::GameManager::GetGameStatus() && menu != nullptr;
+    });
     if (engine::Device* const device = GetWorld().FindSystem<engine::Device>()) {
         device->Quit();
+    }
+}
+
+void RunCommand::GiveUp() {
+    Press("PauseButton");
+    if (Shown("GiveUpButton")) {
+        Press("GiveUpButton");
+        Press("ExitYesButton");
+        return;
+    }
+    // The pause menu offers no give-up during the tutorial's first stage; the run is quit directly.
+    engine::Log::Info("vexium: the pause menu offers no give-up yet; the run is quit directly");
+    if (vexium::GameManager* const current = vexium::GameManager::I()) {
+        current->ClearScene(true, false, false);
+    }
+}
+
+void RunCommand::LogPlaque() {
+    std::string rewards;
+    if (const vexium::EndGameUI* const screen = vexium::EndGameUI::I()) {
+        for (const vexium::RewardPopUpReward* const icon : screen->ShownRewards()) {
+            rewards += " " + RewardName(icon->Type()) + " " + icon->AmountText()->GetText();
+        }
+    }
+    engine::Log::Info("vexium: result plaque: " + TextOf("HeaderText") + ", kills " + TextOf("ScoreText") +
+                      ", " + TextOf("BestScoreText") + ", time " + TextOf("TimeText") +
+                      ", rewards:" + (rewards.empty() ? std::string(" none") : rewards));
+}
+
+bool RunCommand::Shown(std::string_view name) const {
+    const engine::GameObject* const object = GetWorld().Find(name);
+    return object != nullptr && object->ActiveInHierarchy();
+}
+
+std::string RunCommand::TextOf(std::string_view name) const {
+    const engine::Text* const label = engine::FindUi<engine::Text>(GetWorld(), name, true);
+    return label != nullptr ? label->GetText() : std::string();
+}
+
+void RunCommand::Press(std::string_view button) {
+    if (!engine::ClickButton(GetWorld(), button)) {
+        engine::Log::Warning("vexium: there is no button " + std::string(button) + " to press");
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vexium_app {
@@ -32,10 +33,12 @@ struct RunOptionsParseResult {
 RunOptionsParseResult ParseRunOptions(const std::vector<std::string>& args);
 std::string RunOptionsUsage();
 
-// Plays what the home screen and the end-of-run screen do for a run started from the command line:
-// once the start-up has finished (the menu is open, or a new player's first run has begun) it starts
-// a run unless one is live; then, when an end is asked for, it ends the run that way, declines the
-// revive or takes the win, clears the run and closes the application once the menu is back.
+// Plays the player's part for a run started from the command line: once the start-up has finished
+// (the menu is open, or a new player's first run has begun) it starts a run unless one is live;
+// then, when an end is asked for, it ends the run that way and goes through the run's screens as a
+// player would: after a death or time-out it lets the revive offer run out, waits for the result
+// plaque's reveal and presses Continue; a quit goes through the pause menu's give-up. What the
+// screens show goes to the log. It closes the application once the menu is back.
 class RunCommand : public engine::Component {
 public:
     explicit RunCommand(RunOptions options) : options_(options) {}
@@ -47,6 +50,11 @@ protected:
 private:
     engine::Routine Drive();
     void OnRunOver() { runOver_ = true; }
+    void GiveUp();
+    void LogPlaque();
+    bool Shown(std::string_view name) const;
+    std::string TextOf(std::string_view name) const;
+    void Press(std::string_view button);
 
     RunOptions options_;
     bool runOver_ = false;

@@ -13,7 +13,7 @@
 
 namespace vexium {
 
-void InstallGame(engine::World& world) {
+std::shared_ptr<const GameAssets> InstallGame(engine::World& world) {
     GamePhysicsLayers::Install(world.System<engine::PhysicsSystem>());
     const std::shared_ptr<const GameAssets> assets = GameAssets::CreateDefault();
     assets->inputReader->OnEnable(world);
@@ -25,6 +25,7 @@ void InstallGame(engine::World& world) {
     scenes.RegisterScene(std::string(GameSceneNames::Gameplay),
                          [assets](engine::World& target) { BuildGameplayScene(target, *assets); });
     scenes.SetActiveScene(scenes.LoadSceneAdditive(std::string(GameSceneNames::Startup)));
+    return assets;
 }
 
 } // namespace vexium

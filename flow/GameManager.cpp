@@ -347,6 +347,8 @@ void GameManager::ClearScene(bool isQuit, bool isPiggy, bool doubleCoins) {
 
     GameFinishedEvent.Invoke();
 
+    // The joystick goes with the run's screens, so the menu neither shows nor follows it.
+    SetActive(scene_.joystick, false);
     SetActive(scene_.cardShop, false);
     SetActive(scene_.gameplay, false);
     SetActive(scene_.textOnScreen, false);

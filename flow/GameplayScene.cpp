@@ -7,13 +7,12 @@
 #include "engine/camera/FollowCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/input/OnScreenStick.h"
-#include "engine/ui/Canvas.h"
 #include "flow/GameManager.h"
 #include "flow/GameSessionManager.h"
 #include "hero/GameplayStatsController.h"
 #include "hero/HeroStatsSO.h"
 #include "hero/HeroTemplate.h"
+#include "hud/GameplayHud.h"
 #include "rewards/RunRewardsScene.h"
 #include "weapons/ProjectilePoolSystem.h"
 #include "weapons/WeaponTemplates.h"
@@ -90,14 +89,10 @@ void BuildGameplayScene(engine::World& world, const GameAssets& assets) {
             BuildLocation(world, layouts->treasureHunter, &locations.GetTransform());
     }
 
-    engine::GameObject& joystick = HiddenObject(world, "Joystick");
-    // Dragging a finger (or the mouse) anywhere on the screen steers like a stick.
-    joystick.AddComponent<engine::OnScreenStick>();
-    objects.joystick = joystick;
+    const GameplayHudObjects hud = BuildGameplayHud(world, assets);
+    objects.joystick = hud.joystick;
+    objects.gameplay = hud.gameplay;
     objects.cardShop = HiddenObject(world, "CardShop");
-    engine::GameObject& hud = HiddenObject(world, "Gameplay");
-    hud.AddComponent<engine::Canvas>();
-    objects.gameplay = hud;
     objects.textOnScreen = HiddenObject(world, "TextOnScreen");
     engine::GameObject& spawnTransform = world.CreateGameObject("SpawnTransform");
     objects.spawnTransformObj = spawnTransform;

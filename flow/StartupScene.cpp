@@ -26,12 +26,15 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiQueries.h"
 #include "flow/AudioManager.h"
 #include "flow/AudioManagerSources.h"
 #include "flow/InitializeManager.h"
 #include "flow/TimeController.h"
 #include "hero/HeroActiveSessionLootService.h"
+#include "online/Advertisement.h"
 #include "online/FirebaseDependencies.h"
 #include "online/KPlatformAnalytics.h"
 #include "online/NetworkConnectionHelper.h"
@@ -57,6 +60,9 @@
 namespace vexium {
 
 namespace {
+
+// Above every other screen.
+constexpr int kAdvertisementSortingOrder = 100;
 
 void AddPlayerDataOwners(engine::World& world, const GameAssets& assets) {
     engine::GameObject& owners = world.CreateGameObject("PlayerData");
@@ -195,6 +201,26 @@ void AddInitializeManager(engine::World& world, const GameAssets& assets, Servic
     manager.SetBootEventSystem(world.CreateGameObject("BootEventSystem", &root.GetTransform()));
 }
 
+// The rewarded ads, with the overlay that blocks the screen while an ad is fetched and played.
+void AddAdvertisement(engine::World& world) {
+    engine::GameObject& root = engine::CreateUiObject(world, "Advertisement");
+    engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
+    canvas.SetSortingOrder(kAdvertisementSortingOrder);
+    engine::GameObject& overlay = engine::CreateUiObject(world, "ConnectionScreen", &root.GetTransform());
+    engine::EnsureRectTransform(overlay).StretchToParent();
+    overlay.AddComponent<engine::Image>().SetColor({0.0f, 0.0f, 0.0f, 0.8f});
+    engine::GameObject& caption =
+        engine::CreateUiObject(world, "ConnectionScreenText", &overlay.GetTransform());
+    engine::EnsureRectTransform(caption).StretchToParent();
+    engine::Text& text = caption.AddComponent<engine::Text>();
+    text.SetText("Loading the ad...");
+    text.SetAlignment(engine::TextAlignment::MiddleCenter);
+    text.SetRaycastTarget(false);
+    overlay.SetActive(false);
+    Advertisement& ads = root.AddComponent<Advertisement>();
+    ads.SetConnectionScreen(overlay);
+}
+
 } // namespace
 
 void BuildStartupScene(engine::World& world, const GameAssets& assets) {
@@ -207,6 +233,7 @@ void BuildStartupScene(engine::World& world, const GameAssets& assets) {
     FirebaseDependencies& dependencies = online.AddComponent<FirebaseDependencies>();
     online.AddComponent<KPlatformAnalytics>();
     online.AddComponent<NotificationManager>();
+    AddAdvertisement(world);
     AddInitializeManager(world, assets, installer, dependencies);
 }
 

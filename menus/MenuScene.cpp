@@ -3,10 +3,21 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiQueries.h"
 #include "flow/MenuManager.h"
+#include "menus/MenuGlobalText.h"
 #include "menus/PopUpDisplayController.h"
 
 namespace vexium {
+
+namespace {
+
+// Above the run's screens, below the ad overlay.
+constexpr int kToastSortingOrder = 90;
+
+} // namespace
 
 void BuildMenuScene(engine::World& world, const GameAssets& assets) {
     engine::GameObject& root = world.CreateGameObject("MenuManager");
@@ -22,6 +33,19 @@ void BuildMenuScene(engine::World& world, const GameAssets& assets) {
     manager.SetPopUpDisplayController(popUpDisplayController);
     manager.SetOnShardsValueChangedChannel(assets.onShardsValueChangedChannel);
     manager.SetUpdateBadgesChannel(assets.updateBadgesChannel);
+
+    // The menu-wide toast, over the run's screens too.
+    engine::GameObject& toastCanvas = engine::CreateUiObject(world, "MenuGlobalText", &root.GetTransform());
+    toastCanvas.AddComponent<engine::Canvas>().SetSortingOrder(kToastSortingOrder);
+    engine::GameObject& toast = engine::CreateUiObject(world, "Toast", &toastCanvas.GetTransform());
+    engine::RectTransform& toastRect = engine::EnsureRectTransform(toast);
+    toastRect.SetAnchors({0.0f, 0.4f}, {1.0f, 0.6f});
+    toastRect.SetSizeDelta({0.0f, 0.0f});
+    engine::Text& label = toast.AddComponent<engine::Text>();
+    label.SetAlignment(engine::TextAlignment::MiddleCenter);
+    label.SetRaycastTarget(false);
+    toast.SetActive(false);
+    toastCanvas.AddComponent<MenuGlobalText>().SetToast(toast, label);
 }
 
 } // namespace vexium

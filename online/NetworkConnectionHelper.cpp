@@ -1,6 +1,7 @@
 #include "online/NetworkConnectionHelper.h"
 
 #include "core/utilities/ArgumentException.h"
+#include "engine/core/World.h"
 
 namespace vexium {
 
@@ -20,6 +21,33 @@ bool NetworkConnectionHelper::HasNetworkConnection(const engine::Network& networ
 bool NetworkConnectionHelper::HasNetworkConnection() {
     const NetworkConnectionHelper* const helper = I();
     return helper != nullptr && HasNetworkConnection(helper->GetWorld().Net());
+}
+
+InternetConnection NetworkConnectionHelper::InternetConnectionStatus() {
+    const NetworkConnectionHelper* const helper = I();
+    if (helper == nullptr || !helper->didCheck_) {
+        return InternetConnection::NotTested;
+    }
+    return helper->hasInternet_ ? InternetConnection::Ok : InternetConnection::NotOk;
+}
+
+bool NetworkConnectionHelper::HasInternetConnection() {
+    return HasNetworkConnection() && InternetConnectionStatus() == InternetConnection::Ok;
+}
+
+void NetworkConnectionHelper::Start() {
+    if (I() != this) {
+        return;
+    }
+    // The check never throws into the game: an unknown reachability is no internet.
+    bool reachable = false;
+    try {
+        reachable = HasNetworkConnection(GetWorld().Net());
+    } catch (const ArgumentOutOfRangeException&) {
+        reachable = false;
+    }
+    hasInternet_ = reachable;
+    didCheck_ = true;
 }
 
 } // namespace vexium

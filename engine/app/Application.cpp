@@ -29,6 +29,9 @@ Application::Application(LaunchOptions options, const std::string& applicationNa
         Log::Warning("Cannot open the log file " + options_.logFile.string());
     }
     world_ = std::make_unique<World>(SettingsFrom(options_, applicationName));
+    if (options_.online) {
+        world_->Net().SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+    }
     AddStandardSystems(*world_);
 }
 

@@ -1,0 +1,43 @@
+#include "menus/MenuGlobalText.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace vexium {
+
+void MenuGlobalText::ShowErrorText(std::string text) {
+    engine::Text* const label = label_.Get();
+    engine::GameObject* const toast = toast_.Get();
+    if (label == nullptr || toast == nullptr) {
+        return;
+    }
+    label->SetText(std::move(text));
+    label->SetAlpha(1.0f);
+    toast->SetActive(true);
+    StopRoutine(showRoutine_);
+    showRoutine_ = StartRoutine(ShowAndFade());
+}
+
+engine::Routine MenuGlobalText::ShowAndFade() {
+    co_await engine::WaitForSecondsRealtime(ShowSeconds);
+    const double fadeStart = GetWorld().Time().UnscaledTime();
+    while (true) {
+        const double elapsed = GetWorld().Time().UnscaledTime() - fadeStart;
+        const float left = static_cast<float>(std::clamp(1.0 - elapsed / FadeSeconds, 0.0, 1.0));
+        if (engine::Text* const label = label_.Get()) {
+            label->SetAlpha(left);
+        }
+        if (left <= 0.0f) {
+            break;
+        }
+        co_await engine::NextFrame();
+    }
+    if (engine::GameObject* const toast = toast_.Get()) {
+        toast->SetActive(false);
+    }
+}
+
+} // namespace vexium

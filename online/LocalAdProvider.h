@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "online/IAdProvider.h"
+
+namespace vexium {
+
+// The ad provider of this build: no ad network is linked, so a rewarded "video" is a short wait in
+// real time, under the connecting overlay, that ends the way it is set to end. It plays the
+// network's part in full: the ad opens (time stops and the music goes quiet), plays, and then grants
+// its reward and closes, closes early, or fails to show; or no ad is ready at all. Tests choose the
+// ending; a player's ads are watched to the end.
+class LocalAdProvider : public IAdProvider {
+public:
+    enum class Ending {
+        // Played to the end: rewarded, then closed.
+        Rewarded,
+        // Closed before the end: not rewarded.
+        ClosedEarly,
+        // Opened nothing: the show failed.
+        ShowFailed,
+        // No ad was ready: answered at once, not rewarded.
+        NotReady,
+    };
+
+    static constexpr double DefaultPlaySeconds = 2.0;
+
+    // The ad plays on `host`'s routines: an ad under way ends without an answer if the host goes.
+    explicit LocalAdProvider(engine::Component& host) : host_(&host) {}
+    // An ad still playing stops without an answer.
+    ~LocalAdProvider() override;
+
+    void LoadRewardedAd(RewardedAdPlacements placement) override;
+    // Nothing records revenue: always 0.
+    double GetLifetimeRevenue() const override { return 0.0; }
+
+    Ending GetEnding() const { return ending_; }
+    void SetEnding(Ending ending) { ending_ = ending; }
+    // Seconds of real time from the request to the answer.
+    double PlaySeconds() const { return playSeconds_; }
+    void SetPlaySeconds(double seconds) { playSeconds_ = seconds > 0.0 ? seconds : 0.0; }
+    // An ad has been shown and has not answered yet.
+    bool IsPlaying() const;
+
+private:
+    engine::Routine Play(RewardedAdPlacements placement, Ending ending);
+    void Opened();
+    void Closed(RewardedAdPlacements placement);
+
+    engine::Ref<engine::Component> host_;
+    engine::RoutineHandle playRoutine_;
+    Ending ending_ = Ending::Rewarded;
+    double playSeconds_ = DefaultPlaySeconds;
+    // The placement whose ad is being shown; a second request replaces it.
+    RewardedAdPlacements currentRewardedAdPlacement_ = RewardedAdPlacements::KRvLabBox;
+    bool isUserRewarded_ = false;
+};
+
+} // namespace vexium
