@@ -309,15 +309,22 @@ TEST(DesktopLooks, EveryShippedLookIsSeen) {
     engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
     camera.SetBackgroundColor(engine::Color::FromBytes(0x30, 0x30, 0x30));
     const std::vector<std::string> names = windowed.FrontEnd().Looks().Names();
-    constexpr int kColumns = 9;
-    const int rows = (static_cast<int>(names.size()) + kColumns - 1) / kColumns;
-    // One world unit a cell: the view is kColumns units wide.
-    camera.SetOrthographicSize(0.5f * static_cast<float>(kColumns) * kHeight / kWidth);
+    // At least nine columns, and as many more as the table needs to fit the window's height.
+    int columns = 9;
+    const auto rowsFor = [&names](int perRow) {
+        return (static_cast<int>(names.size()) + perRow - 1) / perRow;
+    };
+    while (rowsFor(columns) > static_cast<int>(static_cast<float>(columns) * kHeight / kWidth)) {
+        ++columns;
+    }
+    const int rows = rowsFor(columns);
+    // One world unit a cell: the view is columns units wide.
+    camera.SetOrthographicSize(0.5f * static_cast<float>(columns) * kHeight / kWidth);
     const float top = camera.OrthographicSize() - 0.5f;
     ASSERT_LE(rows, static_cast<int>(2.0f * camera.OrthographicSize()));
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const float x = -0.5f * kColumns + 0.5f + static_cast<float>(i % kColumns);
-        const float y = top - static_cast<float>(i / kColumns);
+        const float x = -0.5f * columns + 0.5f + static_cast<float>(i % columns);
+        const float y = top - static_cast<float>(i / columns);
         engine::GameObject& object = world.CreateGameObject(names[i]);
         object.GetTransform().SetPosition({x, y, 0.0f});
         object.AddComponent<engine::SpriteRenderer>(names[i]).SetSize({0.7f, 0.7f});
@@ -326,8 +333,8 @@ TEST(DesktopLooks, EveryShippedLookIsSeen) {
     const auto picture = windowed.Picture();
     const float pixelsPerUnit = static_cast<float>(kHeight) / (2.0f * camera.OrthographicSize());
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const int cx = static_cast<int>((static_cast<float>(i % kColumns) + 0.5f) * pixelsPerUnit);
-        const int cy = kHeight - static_cast<int>((static_cast<float>(i / kColumns) + 0.5f) * pixelsPerUnit);
+        const int cx = static_cast<int>((static_cast<float>(i % columns) + 0.5f) * pixelsPerUnit);
+        const int cy = kHeight - static_cast<int>((static_cast<float>(i / columns) + 0.5f) * pixelsPerUnit);
         int marked = 0;
         for (int dy = -15; dy <= 15; ++dy) {
             for (int dx = -15; dx <= 15; ++dx) {

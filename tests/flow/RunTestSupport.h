@@ -59,7 +59,9 @@ private:
 // A booted game with the menu open, on its own data folder.
 class RunSession {
 public:
-    explicit RunSession(const std::filesystem::path& dataRoot) : session_(dataRoot) {
+    explicit RunSession(const std::filesystem::path& dataRoot,
+                        engine::NetworkReachability network = save_test::kOffline)
+        : session_(dataRoot, network) {
         vexium::TutorialPhraseSave finished;
         finished.tutorialPhrase = 5;
         finished.tutorialSubPhrase = 1;

@@ -19,6 +19,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/DateTime.h"
 #include "flow/AudioManager.h"
+#include "flow/GameAssets.h"
 #include "flow/GameInstaller.h"
 #include "flow/GameManager.h"
 #include "flow/InitializeManager.h"
@@ -66,7 +67,7 @@ public:
         world_ = std::make_unique<engine::World>(settings);
         world_->Net().SetReachability(network);
         world_->Clock().SetFixed(now);
-        vexium::InstallGame(*world_);
+        assets_ = vexium::InstallGame(*world_);
     }
     ~GameSession() {
         world_.reset();
@@ -76,6 +77,8 @@ public:
     GameSession& operator=(const GameSession&) = delete;
 
     engine::World& World() { return *world_; }
+    // The config assets the game's scenes share.
+    const vexium::GameAssets& Assets() const { return *assets_; }
 
     // Steps frames of 1/60 s until the condition holds or `seconds` of real time have passed;
     // whether it held.
@@ -110,6 +113,7 @@ public:
 private:
     vexium::GameInstance game_; // the new process's services, bus and singletons
     std::unique_ptr<engine::World> world_;
+    std::shared_ptr<const vexium::GameAssets> assets_;
 };
 
 } // namespace startup_test
