@@ -15,6 +15,8 @@
 #include "engine/platform/Log.h"
 #include "flow/GameManager.h"
 #include "hero/HeroController.h"
+#include "rewards/DroppableSpawnSystem.h"
+#include "rewards/EnemyLootParts.h"
 
 #include <charconv>
 #include <cmath>
@@ -117,8 +119,13 @@ engine::Routine EnemyPlacement::PlaceWhenTheRunStands() {
         return vexium::GameManager::GetGameStatus() && manager != nullptr && manager->Hero() != nullptr;
     });
     const vexium::EnemyTemplateLibrary library = vexium::EnemyTemplateLibrary::Load(GetWorld().Assets());
+    // The run's own death channel and loot, so placed enemies drop their orbs and loot like any other.
+    const std::vector<vexium::DroppableSpawnSystem*> spawnSystems =
+        GetWorld().FindObjectsOfType<vexium::DroppableSpawnSystem>();
+    const vexium::DroppableSpawnSystem* const loot = spawnSystems.empty() ? nullptr : spawnSystems.front();
     vexium::EnemyChannels channels;
-    channels.enemyDied = std::make_shared<vexium::EventEnemyDied>();
+    channels.enemyDied =
+        loot != nullptr ? loot->EnemyDiedChannel() : std::make_shared<vexium::EventEnemyDied>();
     channels.eventWorldText = std::make_shared<vexium::EventWorldText>();
     channels.bossBarEvent = std::make_shared<vexium::EventBossBar>();
 
@@ -136,7 +143,8 @@ engine::Routine EnemyPlacement::PlaceWhenTheRunStands() {
                                std::to_string(static_cast<int>(order.type)));
             continue;
         }
-        const engine::Prefab prefab = vexium::EnemyPrefabFactory::Make(*found, channels);
+        const engine::Prefab prefab = vexium::EnemyPrefabFactory::Make(
+            *found, channels, loot != nullptr ? vexium::EnemyLootParts(loot->EnemyLoot()) : nullptr);
         for (int i = 0; i < order.count; ++i, ++index) {
             const float angle =
                 2.0f * std::numbers::pi_v<float> * static_cast<float>(index) / static_cast<float>(total);

@@ -14,6 +14,7 @@
 #include "rewards/ChestDroppableSO.h"
 #include "rewards/CoinDroppable.h"
 #include "rewards/DroppablePool.h"
+#include "rewards/EnemyLootParts.h"
 #include "rewards/ExperienceLootType.h"
 #include "rewards/HealthDroppable.h"
 #include "rewards/MagnetDroppable.h"
@@ -61,6 +62,7 @@ public:
     void SetChestDroppableSO(std::shared_ptr<const ChestDroppableSO> chest) {
         chestDroppableSO_ = std::move(chest);
     }
+    void SetEnemyLoot(EnemyLootAssets enemyLoot) { enemyLoot_ = std::move(enemyLoot); }
 
     // An amount of experience split into orbs, each worth its size's value, hopping in place when asked.
     void SpawnXp(engine::Vector2 position, int xpAmount, bool hasJump);
@@ -74,8 +76,10 @@ public:
     void SpawnHealth(engine::Vector2 position, int healAmount);
     void SpawnMagnet(engine::Vector2 position);
 
-    // The enemy deaths it listens to; every enemy of the run raises its death there.
+    // What the run's enemies are made with for their loot: the death channel it listens to, and
+    // the loot parts of their templates (EnemyLootParts).
     const std::shared_ptr<EventEnemyDied>& EnemyDiedChannel() const { return enemyDied_; }
+    const EnemyLootAssets& EnemyLoot() const { return enemyLoot_; }
 
     // Pickups out of their pools now, for the run's checks.
     std::vector<ChestDroppable*> ChestsOut() const;
@@ -111,6 +115,7 @@ private:
     std::shared_ptr<EventEnemyDied> enemyDied_;
     std::shared_ptr<EventChestBreak> chestBreak_;
     std::shared_ptr<const ChestDroppableSO> chestDroppableSO_;
+    EnemyLootAssets enemyLoot_;
     std::unique_ptr<DroppablePool<ChestDroppable>> chestDroppablePool_;
     std::unique_ptr<DroppablePool<CoinDroppable>> coinDroppablePool_;
     std::unique_ptr<DroppablePool<HealthDroppable>> healthDroppablePool_;

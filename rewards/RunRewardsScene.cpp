@@ -105,6 +105,7 @@ void BuildRunRewards(engine::World& world, const GameAssets& assets, engine::Gam
     spawnSystem.SetSpawnTransform(spawnTransform);
     spawnSystem.SetChannels(assets.enemyDied, assets.chestBreakEvent);
     spawnSystem.SetChestDroppableSO(Load<ChestDroppableSO>(world.Assets()));
+    spawnSystem.SetEnemyLoot(LoadEnemyLootAssets(world.Assets(), assets));
     root.SetActive(true);
 }
 
