@@ -13,6 +13,7 @@
 #include "hero/HeroStatsSO.h"
 #include "hero/HeroTemplate.h"
 #include "hud/GameplayHud.h"
+#include "hud/OutOfBoundsScene.h"
 #include "rewards/RunRewardsScene.h"
 #include "weapons/ProjectilePoolSystem.h"
 #include "weapons/WeaponTemplates.h"
@@ -65,7 +66,7 @@ void BuildGameplayScene(engine::World& world, const GameAssets& assets) {
 
     engine::GameObject& cameraRig = world.CreateGameObject("CameraRig");
     cameraRig.SetTag(engine::Camera::kMainCameraTag);
-    cameraRig.AddComponent<engine::Camera>();
+    engine::Camera& camera = cameraRig.AddComponent<engine::Camera>();
     engine::FollowCamera& followCamera = cameraRig.AddComponent<engine::FollowCamera>();
     followCamera.SetDamping(kCameraDamping);
     objects.virtualCamera = followCamera;
@@ -92,6 +93,9 @@ void BuildGameplayScene(engine::World& world, const GameAssets& assets) {
     const GameplayHudObjects hud = BuildGameplayHud(world, assets);
     objects.joystick = hud.joystick;
     objects.gameplay = hud.gameplay;
+    if (engine::GameObject* const gameplay = hud.gameplay.Get()) {
+        BuildOutOfBounds(world, gameplay->GetTransform(), camera);
+    }
     objects.cardShop = HiddenObject(world, "CardShop");
     objects.textOnScreen = HiddenObject(world, "TextOnScreen");
     engine::GameObject& spawnTransform = world.CreateGameObject("SpawnTransform");

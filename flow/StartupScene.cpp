@@ -1,10 +1,14 @@
 #include "flow/StartupScene.h"
 
+#include "core/network/InternetConnectionService.h"
 #include "core/scenes/ScenesControlService.h"
 #include "core/scenes/ScreenFadeImage.h"
 #include "core/scenes/ScreenFader.h"
+#include "core/screens/ScreenBlocker.h"
+#include "core/screens/ScreensSwitcher.h"
 #include "core/services/InstantService.h"
 #include "core/services/ServicesInstaller.h"
+#include "core/ui/FpsTracker.h"
 #include "data/augments/AugmentsDataController.h"
 #include "data/auth/AuthSaveLoadService.h"
 #include "data/energy/EnergyDataController.h"
@@ -124,6 +128,17 @@ engine::Prefab ScreenFadeTemplate() {
     });
 }
 
+// Above every other screen, so that nothing below takes a touch while it is shown.
+constexpr int kScreenBlockerSortingOrder = 1000;
+
+engine::Prefab ScreenBlockerTemplate() {
+    return engine::Prefab("ScreenBlocker", [](engine::GameObject& root) {
+        root.AddComponent<engine::Canvas>().SetSortingOrder(kScreenBlockerSortingOrder);
+        // Clear: it only catches touches.
+        root.AddComponent<engine::Image>().SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    });
+}
+
 template <class Service> Service& AddService(engine::World& world, engine::GameObject& installer) {
     return world.CreateGameObject(engine::ShortTypeName(typeid(Service)), &installer.GetTransform())
         .AddComponent<Service>();
@@ -138,6 +153,8 @@ ServicesInstaller& AddServices(engine::World& world, const GameAssets& assets) {
     screenFader.SetScreenFadeTemplate(ScreenFadeTemplate());
     ScenesControlService& scenesControl = AddService<ScenesControlService>(world, root);
     scenesControl.SetSceneContainer(assets.sceneContainer);
+    ScreenBlocker& screenBlocker = AddService<ScreenBlocker>(world, root);
+    screenBlocker.SetScreenBlockTemplate(ScreenBlockerTemplate());
     EnemyMultipliersControlService& enemyMultipliers =
         AddService<EnemyMultipliersControlService>(world, root);
     if (std::optional<EnemyLocationMultipliersContainerSo> container =
@@ -150,6 +167,8 @@ ServicesInstaller& AddServices(engine::World& world, const GameAssets& assets) {
     std::vector<engine::Ref<InstantService>> services{
         screenFader,
         scenesControl,
+        screenBlocker,
+        AddService<ScreensSwitcher>(world, root),
         AddService<AuthSaveLoadService>(world, root),
         AddService<PlayerExperienceService>(world, root),
         AddService<LocationsDataService>(world, root),
@@ -163,6 +182,7 @@ ServicesInstaller& AddServices(engine::World& world, const GameAssets& assets) {
         AddService<AugmentsGameConnectionsService>(world, root),
     };
     AddRunRewardServices(world, root, assets, services);
+    services.emplace_back(AddService<InternetConnectionService>(world, root));
     installer.SetInstantServices(std::move(services));
     return installer;
 }
@@ -196,6 +216,16 @@ void AddInitializeManager(engine::World& world, const GameAssets& assets, Servic
 
     engine::GameObject& fpsCanvas = world.CreateGameObject("FpsCanvas", &root.GetTransform());
     fpsCanvas.AddComponent<engine::Canvas>();
+    engine::GameObject& fpsText = engine::CreateUiObject(world, "FpsText", &fpsCanvas.GetTransform());
+    engine::RectTransform& fpsRect = engine::EnsureRectTransform(fpsText);
+    fpsRect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    fpsRect.SetPivot({1.0f, 1.0f});
+    fpsRect.SetAnchoredPosition({-8.0f, -8.0f});
+    fpsRect.SetSizeDelta({120.0f, 40.0f});
+    engine::Text& fpsLabel = fpsText.AddComponent<engine::Text>();
+    fpsLabel.SetAlignment(engine::TextAlignment::UpperRight);
+    fpsLabel.SetRaycastTarget(false);
+    fpsCanvas.AddComponent<FpsTracker>().SetFpsText(fpsLabel);
     manager.SetFpsCanvas(fpsCanvas);
 
     manager.SetBootEventSystem(world.CreateGameObject("BootEventSystem", &root.GetTransform()));

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQueries.h"
 #include "flow/MenuManager.h"
+#include "hud/Cheats.h"
 #include "menus/MenuGlobalText.h"
 #include "menus/PopUpDisplayController.h"
 
@@ -26,6 +27,11 @@ void BuildMenuScene(engine::World& world, const GameAssets& assets) {
     engine::GameObject& mainMenuUI = world.CreateGameObject("MainMenuUI", &root.GetTransform());
     mainMenuUI.AddComponent<engine::Canvas>();
     manager.SetMainMenuUI(mainMenuUI);
+
+    // The developer panel, hidden until its view opens it; it goes with the menu.
+    engine::GameObject& cheats = world.CreateGameObject("Cheats", &mainMenuUI.GetTransform());
+    cheats.SetActive(false);
+    cheats.AddComponent<Cheats>();
 
     engine::GameObject& popUps = world.CreateGameObject("PopUps", &root.GetTransform());
     PopUpDisplayController& popUpDisplayController = popUps.AddComponent<PopUpDisplayController>();

@@ -10,4 +10,8 @@ void FirestoreLocalData::SaveDataInFirebase(std::string_view from) {
     engine::Log::Info("FLD: Save Data From: " + std::string(from));
 }
 
+void FirestoreLocalData::DeleteUserDataFromFirestore() {
+    engine::Log::Info("FLD: No cloud user is signed in: no cloud document to delete");
+}
+
 } // namespace vexium

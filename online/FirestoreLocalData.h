@@ -20,6 +20,9 @@ public:
     // Writes the signed-in user's whole cloud document, logging the reason first. No cloud user can
     // be signed in in this build, so nothing is written.
     static void SaveDataInFirebase(std::string_view from);
+    // Deletes the signed-in user's cloud document. No cloud user can be signed in in this build, so
+    // there is none to delete.
+    static void DeleteUserDataFromFirestore();
 
     static void ResetForTests() {
         failureEvent = {};

@@ -1,0 +1,30 @@
+#include "rewards/ShopCardItem.h"
+
+#include "core/utilities/ArgumentException.h"
+
+namespace vexium {
+
+namespace {
+
+constexpr engine::Color FromBytes(int r, int g, int b) {
+    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+            1.0f};
+}
+
+} // namespace
+
+engine::Color ShopCardItem::GetColor(ItemTier itemTier) {
+    switch (itemTier) {
+    case ItemTier::Common:
+        return FromBytes(255, 255, 255);
+    case ItemTier::Rare:
+        return FromBytes(126, 227, 1);
+    case ItemTier::Epic:
+        return FromBytes(202, 55, 233);
+    case ItemTier::Legendary:
+        return FromBytes(251, 218, 9);
+    }
+    throw ArgumentOutOfRangeException("itemTier", static_cast<long long>(itemTier), "Unknown item tier");
+}
+
+} // namespace vexium
