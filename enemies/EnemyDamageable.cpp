@@ -165,6 +165,8 @@ void EnemyDamageable::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void EnemyDamageable::OnProjectileContact(ProjectileController& projectile) {
+    // The bullet settles this hit first, whichever side of the contact is told first.
+    projectile.ResolveHit(GetGameObject());
     // A knocking bullet's push joins with the enemy's movement.
     const bool fakeBullet = projectile.FakeBullet();
     const int dmg = projectile.Dmg();

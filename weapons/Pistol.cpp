@@ -6,11 +6,8 @@
 namespace vexium {
 
 engine::RoutineHandle Pistol::Shoot() {
-    if (const std::optional<engine::Vector3> direction = ScanAndAim()) {
-        FireEvent(*direction);
-        CountShot();
-    }
-    return {};
+    return FireCycle(BossPreference::BossOrMiniBoss,
+                     [this](engine::Vector3 direction) { FireEvent(direction); });
 }
 
 void Pistol::FireEvent(engine::Vector3 direction) {

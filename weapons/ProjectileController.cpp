@@ -3,6 +3,7 @@
 #include "core/events/PubSubService.h"
 #include "core/physics/ColliderTags.h"
 #include "core/utilities/QuaternionExtension.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "powers/augments/ProjectileReleaseEvent.h"
@@ -61,6 +62,16 @@ void ProjectileController::ChangeProjectileControlStats(engine::Vector2 newDirec
 void ProjectileController::DestroyProjectile() {
     RestoreDefaultState();
     Release();
+}
+
+void ProjectileController::ResolveHit(const engine::GameObject& enemy) {
+    const double step = GetWorld().Time().FixedTime();
+    if (resolvedEnemy_.Get() == &enemy && resolvedAt_ == step) {
+        return;
+    }
+    resolvedEnemy_.Reset(&enemy);
+    resolvedAt_ = step;
+    ApplyHitRules(enemy);
 }
 
 void ProjectileController::OnTriggerEnter2D(engine::Collider2D& col) {

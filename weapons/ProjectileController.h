@@ -56,6 +56,10 @@ public:
     void DestroyProjectile();
     // The run ends.
     void ReturnProjectileToPool() { Release(); }
+    // Settles the bullet's damage and marks for its contact with the enemy's hit box, once per
+    // contact: the enemy side calls it before it reads the hit, the bullet's own handler before its
+    // rules, so the hit is the same whichever of the two handlers runs first.
+    void ResolveHit(const engine::GameObject& enemy);
 
     ReleaseEvent OnRelease;
 
@@ -83,6 +87,10 @@ protected:
     // The base contact rules; the Sniper's and the Shotgun's bullets have their own.
     void OnTriggerEnter2D(engine::Collider2D& col) override;
     void OnTriggerExit2D(engine::Collider2D& col) override;
+
+    // What a kind of bullet changes of its hit on an enemy (the Shotgun's pellets: their damage by
+    // distance); nothing for the others.
+    virtual void ApplyHitRules(const engine::GameObject& /*enemy*/) {}
 
     // Subclasses: the parts of the base rules.
     void RaiseEnemyHit();
@@ -114,6 +122,9 @@ private:
     bool isCloneBullet_ = false;
     bool fakeBullet_ = false;
     bool released_ = false;
+    // The contact last settled: the enemy and the physics step.
+    engine::Ref<const engine::GameObject> resolvedEnemy_;
+    double resolvedAt_ = -1.0;
     engine::RoutineHandle lifetimeRoutine_;
     engine::RoutineHandle frameRoutine_;
 };

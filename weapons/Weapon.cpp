@@ -226,7 +226,7 @@ std::vector<ChestDroppable*> Weapon::ChestInRange() const {
 }
 
 engine::Routine Weapon::ShootingRoutine() {
-    while (enabled_) {
+    while (enabled_ && !IsBeingRemoved()) {
         const engine::RoutineHandle attack = Shoot();
         if (IsRoutineRunning(attack)) {
             co_await engine::WaitForRoutine(attack);
@@ -419,12 +419,15 @@ void Weapon::CountShot() {
 }
 
 void Weapon::FireBullet(engine::Vector3 direction, engine::Quaternion rotation) {
+    const engine::GameObject* const muzzle = bulletStartPoint_.Get();
+    FireBulletFrom(muzzle != nullptr ? muzzle->GetTransform().Position() : GetTransform().Position(),
+                   direction, rotation);
+}
+
+void Weapon::FireBulletFrom(engine::Vector3 start, engine::Vector3 direction, engine::Quaternion rotation) {
     if (!fireProjectile_) {
         return;
     }
-    const engine::GameObject* const muzzle = bulletStartPoint_.Get();
-    const engine::Vector3 start =
-        muzzle != nullptr ? muzzle->GetTransform().Position() : GetTransform().Position();
     fireProjectile_->RaisedEvent(weaponData_, engine::Vector3(direction.x, direction.y, 0.0f), start, damage_,
                                  rotation, isOriginalPlayer_, AugmentType::None, false);
 }
@@ -509,6 +512,17 @@ void Weapon::UpdateSpotlights() {
             chest->ToggleSpotlight(false);
         }
     }
+}
+
+bool Weapon::IsBeingRemoved() const {
+    // The carrier goes at the end of the frame in which a run is cleared; until then it must not
+    // fire into the pools that the clearing has just emptied.
+    for (const engine::Transform* t = &GetTransform(); t != nullptr; t = t->Parent()) {
+        if (t->GetGameObject().IsDestroyPending()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 engine::Vector2 Weapon::Position2D() const {

@@ -142,6 +142,14 @@ protected:
     // Parts of a firing cycle.
     // Scans and chooses the target: the direction to fire in, or nothing when there is no target.
     std::optional<engine::Vector3> ScanAndAim(BossPreference preference = BossPreference::BossOrMiniBoss);
+    // A firearm's firing cycle: scan, choose, `fire(direction)`, count the shot.
+    template <class Fire> engine::RoutineHandle FireCycle(BossPreference preference, Fire&& fire) {
+        if (const std::optional<engine::Vector3> direction = ScanAndAim(preference)) {
+            fire(*direction);
+            CountShot();
+        }
+        return {};
+    }
     void UpdateShootTargets();
     // The target's position, or nothing when no chosen target is active.
     std::optional<engine::Vector3>
@@ -153,8 +161,9 @@ protected:
     void UpdateBulletCounter();
     // A shot was fired: one off the clip, and the reload cooldown when the clip ran out.
     void CountShot();
-    // A bullet with this weapon's damage from the muzzle.
+    // A bullet with this weapon's damage from the muzzle, or from `start`.
     void FireBullet(engine::Vector3 direction, engine::Quaternion rotation);
+    void FireBulletFrom(engine::Vector3 start, engine::Vector3 direction, engine::Quaternion rotation);
     void SetTrigger(std::string_view trigger);
     void EmitCasing();
     void SetShotApplied(bool applied) { shotApplied_ = applied; }
@@ -181,6 +190,8 @@ private:
               std::vector<engine::Ref<Damageable>>& enemies);
     void UpdateSpotlights();
     engine::Vector2 Position2D() const;
+    // The weapon or its carrier is to be destroyed at the end of this frame.
+    bool IsBeingRemoved() const;
 
     engine::Ref<engine::ParticleSystem> bulletCasing_;
     std::shared_ptr<EventWeaponCooldown> wpCooldown_;

@@ -48,22 +48,31 @@ std::string WeaponSO::AssetPath(std::string_view name) {
     return "Weapons/" + std::string(name);
 }
 
-std::shared_ptr<WeaponSO> WeaponSO::Load(const engine::Resources& assets, std::string_view name,
-                                         engine::Prefab weaponTemplate) {
-    const std::string path = AssetPath(name);
-    const engine::JsonParseResult read = assets.ReadJson(path);
+std::optional<nlohmann::json> WeaponSO::LoadJson(const engine::Resources& assets, std::string_view name) {
+    engine::JsonParseResult read = assets.ReadJson(AssetPath(name));
     if (!read.Ok()) {
         engine::Log::Error("The weapon config could not be read: " + read.error);
-        return nullptr;
+        return std::nullopt;
     }
+    return std::move(read.json);
+}
+
+std::shared_ptr<WeaponSO> WeaponSO::FromJson(std::string_view name, const nlohmann::json& json,
+                                             engine::Prefab weaponTemplate) {
     try {
-        return std::make_shared<WeaponSO>(std::string(name), WeaponTuning::FromJson(*read.json),
+        return std::make_shared<WeaponSO>(std::string(name), WeaponTuning::FromJson(json),
                                           std::move(weaponTemplate));
     } catch (const std::exception& error) {
-        engine::Log::Error("The weapon config '" + engine::Resources::JsonFileOf(path) +
+        engine::Log::Error("The weapon config '" + engine::Resources::JsonFileOf(AssetPath(name)) +
                            "' is not sound: " + error.what());
         return nullptr;
     }
+}
+
+std::shared_ptr<WeaponSO> WeaponSO::Load(const engine::Resources& assets, std::string_view name,
+                                         engine::Prefab weaponTemplate) {
+    const std::optional<nlohmann::json> json = LoadJson(assets, name);
+    return json ? FromJson(name, *json, std::move(weaponTemplate)) : nullptr;
 }
 
 WeaponSO::WeaponSO(std::string name, WeaponTuning tuning, engine::Prefab weaponTemplate)

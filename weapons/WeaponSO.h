@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -68,8 +69,12 @@ public:
 
     // Where the configs are: "Weapons/<name>".
     static std::string AssetPath(std::string_view name);
-    // The config named `name` from its data file, with the given template; nullptr, with an error
-    // logged, when the file is missing or incomplete.
+    // The data file of the config named `name`; nothing, with an error logged, when it is missing.
+    static std::optional<nlohmann::json> LoadJson(const engine::Resources& assets, std::string_view name);
+    // The config from its data file's content; nullptr, with an error logged, when it is incomplete.
+    static std::shared_ptr<WeaponSO> FromJson(std::string_view name, const nlohmann::json& json,
+                                              engine::Prefab weaponTemplate);
+    // Both of the above.
     static std::shared_ptr<WeaponSO> Load(const engine::Resources& assets, std::string_view name,
                                           engine::Prefab weaponTemplate);
 

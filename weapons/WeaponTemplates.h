@@ -6,6 +6,8 @@
 #include "weapons/WeaponChannels.h"
 #include "weapons/WeaponProjectileType.h"
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 
 namespace engine {
@@ -17,15 +19,22 @@ namespace vexium {
 // The scene-object templates of the weapons and their bullets, and the weapon configs that carry
 // them.
 //
-// A weapon:   <kind>    the weapon component and its stats component
-//               Model   the weapon's picture and animator
-//               Muzzle  where bullets start
-// A bullet:   <kind>Bullet, tagged "Projectile" on the "Projectile" layer: a body without gravity,
-//             a small trigger circle, the picture and the bullet component.
+// A firearm:       <kind>    the weapon component and its stats component
+//                     Model   the weapon's picture and animator
+//                     Muzzle  where bullets start
+// A melee weapon:  <kind>    the weapon component and its stats component
+//                     Model          the picture, the animator with one state per attack, the throw
+//                                    event's relay
+//                     AnimationRoot  the sweeping pivot
+//                       AnimationLeave  the tip, where thrown bullets start
+//                     AttackZone     the strike ray, with its collider tagged "ProjectileImitation"
+// A bullet:        <kind>Bullet, tagged "Projectile" on the "Projectile" layer: a body without
+//                  gravity, a small trigger circle, the picture and the bullet component of the kind.
 class WeaponTemplates {
 public:
-    // An invalid template for a kind that has no weapon yet.
-    static engine::Prefab Weapon(WeaponProjectileType kind, const WeaponChannels& channels);
+    // `config` is the weapon's data file (the melee weapons read their attacks from "melee").
+    static engine::Prefab Weapon(WeaponProjectileType kind, const WeaponChannels& channels,
+                                 const nlohmann::json& config = nlohmann::json::object());
     static engine::Prefab Bullet(WeaponProjectileType kind, const WeaponChannels& channels);
     // The bullet templates of every kind, for the pools.
     static ProjectilePoolSystem::WeaponTemplates BulletTemplates(const WeaponChannels& channels);

@@ -73,8 +73,10 @@ public:
         enemyChannels.eventWorldText = std::make_shared<vexium::EventWorldText>();
         enemyChannels.bossBarEvent = std::make_shared<vexium::EventBossBar>();
         enemyChannels.eventWorldText->event.AddListener(
-            token_,
-            [this](const void*, const vexium::EventWorldTextConfig& text) { texts.push_back(text.Value); });
+            token_, [this](const void*, const vexium::EventWorldTextConfig& text) {
+                texts.push_back(text.Value);
+                textTimes.push_back(World().Time().Time());
+            });
         channels.wpCooldown->AddListener(token_, [this](float seconds, int index) {
             cooldowns.push_back({seconds, index});
         });
@@ -140,13 +142,20 @@ public:
     template <class Edit = void (*)(vexium::WeaponTuning&)>
     std::shared_ptr<vexium::WeaponSO> Config(
         vexium::WeaponProjectileType kind, Edit edit = [](vexium::WeaponTuning&) {}) {
-        const auto loaded =
-            vexium::WeaponSO::Load(World().Assets(), vexium::WeaponProjectileTypeName(kind), {});
-        EXPECT_NE(loaded, nullptr);
-        vexium::WeaponTuning tuning = loaded->Tuning();
+        return ConfigWith(kind, edit, [](nlohmann::json&) {});
+    }
+    // The same, with the data file itself changed by `editJson` first (the melee attacks).
+    template <class Edit, class EditJson>
+    std::shared_ptr<vexium::WeaponSO> ConfigWith(vexium::WeaponProjectileType kind, Edit edit,
+                                                 EditJson editJson) {
+        const std::string name = vexium::WeaponProjectileTypeName(kind);
+        std::optional<nlohmann::json> json = vexium::WeaponSO::LoadJson(World().Assets(), name);
+        EXPECT_TRUE(json.has_value());
+        editJson(*json);
+        vexium::WeaponTuning tuning = vexium::WeaponTuning::FromJson(*json);
         edit(tuning);
-        return std::make_shared<vexium::WeaponSO>(loaded->Name(), tuning,
-                                                  vexium::WeaponTemplates::Weapon(kind, channels));
+        return std::make_shared<vexium::WeaponSO>(name, tuning,
+                                                  vexium::WeaponTemplates::Weapon(kind, channels, *json));
     }
 
     struct EquipOptions {
@@ -242,7 +251,9 @@ public:
     TestCarrier* hero = nullptr;
     vexium::EnemyTemplateLibrary library = vexium::EnemyTemplateLibrary::Load(World().Assets());
     vexium::EnemyChannels enemyChannels;
+    // The enemies' floating texts ("-10" for a hit of 10) and the game time of each.
     std::vector<std::string> texts;
+    std::vector<double> textTimes;
     std::vector<Cooldown> cooldowns;
     std::vector<Reload> reloads;
 

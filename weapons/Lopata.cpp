@@ -1,0 +1,13 @@
+#include "weapons/Lopata.h"
+
+#include "flow/AudioManager.h"
+
+namespace vexium {
+
+void Lopata::PlayCue() {
+    if (AudioManager* const audio = AudioManager::I()) {
+        audio->LopataShootFX();
+    }
+}
+
+} // namespace vexium
