@@ -1,5 +1,6 @@
 #include "RunCommand.h"
 
+#include "data/weapons/WeaponDataController.h"
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/platform/Log.h"
@@ -47,6 +48,16 @@ std::optional<RunEndKind> ParseEnd(const std::string& text) {
     return std::nullopt;
 }
 
+std::optional<vexium::WeaponType> ParseWeapon(const std::string& text) {
+    for (const vexium::EnumNameEntry<vexium::WeaponType>& entry :
+         vexium::EnumNames<vexium::WeaponType>::entries) {
+        if (entry.name == text) {
+            return entry.value;
+        }
+    }
+    return std::nullopt;
+}
+
 const char* EndName(RunEndKind kind) {
     switch (kind) {
     case RunEndKind::Death:
@@ -76,7 +87,8 @@ RunOptionsParseResult ParseRunOptions(const std::vector<std::string>& args) {
     RunOptionsParseResult result;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const bool ours = arg == "--start-run" || arg == "--end-run" || arg == "--end-run-after";
+        const bool ours =
+            arg == "--start-run" || arg == "--end-run" || arg == "--end-run-after" || arg == "--weapon";
         if (!ours) {
             result.rest.push_back(arg);
             continue;
@@ -98,6 +110,13 @@ RunOptionsParseResult ParseRunOptions(const std::vector<std::string>& args) {
                 result.error = "--end-run takes death, time-out, win or quit, not '" + value + "'";
                 return result;
             }
+        } else if (arg == "--weapon") {
+            result.options.weapon = ParseWeapon(value);
+            if (!result.options.weapon) {
+                result.error =
+                    "--weapon takes Pistol, Shotgun, Rifle, Sniper, LightWhip or Lopata, not '" + value + "'";
+                return result;
+            }
         } else {
             double seconds = 0.0;
             const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
@@ -113,13 +132,18 @@ RunOptionsParseResult ParseRunOptions(const std::vector<std::string>& args) {
     if (result.options.endRun && !result.options.startRun) {
         result.error = "--end-run needs --start-run";
     }
+    if (result.options.weapon && !result.options.startRun) {
+        result.error = "--weapon needs --start-run";
+    }
     return result;
 }
 
 std::string RunOptionsUsage() {
     return "  --start-run MODE     start a run (common or treasure-hunter) once the game is up\n"
            "  --end-run HOW        end that run by death, time-out, win or quit, then leave the game\n"
-           "  --end-run-after S    seconds of game time before the run ends (default 5)\n";
+           "  --end-run-after S    seconds of game time before the run ends (default 5)\n"
+           "  --weapon NAME        the weapon the hero carries into that run (Pistol, Shotgun, Rifle,\n"
+           "                       Sniper, LightWhip or Lopata); it becomes the equipped one\n";
 }
 
 void RunCommand::Start() {
@@ -144,6 +168,16 @@ engine::Routine RunCommand::Drive() {
     if (manager == nullptr) {
         engine::Log::Error("vexium: there is no game manager to start a run with");
         co_return;
+    }
+    if (options_.weapon) {
+        if (vexium::WeaponDataController* const weapons = vexium::WeaponDataController::I()) {
+            weapons->EquipWeapon(*options_.weapon);
+        }
+        // A new player's first run began with the start-up: it makes way for one with the weapon.
+        if (vexium::GameManager::GetGameStatus()) {
+            manager->ClearScene(true, false, false);
+            co_await engine::NextFrame();
+        }
     }
     if (!vexium::GameManager::GetGameStatus()) {
         if (vexium::MenuManager* const menu = vexium::MenuManager::I()) {

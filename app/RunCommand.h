@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/weapons/WeaponType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "flow/GameMode.h"
@@ -21,6 +22,8 @@ struct RunOptions {
     std::optional<RunEndKind> endRun;
     // Seconds of game time from the run's start to its end.
     double endRunAfter = 5.0;
+    // The weapon the hero carries into that run (it becomes the equipped one).
+    std::optional<vexium::WeaponType> weapon;
 };
 
 struct RunOptionsParseResult {
