@@ -1,20 +1,24 @@
 #include "weapons/MeleeAttacksConfig.h"
 
+#include "engine/persist/JsonValue.h"
+
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 namespace vexium {
 
-MeleeAttacksConfigSo MeleeAttacksConfigSo::FromJson(const nlohmann::json& json, int defaultAttacksAmount) {
-    const int amount = json.value("attacksAmount", defaultAttacksAmount);
-    const std::string prefix = json.value("attackTriggerPrefix", std::string("Attack"));
+MeleeAttacksConfigSo MeleeAttacksConfigSo::FromJson(const engine::JsonValue& melee,
+                                                    int defaultAttacksAmount) {
+    const int amount = melee.IntOr("attacksAmount", defaultAttacksAmount);
+    std::string prefix = melee.StringOr("attackTriggerPrefix", "Attack");
     std::vector<MeleeAttackConfig> attacks;
-    if (const auto found = json.find("attacks"); found != json.end()) {
-        for (const nlohmann::json& attack : *found) {
-            attacks.push_back(MeleeAttackConfig{attack.value("attackAnimationTime", 1.0f)});
+    if (const std::optional<engine::JsonValue> list = melee.Find("attacks")) {
+        for (const engine::JsonValue& attack : list->Elements()) {
+            attacks.push_back(MeleeAttackConfig{attack.FloatOr("attackAnimationTime", 1.0f)});
         }
     }
-    return MeleeAttacksConfigSo(amount, prefix, std::move(attacks));
+    return MeleeAttacksConfigSo(amount, std::move(prefix), std::move(attacks));
 }
 
 std::string MeleeAttacksConfigSo::GetAttackTrigger(int attackIndex) const {

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
+
+namespace engine {
+class JsonValue;
+}
 
 namespace vexium {
 
@@ -25,8 +27,9 @@ public:
           attackConfigs_(std::move(attackConfigs)) {}
 
     // Reads "attacksAmount", "attackTriggerPrefix" and "attacks" (each with "attackAnimationTime"),
-    // each optional, over the defaults given. Throws nlohmann::json::exception for a mistyped one.
-    static MeleeAttacksConfigSo FromJson(const nlohmann::json& json, int defaultAttacksAmount);
+    // each optional, over the defaults given. Throws engine::JsonFieldError for a field that holds
+    // what it must not.
+    static MeleeAttacksConfigSo FromJson(const engine::JsonValue& melee, int defaultAttacksAmount);
 
     int AttacksAmount() const { return attacksAmount_; }
     const std::string& AttackTriggerPrefix() const { return attackTriggerPrefix_; }

@@ -5,8 +5,11 @@
 #include "data/weapons/WeaponType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/persist/JsonValue.h"
+#include "engine/persist/Resources.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Log.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorStateTable.h"
 #include "engine/render/ParticleSystem.h"
@@ -26,6 +29,7 @@
 #include "weapons/WeaponSO.h"
 #include "weapons/WeaponStatsController.h"
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,13 +60,16 @@ struct MeleeLook {
 };
 
 MeleeLook ReadMelee(const nlohmann::json& config, int defaultAttacksAmount) {
-    const nlohmann::json melee = config.value("melee", nlohmann::json::object());
+    static const nlohmann::json kNone = nlohmann::json::object();
+    const engine::JsonValue root(config);
+    const std::optional<engine::JsonValue> found = root.Find("melee");
+    const engine::JsonValue melee = found ? *found : engine::JsonValue(kNone, "melee");
     MeleeLook look;
     look.attacks = std::make_shared<const MeleeAttacksConfigSo>(
         MeleeAttacksConfigSo::FromJson(melee, defaultAttacksAmount));
-    look.attackLength = melee.value("attackLength", look.attackLength);
-    look.sweepDegrees = melee.value("sweepDegrees", look.sweepDegrees);
-    look.throwAt = melee.value("throwAt", look.throwAt);
+    look.attackLength = melee.FloatOr("attackLength", look.attackLength);
+    look.sweepDegrees = melee.FloatOr("sweepDegrees", look.sweepDegrees);
+    look.throwAt = melee.FloatOr("throwAt", look.throwAt);
     return look;
 }
 
@@ -230,8 +237,17 @@ std::shared_ptr<WeaponWeaponSO> WeaponTemplates::LoadConfigs(const engine::Resou
             continue;
         }
         const WeaponProjectileType kind = WeaponProjectileTypeFromAssetName(entry.name);
+        engine::Prefab weaponTemplate;
+        try {
+            weaponTemplate = Weapon(kind, channels, *json);
+        } catch (const std::exception& error) {
+            engine::Log::Error("The weapon config '" +
+                               engine::Resources::JsonFileOf(WeaponSO::AssetPath(entry.name)) +
+                               "' is not sound: " + error.what());
+            continue;
+        }
         if (std::shared_ptr<WeaponSO> config =
-                WeaponSO::FromJson(entry.name, *json, Weapon(kind, channels, *json))) {
+                WeaponSO::FromJson(entry.name, *json, std::move(weaponTemplate))) {
             configs->weaponSO.push_back(WeaponsSO{entry.value, std::move(config)});
         }
     }
