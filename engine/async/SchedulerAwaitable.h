@@ -38,12 +38,10 @@ public:
             }
             wait_->coroutine = detail::CoroutineOwner(handle);
             queue->Add(wait_);
-            const std::weak_ptr<detail::ScheduledWait> weak = wait_;
-            wait_->registration = token_.Register([weak] {
-                if (const auto wait = weak.lock()) {
-                    detail::SchedulerQueue::Cancel(*wait);
-                }
-            });
+            // The wait owns its registration, which goes before the wait does: a plain pointer
+            // (which std::function keeps without allocating) cannot outlive it.
+            detail::ScheduledWait* const wait = wait_.get();
+            wait_->registration = token_.Register([wait] { detail::SchedulerQueue::Cancel(*wait); });
             return true;
         }
 

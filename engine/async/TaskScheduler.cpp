@@ -2,12 +2,19 @@
 
 #include "engine/async/ScheduledWait.h"
 #include "engine/async/SchedulerQueue.h"
+#include "engine/async/WaitPool.h"
 
 #include <utility>
 
 namespace engine {
 
-TaskScheduler::TaskScheduler() : queue_(std::make_shared<detail::SchedulerQueue>()) {}
+TaskScheduler::TaskScheduler()
+    : queue_(std::make_shared<detail::SchedulerQueue>()), waits_(std::make_shared<detail::WaitPool>()) {}
+
+std::shared_ptr<detail::ScheduledWait> TaskScheduler::NewWait() const {
+    return std::allocate_shared<detail::ScheduledWait>(
+        detail::WaitPoolAllocator<detail::ScheduledWait>(waits_));
+}
 
 TaskScheduler::~TaskScheduler() {
     queue_->Close();
@@ -24,7 +31,7 @@ const TimeSnapshot& TaskScheduler::Now() const {
 }
 
 SchedulerAwaitable TaskScheduler::Delay(double seconds, TimeKind kind, CancellationToken token) {
-    auto wait = std::make_shared<detail::ScheduledWait>();
+    auto wait = NewWait();
     wait->condition = detail::ScheduledWait::Condition::Elapsed;
     wait->timeKind = kind;
     wait->seconds = seconds;
@@ -32,13 +39,13 @@ SchedulerAwaitable TaskScheduler::Delay(double seconds, TimeKind kind, Cancellat
 }
 
 SchedulerAwaitable TaskScheduler::NextFrame(CancellationToken token) {
-    auto wait = std::make_shared<detail::ScheduledWait>();
+    auto wait = NewWait();
     wait->condition = detail::ScheduledWait::Condition::NextFrame;
     return MakeAwaitable(std::move(wait), std::move(token));
 }
 
 SchedulerAwaitable TaskScheduler::WaitUntil(std::function<bool()> condition, CancellationToken token) {
-    auto wait = std::make_shared<detail::ScheduledWait>();
+    auto wait = NewWait();
     wait->condition = detail::ScheduledWait::Condition::Predicate;
     wait->predicate = std::move(condition);
     return MakeAwaitable(std::move(wait), std::move(token));
@@ -49,7 +56,7 @@ ScheduledCallback TaskScheduler::ScheduleCallback(double delay, TimeKind kind, s
     if (!callback || queue_->IsClosed() || token.IsCancellationRequested()) {
         return {};
     }
-    auto wait = std::make_shared<detail::ScheduledWait>();
+    auto wait = NewWait();
     wait->condition = detail::ScheduledWait::Condition::Elapsed;
     wait->timeKind = kind;
     wait->seconds = delay;

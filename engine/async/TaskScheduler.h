@@ -12,6 +12,10 @@
 
 namespace engine {
 
+namespace detail {
+class WaitPool;
+}
+
 // Resumes asynchronous tasks on the main loop. The world calls Tick once per frame, after the
 // frame's updates; every wait completes inside a Tick, in the order the waits were started.
 //
@@ -58,8 +62,10 @@ public:
 private:
     SchedulerAwaitable MakeAwaitable(std::shared_ptr<detail::ScheduledWait> wait,
                                      CancellationToken token) const;
+    std::shared_ptr<detail::ScheduledWait> NewWait() const;
 
     std::shared_ptr<detail::SchedulerQueue> queue_;
+    std::shared_ptr<detail::WaitPool> waits_;
 };
 
 } // namespace engine

@@ -22,6 +22,12 @@ public:
     void AddEdge(Vector2 a, Vector2 b);
 
     bool Empty() const { return Count() == 0; }
+    // Drops the shapes and keeps the room they took.
+    void Clear() {
+        circles_.clear();
+        polygons_.clear();
+        edges_.clear();
+    }
     std::size_t Count() const { return circles_.size() + polygons_.size() + edges_.size(); }
     template <class Fn> void ForEach(Fn&& fn) const {
         for (const b2CircleShape& s : circles_) {

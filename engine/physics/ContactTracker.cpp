@@ -111,10 +111,11 @@ void ContactTracker::BeginContact(b2Contact* contact) {
     const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
     // Before the solver has worked on the impact: the speed at which the two met.
     const Vector2 velocity = trigger ? Vector2{} : BodyVelocity(*b) - BodyVelocity(*a);
-    const auto [it, inserted] = index_.try_emplace(ColliderPairKey(*a, *b), 0u);
-    if (inserted) {
+    const std::uint64_t key = ColliderPairKey(*a, *b);
+    const std::uint32_t known = index_.Find(key);
+    if (known == PairIndex::kAbsent) {
         const std::uint32_t slot = Acquire();
-        it->second = slot;
+        index_.Insert(key, slot);
         Pair& pair = pairs_[slot];
         pair = Pair{};
         pair.first = a;
@@ -128,7 +129,7 @@ void ContactTracker::BeginContact(b2Contact* contact) {
         FindListeners(pair);
         return;
     }
-    Pair& pair = pairs_[it->second];
+    Pair& pair = pairs_[known];
     ++pair.touching;
     pair.contact = contact;
     FindListeners(pair); // a rebuilt collider may now ride another body
@@ -144,11 +145,10 @@ void ContactTracker::EndContact(b2Contact* contact) {
     if (a == nullptr || b == nullptr) {
         return;
     }
-    const auto it = index_.find(ColliderPairKey(*a, *b));
-    if (it == index_.end()) {
+    const std::uint32_t slot = index_.Find(ColliderPairKey(*a, *b));
+    if (slot == PairIndex::kAbsent) {
         return;
     }
-    const std::uint32_t slot = it->second;
     Pair& pair = pairs_[slot];
     if (pair.contact == contact) {
         pair.contact = nullptr;
@@ -176,7 +176,7 @@ void ContactTracker::Finish(std::uint32_t slot) {
         exit.trigger = pair.trigger;
         exits_.push_back(std::move(exit));
     }
-    index_.erase(ColliderPairKey(*pair.first, *pair.second));
+    index_.Erase(ColliderPairKey(*pair.first, *pair.second));
     pair = Pair{};
     free_.push_back(slot);
 }
@@ -205,7 +205,7 @@ void ContactTracker::EndUnresolvedHolds() {
 }
 
 bool ContactTracker::IsTouching(const Collider2D& a, const Collider2D& b) const {
-    return a.Id() != 0 && b.Id() != 0 && index_.contains(ColliderPairKey(a, b));
+    return a.Id() != 0 && b.Id() != 0 && index_.Contains(ColliderPairKey(a, b));
 }
 
 bool ContactTracker::TakeSnapshot(Pair& pair, Snapshot& out) const {

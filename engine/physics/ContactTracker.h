@@ -3,6 +3,8 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 
+#include "engine/physics/PairIndex.h"
+
 #include <box2d/box2d.h>
 
 #include <cstdint>
@@ -35,7 +37,7 @@ public:
     void Deliver();
 
     bool IsTouching(const Collider2D& a, const Collider2D& b) const;
-    int PairCount() const { return static_cast<int>(index_.size()); }
+    int PairCount() const { return static_cast<int>(index_.Size()); }
 
 private:
     struct Pair {
@@ -75,7 +77,7 @@ private:
 
     std::vector<Pair> pairs_;
     std::vector<std::uint32_t> free_;
-    std::unordered_map<std::uint64_t, std::uint32_t> index_;
+    PairIndex index_;
     std::vector<std::uint32_t> held_;
     std::vector<Exit> exits_;
     const Collider2D* rebuilding_ = nullptr;

@@ -86,7 +86,7 @@ b2PolygonShape QueryBox(Vector2 center, Vector2 size, float angleDegrees) {
 PhysicsSystem::PhysicsSystem(PhysicsSettings settings)
     : settings_(settings), filter_(std::make_unique<ContactFilter>(layers_)),
       tracker_(std::make_unique<ContactTracker>()), world_(std::make_unique<b2World>(ToB2(settings.gravity))),
-      queries_(std::make_unique<PhysicsQueries>(*world_)) {
+      queries_(std::make_unique<PhysicsQueries>(*world_)), shapes_(std::make_unique<ColliderShapes>()) {
     world_->SetContactFilter(filter_.get());
     world_->SetContactListener(tracker_.get());
     world_->SetAllowSleeping(settings_.allowSleeping);
@@ -511,7 +511,10 @@ void PhysicsSystem::Unplace(Collider2D& c, bool keepContacts) {
 }
 
 void PhysicsSystem::CreateShapes(Collider2D& c) {
-    ColliderShapes shapes;
+    // A collider that scales or moves on a body of another object is rebuilt every step: its
+    // shapes are built in the same storage each time.
+    ColliderShapes& shapes = *shapes_;
+    shapes.Clear();
     c.BuildShapes(c.frame_, shapes);
     b2FixtureDef def;
     // Triggers add no mass; solid shapes only place the centre of mass (see Rigidbody2D::Mass).

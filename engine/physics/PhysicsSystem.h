@@ -19,6 +19,7 @@ class b2World;
 namespace engine {
 
 class Collider2D;
+class ColliderShapes;
 class ContactFilter;
 class ContactTracker;
 class GameObject;
@@ -172,6 +173,7 @@ private:
     std::unique_ptr<ContactTracker> tracker_;
     std::unique_ptr<b2World> world_;
     std::unique_ptr<PhysicsQueries> queries_;
+    std::unique_ptr<ColliderShapes> shapes_; // scratch of CreateShapes
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
     std::vector<Collider2D*> underBody_; // colliders on a child object of their body's object

@@ -142,7 +142,7 @@ TEST_F(DesktopInputTest, TheMouseIsTheTouchScreenAndItsClicksPressButtons) {
 }
 
 TEST_F(DesktopInputTest, AControllersLeftStickFeedsMovePastItsDeadZone) {
-    const auto axis = [this](SDL_GameControllerAxis which, Sint16 value) {
+    const auto axis = [](SDL_GameControllerAxis which, Sint16 value) {
         SDL_Event e{};
         e.type = SDL_CONTROLLERAXISMOTION;
         e.caxis.axis = static_cast<Uint8>(which);
