@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the layout of the sources, builds with the sanitizers on and
-# runs every test with GCC and again with clang, then a short benchmark pass.
+# runs every test with GCC and again with clang, then a few seconds of each fuzz target and a short
+# benchmark pass.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -11,4 +12,5 @@ for preset in asan clang-asan; do
     cmake --build --preset "$preset"
     ctest --preset "$preset"
 done
+bash scripts/fuzz.sh
 bash scripts/bench.sh --short

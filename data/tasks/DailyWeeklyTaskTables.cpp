@@ -36,19 +36,23 @@ DailyWeeklyTaskTables DailyWeeklyTaskTables::Load(const engine::Resources& resou
         return {};
     }
     try {
-        const engine::JsonValue tables(*read.json);
-        DailyWeeklyTaskTables loaded;
-        loaded.persistentDailyTasks = ReadList(tables, "persistentDailyTasks");
-        loaded.persistentWeeklyTasks = ReadList(tables, "persistentWeeklyTasks");
-        loaded.possibleDailyTasks = ReadList(tables, "possibleDailyTasks");
-        loaded.possibleWeeklyTasks = ReadList(tables, "possibleWeeklyTasks");
-        return loaded;
+        return FromJson(*read.json);
     } catch (const std::exception& error) {
         engine::Log::Error("Daily and weekly tasks: the task tables in '" +
                            engine::Resources::JsonFileOf(kResourcePath) +
                            "' cannot be read: " + error.what());
         return {};
     }
+}
+
+DailyWeeklyTaskTables DailyWeeklyTaskTables::FromJson(const nlohmann::json& json) {
+    const engine::JsonValue tables(json);
+    DailyWeeklyTaskTables loaded;
+    loaded.persistentDailyTasks = ReadList(tables, "persistentDailyTasks");
+    loaded.persistentWeeklyTasks = ReadList(tables, "persistentWeeklyTasks");
+    loaded.possibleDailyTasks = ReadList(tables, "possibleDailyTasks");
+    loaded.possibleWeeklyTasks = ReadList(tables, "possibleWeeklyTasks");
+    return loaded;
 }
 
 } // namespace vexium

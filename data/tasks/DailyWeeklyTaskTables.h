@@ -21,6 +21,8 @@ struct DailyWeeklyTaskTables {
     // The tables of the resource; all four empty, with an error logged, when it is missing or holds an
     // entry that cannot be read.
     static DailyWeeklyTaskTables Load(const engine::Resources& resources);
+    // Throws engine::JsonFieldError naming a missing or bad field.
+    static DailyWeeklyTaskTables FromJson(const nlohmann::json& json);
 };
 
 } // namespace vexium
