@@ -126,7 +126,7 @@ engine::Routine EnemyPlacement::PlaceWhenTheRunStands() {
     vexium::EnemyChannels channels;
     channels.enemyDied =
         loot != nullptr ? loot->EnemyDiedChannel() : std::make_shared<vexium::EventEnemyDied>();
-    channels.eventWorldText = std::make_shared<vexium::EventWorldText>();
+    channels.eventWorldText = assets_ ? assets_->eventWorldText : std::make_shared<vexium::EventWorldText>();
     channels.bossBarEvent = std::make_shared<vexium::EventBossBar>();
 
     int total = 0;

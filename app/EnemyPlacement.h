@@ -5,7 +5,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
+#include "flow/GameAssets.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,7 +43,9 @@ public:
     // Within the pistol's reach and inside the portrait view round the hero.
     static constexpr float RingRadius = 2.4f;
 
-    explicit EnemyPlacement(std::vector<EnemyPlacementOrder> orders) : orders_(std::move(orders)) {}
+    // The enemies show their texts over the game's own channel, as spawned ones do.
+    EnemyPlacement(std::vector<EnemyPlacementOrder> orders, std::shared_ptr<const vexium::GameAssets> assets)
+        : orders_(std::move(orders)), assets_(std::move(assets)) {}
 
 protected:
     void Start() override;
@@ -53,6 +57,7 @@ private:
     void OnEnemyDied(const vexium::EnemyDiedEvent& died);
 
     std::vector<EnemyPlacementOrder> orders_;
+    std::shared_ptr<const vexium::GameAssets> assets_;
     vexium::ListenerToken token_;
     int placed_ = 0;
     int died_ = 0;

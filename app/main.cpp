@@ -11,6 +11,7 @@
 #include "engine/desktop/OffscreenShot.h"
 #include "engine/device/Device.h"
 #include "engine/platform/InputScript.h"
+#include "flow/GameAssets.h"
 #include "flow/GameDataFiles.h"
 #include "flow/GameInstaller.h"
 
@@ -71,14 +72,14 @@ int main(int argc, char** argv) {
         window.statusLine = app.GetWorld().System<engine::Device>().IsDevelopmentBuild();
         app.SetFrontEnd(engine::desktop::DesktopFrontEnd::Open(app.GetWorld(), std::move(window)));
     }
-    vexium::InstallGame(app.GetWorld());
+    const std::shared_ptr<const vexium::GameAssets> assets = vexium::InstallGame(app.GetWorld());
     if (run.options.startRun) {
         app.GetWorld().CreateGameObject("RunCommand").AddComponent<vexium_app::RunCommand>(run.options);
     }
     if (!placement.orders.empty()) {
         app.GetWorld()
             .CreateGameObject("EnemyPlacement")
-            .AddComponent<vexium_app::EnemyPlacement>(placement.orders);
+            .AddComponent<vexium_app::EnemyPlacement>(placement.orders, assets);
     }
     app.SetScriptedInput(std::move(script.events));
     const int exitCode = app.Run();
