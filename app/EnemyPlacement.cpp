@@ -10,6 +10,8 @@
 #include "enemies/EnemyPrefabFactory.h"
 #include "enemies/EnemyTemplateLibrary.h"
 #include "enemies/events/EnemyDiedEvent.h"
+#include "enemies/events/EnemyReleasedEvent.h"
+#include "enemies/events/EnemySpawnedEvent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
@@ -165,9 +167,11 @@ void EnemyPlacement::Place(vexium::EnemyController& enemy) {
     enemy.OnRelease.AddListener(*taken, [taken](vexium::EnemyController&, vexium::EnemyController& released) {
         released.OnRelease.RemoveListener(*taken);
         released.GetGameObject().SetActive(false);
+        vexium::PubSubService::Publish(vexium::EnemyReleasedEvent(released));
     });
     enemy.AttachedEnemyDamageable()->SetInformation(nullptr, false);
     enemy.InitializeEnemy(nullptr);
+    vexium::PubSubService::Publish(vexium::EnemySpawnedEvent(enemy));
     ++placed_;
 }
 

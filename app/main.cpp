@@ -1,3 +1,4 @@
+#include "CheatsPanel.h"
 #include "EnemyPlacement.h"
 #include "RunCommand.h"
 
@@ -19,7 +20,8 @@
 
 namespace {
 std::string Usage() {
-    return engine::LaunchUsage("vexium") + vexium_app::RunOptionsUsage() + vexium_app::EnemyPlacementUsage();
+    return engine::LaunchUsage("vexium") + vexium_app::RunOptionsUsage() + vexium_app::EnemyPlacementUsage() +
+           vexium_app::DebugPanelUsage();
 }
 
 int BadArguments(const std::string& message) {
@@ -30,7 +32,8 @@ int BadArguments(const std::string& message) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const vexium_app::EnemyPlacementParseResult placement = vexium_app::ParseEnemyPlacement(args);
+    const vexium_app::DebugPanelParseResult debugPanel = vexium_app::ParseDebugPanelOption(args);
+    const vexium_app::EnemyPlacementParseResult placement = vexium_app::ParseEnemyPlacement(debugPanel.rest);
     if (!placement.error.empty()) {
         return BadArguments(placement.error);
     }
@@ -70,7 +73,14 @@ int main(int argc, char** argv) {
         engine::desktop::DesktopOptions window;
         window.screenshot = parsed.options.screenshot;
         window.statusLine = app.GetWorld().System<engine::Device>().IsDevelopmentBuild();
-        app.SetFrontEnd(engine::desktop::DesktopFrontEnd::Open(app.GetWorld(), std::move(window)));
+        std::unique_ptr<engine::desktop::DesktopFrontEnd> frontEnd =
+            engine::desktop::DesktopFrontEnd::Open(app.GetWorld(), std::move(window));
+        // A developer tool: never in a release build unless asked for.
+        if (frontEnd != nullptr &&
+            (debugPanel.requested || app.GetWorld().System<engine::Device>().IsDevelopmentBuild())) {
+            frontEnd->SetDebugPanel(std::make_unique<vexium_app::CheatsPanel>());
+        }
+        app.SetFrontEnd(std::move(frontEnd));
     }
     const std::shared_ptr<const vexium::GameAssets> assets = vexium::InstallGame(app.GetWorld());
     if (run.options.startRun) {

@@ -218,12 +218,15 @@ void AddInitializeManager(engine::World& world, const GameAssets& assets, Servic
     fpsCanvas.AddComponent<engine::Canvas>();
     engine::GameObject& fpsText = engine::CreateUiObject(world, "FpsText", &fpsCanvas.GetTransform());
     engine::RectTransform& fpsRect = engine::EnsureRectTransform(fpsText);
-    fpsRect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
-    fpsRect.SetPivot({1.0f, 1.0f});
-    fpsRect.SetAnchoredPosition({-8.0f, -8.0f});
-    fpsRect.SetSizeDelta({120.0f, 40.0f});
+    // The lower left corner, clear of the run's counters and buttons.
+    fpsRect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    fpsRect.SetPivot({0.0f, 0.0f});
+    fpsRect.SetAnchoredPosition({8.0f, 8.0f});
+    fpsRect.SetSizeDelta({120.0f, 30.0f});
     engine::Text& fpsLabel = fpsText.AddComponent<engine::Text>();
-    fpsLabel.SetAlignment(engine::TextAlignment::UpperRight);
+    fpsLabel.SetAlignment(engine::TextAlignment::LowerLeft);
+    fpsLabel.SetFontSize(20.0f);
+    fpsLabel.SetColor({1.0f, 1.0f, 1.0f, 0.6f});
     fpsLabel.SetRaycastTarget(false);
     fpsCanvas.AddComponent<FpsTracker>().SetFpsText(fpsLabel);
     manager.SetFpsCanvas(fpsCanvas);

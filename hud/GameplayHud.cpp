@@ -13,6 +13,7 @@
 #include "hud/HudWidgets.h"
 #include "hud/Joystick.h"
 #include "hud/PauseUI.h"
+#include "hud/TooltipWidgets.h"
 #include "popups/PiggyBankGameplay.h"
 #include "popups/RewardPopUpReward.h"
 #include "tutorial/TutorialStagesController.h"
@@ -171,6 +172,10 @@ void BuildPauseMenu(engine::World& world, engine::Transform& hud, PauseUI& pause
                                world, "GiveUpButton", panel, {{0.5f, 0.0f}, {0.0f, 140.0f}, {600.0f, 140.0f}},
                                kWarnButton, "Give up", Calling(pause, &PauseUI::OpenExitPrompt))
                                .GetGameObject();
+    // The run's gains: their list fills "Gains" with entries that share the tooltip, which stands
+    // over the rest of the panel.
+    hud_widgets::Group(world, "Gains", panel, {{0.5f, 1.0f}, {0.0f, -480.0f}, {760.0f, 230.0f}});
+    BuildAugmentOrFatalityTooltip(world, panel);
 
     engine::GameObject& prompt = Hidden(hud_widgets::Cover(world, "ExitPrompt", root));
     engine::Transform& promptRoot = prompt.GetTransform();

@@ -16,13 +16,13 @@ namespace {
 
 // Over the counters and buttons of the HUD, under its screens.
 constexpr int kArrowsSortingOrder = 5;
-constexpr float kArrowPixels = 56.0f;
+constexpr float kArrowSize = 90.0f;
 
 engine::Prefab MarkerTemplate() {
     return engine::Prefab("OutOfBoundsMarker", [](engine::GameObject& root) {
         engine::RectTransform& rect = engine::EnsureRectTransform(root);
         rect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
-        rect.SetSizeDelta({kArrowPixels, kArrowPixels});
+        rect.SetSizeDelta({kArrowSize, kArrowSize});
         engine::Image& image = root.AddComponent<engine::Image>();
         image.SetSpriteId("Arrow");
         image.SetRaycastTarget(false);

@@ -3,18 +3,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiQueries.h"
 #include "hud/AugmentOrFatalityTooltip.h"
 #include "hud/AugmentTooltipCaller.h"
 #include "hud/FatalityTooltipCaller.h"
 #include "hud/FatalityTooltipDescription.h"
+#include "hud/HudWidgets.h"
 #include "rewards/AugmentStatsText.h"
 #include "rewards/AugmentView.h"
 #include "rewards/FatalityGrid.h"
 
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace vexium {
@@ -27,87 +27,60 @@ constexpr engine::Vector2 kFatalityEntrySize{250.0f, 120.0f};
 // Above the entry: far enough for the tooltip to clear it, and half a tooltip to either side.
 constexpr float kPlaceAbove = 210.0f;
 constexpr float kPlaceAside = 170.0f;
-constexpr engine::Color kTooltipBackground{0.08f, 0.09f, 0.13f, 0.95f};
+constexpr engine::Color kTooltipBackground{0.08f, 0.09f, 0.13f, 1.0f};
 constexpr engine::Color kDescriptionColor{0.85f, 0.87f, 0.9f, 1.0f};
-
-engine::RectTransform& Place(engine::GameObject& object, engine::Vector2 position, engine::Vector2 size) {
-    engine::RectTransform& rect = engine::EnsureRectTransform(object);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
-}
-
-engine::Text& Label(engine::World& world, const char* name, engine::Transform& parent,
-                    engine::Vector2 position, engine::Vector2 size, float fontSize,
-                    engine::TextAlignment alignment) {
-    engine::GameObject& object = engine::CreateUiObject(world, name, &parent);
-    Place(object, position, size);
-    engine::Text& text = object.AddComponent<engine::Text>();
-    text.SetFontSize(fontSize);
-    text.SetAlignment(alignment);
-    text.SetRaycastTarget(false);
-    return text;
-}
 
 // The tooltip's three places under an entry.
 void AddPlacePoints(engine::World& world, engine::GameObject& entry, TooltipCaller& caller) {
-    const auto point = [&world, &entry](const char* name, float x) -> engine::GameObject& {
-        engine::GameObject& object = engine::CreateUiObject(world, name, &entry.GetTransform());
-        Place(object, {x, kPlaceAbove}, {1.0f, 1.0f});
-        return object;
+    engine::Transform& parent = entry.GetTransform();
+    const auto point = [&world, &parent](const char* name, float x) -> engine::GameObject& {
+        return hud_widgets::Group(world, name, parent, {{0.5f, 0.5f}, {x, kPlaceAbove}, {1.0f, 1.0f}});
     };
     caller.SetPlacePoints(point("PlacePoint", 0.0f), point("PlacePointLeft", -kPlaceAside),
                           point("PlacePointRight", kPlaceAside));
 }
 
+// An entry's picture, switched off until its parts are in place.
 engine::GameObject& Entry(engine::World& world, engine::Transform& parent, const std::string& name,
                           engine::Vector2 position, engine::Vector2 size, const std::string& sprite,
                           engine::Color color) {
-    engine::GameObject& entry = engine::CreateUiObject(world, name, &parent);
+    engine::GameObject& entry =
+        hud_widgets::Picture(world, name, parent, {{0.5f, 0.5f}, position, size}, color, sprite)
+            .GetGameObject();
     entry.SetActive(false);
-    Place(entry, position, size);
-    engine::Image& picture = entry.AddComponent<engine::Image>();
-    picture.SetSpriteId(sprite);
-    picture.SetColor(color);
     return entry;
 }
 
 } // namespace
 
 AugmentOrFatalityTooltip& BuildAugmentOrFatalityTooltip(engine::World& world, engine::Transform& parent) {
-    engine::GameObject& root = engine::CreateUiObject(world, "AugmentOrFatalityTooltip", &parent);
-    root.SetActive(false);
-    Place(root, {}, kTooltipSize);
-    engine::Image& background = root.AddComponent<engine::Image>();
-    background.SetColor(kTooltipBackground);
-    // The finger that holds an entry is over the tooltip's place, never over the tooltip itself.
+    engine::Image& background = hud_widgets::Picture(world, "AugmentOrFatalityTooltip", parent,
+                                                     {{0.5f, 0.5f}, {}, kTooltipSize}, kTooltipBackground);
+    // The finger that holds an entry is over the entry, never over the tooltip.
     background.SetRaycastTarget(false);
+    engine::GameObject& root = background.GetGameObject();
+    root.SetActive(false);
     engine::Transform& tooltip = root.GetTransform();
 
-    const auto block = [&world, &tooltip](const char* name) -> engine::GameObject& {
-        engine::GameObject& object = engine::CreateUiObject(world, name, &tooltip);
-        engine::EnsureRectTransform(object).StretchToParent();
-        return object;
+    const auto block = [&world, &tooltip](const char* name, const char* title, const char* body) {
+        engine::GameObject& object = hud_widgets::Cover(world, name, tooltip);
+        engine::Transform& holder = object.GetTransform();
+        engine::Text& heading = hud_widgets::Label(
+            world, title, holder, {{0.5f, 1.0f}, {0.0f, -20.0f}, {420.0f, 60.0f}}, "", 44.0f);
+        engine::Text& text =
+            hud_widgets::Label(world, body, holder, {{0.5f, 1.0f}, {0.0f, -90.0f}, {420.0f, 140.0f}}, "",
+                               30.0f, engine::TextAlignment::UpperCenter);
+        text.SetColor(kDescriptionColor);
+        return std::make_tuple(&object, &heading, &text);
     };
-    engine::GameObject& augmentBlock = block("AugmentStatsText");
-    engine::Text& augmentName = Label(world, "AugmentName", augmentBlock.GetTransform(), {0.0f, 80.0f},
-                                      {420.0f, 60.0f}, 44.0f, engine::TextAlignment::MiddleCenter);
-    engine::Text& augmentDescription =
-        Label(world, "AugmentDescription", augmentBlock.GetTransform(), {0.0f, -30.0f}, {420.0f, 150.0f},
-              30.0f, engine::TextAlignment::UpperCenter);
-    augmentDescription.SetColor(kDescriptionColor);
-    AugmentStatsText& augmentText = augmentBlock.AddComponent<AugmentStatsText>();
-    augmentText.SetTexts(augmentName, augmentDescription);
-
-    engine::GameObject& fatalityBlock = block("FatalityTooltipDescription");
-    engine::Text& fatalityName = Label(world, "FatalityName", fatalityBlock.GetTransform(), {0.0f, 80.0f},
-                                       {420.0f, 60.0f}, 44.0f, engine::TextAlignment::MiddleCenter);
-    engine::Text& fatalityDescription =
-        Label(world, "FatalityDescription", fatalityBlock.GetTransform(), {0.0f, -30.0f}, {420.0f, 150.0f},
-              30.0f, engine::TextAlignment::UpperCenter);
-    fatalityDescription.SetColor(kDescriptionColor);
-    FatalityTooltipDescription& fatalityText = fatalityBlock.AddComponent<FatalityTooltipDescription>();
-    fatalityText.SetTexts(fatalityName, fatalityDescription);
+    const auto [augmentBlock, augmentName, augmentDescription] =
+        block("AugmentStatsText", "AugmentName", "AugmentDescription");
+    AugmentStatsText& augmentText = augmentBlock->AddComponent<AugmentStatsText>();
+    augmentText.SetTexts(*augmentName, *augmentDescription);
+    const auto [fatalityBlock, fatalityName, fatalityDescription] =
+        block("FatalityTooltipDescription", "FatalityName", "FatalityDescription");
+    FatalityTooltipDescription& fatalityText = fatalityBlock->AddComponent<FatalityTooltipDescription>();
+    fatalityText.SetTexts(*fatalityName, *fatalityDescription);
 
     AugmentOrFatalityTooltip& shared = root.AddComponent<AugmentOrFatalityTooltip>();
     shared.SetBlocks(augmentText, fatalityText);

@@ -81,7 +81,23 @@ std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::Open(World& world, DesktopOpti
 DesktopFrontEnd::DesktopFrontEnd(World& world, DesktopOptions options)
     : world_(world), options_(std::move(options)) {}
 
+void DesktopFrontEnd::SetDebugPanel(std::unique_ptr<DebugPanel> panel) {
+    debugPanel_ = std::move(panel);
+    if (debugPanel_ == nullptr) {
+        overlay_.reset();
+        return;
+    }
+    if (overlay_ == nullptr) {
+        overlay_ = ImGuiOverlay::Create(window_->Window(), window_->Renderer());
+    }
+}
+
+bool DesktopFrontEnd::DebugPanelOpen() {
+    return debugPanel_ != nullptr && overlay_ != nullptr && debugPanel_->IsOpen(world_);
+}
+
 DesktopFrontEnd::~DesktopFrontEnd() {
+    overlay_.reset();
     // What the world holds of this front end goes first: it points at the devices closed below.
     if (input_ != nullptr) {
         if (InputSystem* input = world_.FindSystem<InputSystem>()) {
@@ -163,9 +179,19 @@ void DesktopFrontEnd::TakeEvent(World& world, const SDL_Event& event) {
             options_.statusLine = !options_.statusLine;
             return;
         }
+        if (event.key.keysym.sym == SDLK_F1 && debugPanel_ != nullptr) {
+            if (event.key.repeat == 0) {
+                debugPanel_->Toggle(world);
+            }
+            return;
+        }
         break;
     default:
         break;
+    }
+    // The open panel takes what it wants of the pointer and the keys before the game does.
+    if (DebugPanelOpen() && overlay_->Take(event)) {
+        return;
     }
     if (controllers_.Take(event)) {
         return;
@@ -202,6 +228,9 @@ void DesktopFrontEnd::EndFrame(World& world) {
     SDL_Renderer* renderer = window_->BeginFrame();
     lastFrame_ = painter_->Paint(world, renderer, window_->PixelHeight(),
                                  options_.statusLine ? StatusLine(world) : std::string());
+    if (DebugPanelOpen()) {
+        overlay_->Draw(renderer, [this, &world] { debugPanel_->Build(world); });
+    }
     window_->Present();
     ++framesDrawn_;
 }

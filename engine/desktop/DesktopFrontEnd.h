@@ -2,8 +2,10 @@
 
 #include "engine/app/FrontEnd.h"
 #include "engine/desktop/Controllers.h"
+#include "engine/desktop/DebugPanel.h"
 #include "engine/desktop/DesktopWindow.h"
 #include "engine/desktop/FramePainter.h"
+#include "engine/desktop/ImGuiOverlay.h"
 #include "engine/desktop/MixerAudio.h"
 #include "engine/desktop/SdlSession.h"
 
@@ -29,9 +31,9 @@ struct DesktopOptions {
 
 // The engine's desktop backend: the world in a real window, drawn through its cameras with the
 // interface on top, fed by keyboard, mouse and game controllers, and sounding through the mixer.
-// F11 toggles full screen; F3 the status line. It installs its input feeder, device and audio
-// backends into the world when it opens and takes them out again when it goes, so it must go
-// before the world does.
+// F11 toggles full screen; F3 the status line; F1 the developer panel, when one is set. It installs its input
+// feeder, device and audio backends into the world when it opens and takes them out again when it goes, so it
+// must go before the world does.
 class DesktopFrontEnd : public FrontEnd {
 public:
     // Empty, with a log line saying why, when there is no display to open a window on.
@@ -54,6 +56,10 @@ public:
     // Null when the machine has no sound.
     MixerAudio* Audio() const { return audio_; }
     bool StatusLineShown() const { return options_.statusLine; }
+    // The developer panel F1 opens and closes; drawn over the game while it is open. Null takes it
+    // away.
+    void SetDebugPanel(std::unique_ptr<DebugPanel> panel);
+    bool DebugPanelOpen();
     int FramesDrawn() const { return framesDrawn_; }
 
 private:
@@ -69,6 +75,9 @@ private:
     std::unique_ptr<DesktopWindow> window_;
     std::unique_ptr<MixerDevice> mixer_;
     std::unique_ptr<FramePainter> painter_;
+    std::unique_ptr<DebugPanel> debugPanel_;
+    // After the window: it draws with the window's renderer and goes first.
+    std::unique_ptr<ImGuiOverlay> overlay_;
     Controllers controllers_;
     DesktopInput* input_ = nullptr; // owned by the world's input system
     MixerAudio* audio_ = nullptr;   // owned by the world's audio system

@@ -22,6 +22,7 @@ public:
     ~DesktopWindow();
 
     SDL_Window* Window() const { return window_.get(); }
+    SDL_Renderer* Renderer() const { return renderer_.get(); }
     // The drawing area in pixels (more than the window's points on a high-density display).
     int PixelWidth() const;
     int PixelHeight() const;
