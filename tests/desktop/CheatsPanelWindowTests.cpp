@@ -5,25 +5,17 @@
 #include "GameWindow.h"
 
 #include "core/SaveTestSupport.h"
-#include "data/hub/DataController.h"
-#include "engine/app/Application.h"
-#include "engine/app/LaunchOptions.h"
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
 #include "engine/desktop/DesktopFrontEnd.h"
 #include "engine/desktop/PngFile.h"
 #include "engine/platform/Log.h"
 #include "flow/GameAssets.h"
-#include "flow/GameInstaller.h"
-#include "flow/StartupTestSupport.h"
 #include "hud/Cheats.h"
-#include "tutorial/TutorialPhraseService.h"
 
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <cstdlib>
-#include <functional>
 #include <string>
 
 using namespace vexium;

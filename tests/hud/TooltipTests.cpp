@@ -21,6 +21,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,15 @@ protected:
     static std::shared_ptr<const FatalityCardsConfigSo> Rampage() {
         return std::make_shared<const FatalityCardsConfigSo>(FatalityType::Rampage, "Invincible for a while");
     }
-    engine::Text& TextOf(const char* name) { return *engine::FindUi<engine::Text>(World(), name, true); }
+    // A text of this test's tooltip (the run's pause panel has a tooltip of its own).
+    engine::Text& TextOf(const std::string& name) {
+        for (engine::Text* const text : tooltip_->GetComponentsInChildren<engine::Text>(true)) {
+            if (text->GetGameObject().Name() == name) {
+                return *text;
+            }
+        }
+        throw std::runtime_error("the tooltip has no text " + name);
+    }
     // Which of its three places the caller chose.
     static Place PlaceOf(const TooltipCaller& caller) {
         const std::string name = caller.PlacePointToUse()->Name();
