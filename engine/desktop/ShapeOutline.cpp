@@ -48,8 +48,9 @@ std::vector<Vector2> Build(LookShape shape) {
         return {{-t, -0.5f}, {t, -0.5f}, {t, -t}, {0.5f, -t}, {0.5f, t},   {t, t},
                 {t, 0.5f},   {-t, 0.5f}, {-t, t}, {-0.5f, t}, {-0.5f, -t}, {-t, -t}};
     }
-    case LookShape::Arrow: // points along +x, the way a moving thing faces
-        return {{-0.5f, -0.35f}, {0.15f, -0.35f}, {0.5f, 0.0f}, {0.15f, 0.35f}, {-0.5f, 0.35f}};
+    case LookShape::Arrow: // points along +y: the game's pictures face up, and a moving thing's
+                           // rotation turns up towards where it goes
+        return {{-0.35f, -0.5f}, {0.35f, -0.5f}, {0.35f, 0.15f}, {0.0f, 0.5f}, {-0.35f, 0.15f}};
     }
     return {};
 }
