@@ -8,8 +8,11 @@
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyStatsController.h"
 #include "enemies/EnemyStatsFormulas.h"
+#include "enemies/EnemyVisualPartsContainer.h"
+#include "enemies/effects/EnemyEffectsControl.h"
 #include "enemies/events/EnemyDiedEvent.h"
 #include "enemies/events/GotProjectileDamageEvent.h"
+#include "enemies/movement/EnemyMovementController.h"
 #include "engine/physics/Collider2D.h"
 #include "flow/GameManager.h"
 #include "flow/GameMode.h"
@@ -33,6 +36,12 @@ void EnemyDamageable::SetParts(EnemyStatsController* enemyStats, EnemyController
     eliteHpBar_.Reset(eliteHpBar);
 }
 
+void EnemyDamageable::SetEffectsAndMovement(EnemyEffectsControl* effectsControl,
+                                            EnemyMovementController* enemyMovement) {
+    effectsControl_.Reset(effectsControl);
+    enemyMovement_.Reset(enemyMovement);
+}
+
 void EnemyDamageable::SetInformation(std::shared_ptr<const EnemyConfig> enemyConfig, bool isLastBoss) {
     enemyConfig_ = std::move(enemyConfig);
     isLastBoss_ = isLastBoss;
@@ -44,6 +53,10 @@ EnemyType EnemyDamageable::AttachedEnemyType() const {
 }
 
 void EnemyDamageable::InitializeOnEnable() {
+    if (EnemyEffectsControl* const effects = effectsControl_.Get()) {
+        const EnemyController* const controller = enemyController_.Get();
+        effects->Initialize(*this, controller != nullptr ? controller->VisualPartsContainer() : nullptr);
+    }
     SetIsAttacking(false);
     SetHasBeenFrozen(false);
 
@@ -144,10 +157,21 @@ void EnemyDamageable::TakeOuterDamage(int dmg, std::string_view effect, WorldTex
     GetDamage(dmg, false, effect, wtp);
 }
 
-void EnemyDamageable::TakeOuterDamage(int dmg, bool isCrit, bool /*isKnockBack*/, std::string_view effect,
+void EnemyDamageable::TakeOuterDamage(int dmg, bool isCrit, bool isKnockBack, std::string_view effect,
                                       WorldTextType wtp) {
-    // The knock-back (for all but bosses and mini-bosses) joins with the enemy's movement.
+    if (isKnockBack) {
+        KnockBack();
+    }
     GetDamage(dmg, isCrit, effect, wtp);
+}
+
+void EnemyDamageable::KnockBack() {
+    if (BossMiniBossEnemy()) {
+        return;
+    }
+    if (EnemyMovementController* const movement = enemyMovement_.Get()) {
+        movement->TriggerKnockBack();
+    }
 }
 
 void EnemyDamageable::TakeOuterMaxHpPercentDamage(float damagePercent, WorldTextType wtp) {
@@ -155,7 +179,21 @@ void EnemyDamageable::TakeOuterMaxHpPercentDamage(float damagePercent, WorldText
 }
 
 void EnemyDamageable::OnTriggerEnter2D(engine::Collider2D& other) {
-    // Walls and the shooting range turn a wandering shooter away; that joins with the enemy's movement.
+    if (other.CompareTag(ColliderTags::Obstacle) || other.CompareTag(ColliderTags::ShootRange) ||
+        other.CompareTag(ColliderTags::LevelBorders) || other.CompareTag(ColliderTags::SoftObstacle)) {
+        EnemyMovementController* const movement = enemyMovement_.Get();
+        if (movement != nullptr && movement->IsRangedController()) {
+            // Away from a wall's nearest point, so a long wall turns the enemy back rather than along
+            // it; away from the middle of a range.
+            const engine::Vector3 own = GetTransform().Position();
+            const engine::Vector2 touched =
+                other.IsTrigger()
+                    ? engine::Vector2{other.GetTransform().Position().x, other.GetTransform().Position().y}
+                    : other.ClosestPoint({own.x, own.y});
+            movement->TriggerWander({touched.x, touched.y, 0.0f});
+        }
+        return;
+    }
     if (!other.CompareTag(ColliderTags::Projectile)) {
         return;
     }
@@ -167,7 +205,9 @@ void EnemyDamageable::OnTriggerEnter2D(engine::Collider2D& other) {
 void EnemyDamageable::OnProjectileContact(ProjectileController& projectile) {
     // The bullet settles this hit first, whichever side of the contact is told first.
     projectile.ResolveHit(GetGameObject());
-    // A knocking bullet's push joins with the enemy's movement.
+    if (projectile.IsKnockBack()) {
+        KnockBack();
+    }
     const bool fakeBullet = projectile.FakeBullet();
     const int dmg = projectile.Dmg();
     if (!projectile.IsCloneBullet()) {

@@ -21,6 +21,8 @@ namespace vexium {
 
 struct EnemyConfig;
 class EnemyController;
+class EnemyEffectsControl;
+class EnemyMovementController;
 class EnemyStatsController;
 class ProjectileController;
 
@@ -44,6 +46,10 @@ public:
         bossBarEvent_ = std::move(bossBarEvent);
     }
     void SetUnavailableToKillByEvents(bool unavailable) { unavailableToKillByEvents_ = unavailable; }
+    // The enemy's status effects (live from the start of each initialisation) and its movement,
+    // which knock-backs and wall contacts reach; either may be absent.
+    void SetEffectsAndMovement(EnemyEffectsControl* effectsControl, EnemyMovementController* enemyMovement);
+    EnemyEffectsControl* EffectsControl() const { return effectsControl_.Get(); }
 
     // The spawn entry and the last-boss flag of this life; the pool gives them before the
     // initialisation.
@@ -95,6 +101,8 @@ protected:
 
 private:
     void OnProjectileContact(ProjectileController& projectile);
+    // Knocks the enemy back unless it is a boss or a mini-boss or cannot move.
+    void KnockBack();
     void HandleEnemyDeath();
     void HandleDeath(KilledEnemyType killedEnemyType);
     KilledEnemyType ClassifyKill() const;
@@ -114,6 +122,8 @@ private:
     engine::Ref<engine::Animator> animator_;
     engine::Ref<engine::CircleCollider2D> damageableCollider_;
     engine::Ref<engine::GameObject> eliteHpBar_;
+    engine::Ref<EnemyEffectsControl> effectsControl_;
+    engine::Ref<EnemyMovementController> enemyMovement_;
     std::shared_ptr<EventBossBar> bossBarEvent_;
     bool unavailableToKillByEvents_ = false;
     bool bindedAnimator_ = false;

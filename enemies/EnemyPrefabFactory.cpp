@@ -8,6 +8,11 @@
 #include "enemies/EnemyDamageable.h"
 #include "enemies/EnemyStatsController.h"
 #include "enemies/EnemyVisualPartsContainer.h"
+#include "enemies/effects/EnemyEffectsControl.h"
+#include "enemies/movement/EnemyMovementController.h"
+#include "enemies/movement/HeadyController.h"
+#include "enemies/movement/RangedEnemyMovementController.h"
+#include "enemies/navigation/RaycastMovementNavigation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -16,6 +21,8 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vexium {
 
@@ -39,14 +46,31 @@ EnemyDamageable& AddDamageable(engine::GameObject& hitBox, EnemyDamageableKind k
     return hitBox.AddComponent<EnemyDamageable>();
 }
 
+EnemyMovementController* AddMovement(engine::GameObject& root, EnemyMovementKind kind) {
+    switch (kind) {
+    case EnemyMovementKind::Chase:
+        return &root.AddComponent<EnemyMovementController>();
+    case EnemyMovementKind::Wander:
+        return &root.AddComponent<RangedEnemyMovementController>();
+    case EnemyMovementKind::None:
+        break;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 engine::Prefab EnemyPrefabFactory::Make(const EnemyTemplate& enemyTemplate, const EnemyChannels& channels,
                                         PartsHook addParts) {
     return engine::Prefab(std::string(enemyTemplate.sprite), [enemyTemplate, channels,
                                                               addParts](engine::GameObject& root) {
+        root.SetLayer(GamePhysicsLayers::EnemyBody);
         engine::Rigidbody2D& body = root.AddComponent<engine::Rigidbody2D>();
-        body.SetBodyType(engine::RigidbodyType2D::Kinematic);
+        body.SetBodyType(engine::RigidbodyType2D::Dynamic);
+        body.SetGravityScale(0.0f);
+        body.SetFreezeRotation(true);
+        body.SetLinearDrag(kEnemyBodyDrag);
+        root.AddComponent<engine::CircleCollider2D>(kEnemyBodyToHitBox * enemyTemplate.colliderRadius);
 
         EnemyStatsController& stats = root.AddComponent<EnemyStatsController>();
         stats.SetEnemyStatsSO(enemyTemplate.stats);
@@ -54,6 +78,14 @@ engine::Prefab EnemyPrefabFactory::Make(const EnemyTemplate& enemyTemplate, cons
         CreatureInitializeController& initializer = root.AddComponent<CreatureInitializeController>();
         EnemyController& controller = root.AddComponent<EnemyController>();
         controller.SetEnemyType(enemyTemplate.enemyType);
+        EnemyEffectsControl& effects = root.AddComponent<EnemyEffectsControl>();
+        EnemyMovementController* const movement = AddMovement(root, enemyTemplate.movement);
+        RaycastMovementNavigation* const navigation = movement != nullptr && enemyTemplate.navigation
+                                                          ? &root.AddComponent<RaycastMovementNavigation>()
+                                                          : nullptr;
+        if (movement != nullptr && enemyTemplate.stopAndGo) {
+            root.AddComponent<HeadyController>().SetEnemyMovementController(*movement);
+        }
 
         engine::GameObject& picture = Child(root, "Body");
         engine::SpriteRenderer& sprite = picture.AddComponent<engine::SpriteRenderer>(enemyTemplate.sprite);
@@ -92,9 +124,16 @@ engine::Prefab EnemyPrefabFactory::Make(const EnemyTemplate& enemyTemplate, cons
             eliteBar->AddComponent<engine::SpriteRenderer>("EliteHpBar").SetSortingOrder(1);
         }
         damageable.SetParts(&stats, &controller, &animator, &collider, eliteBar);
+        damageable.SetEffectsAndMovement(&effects, movement);
 
-        initializer.SetInitializeControllers(
-            {engine::Ref<engine::Component>(stats), engine::Ref<engine::Component>(damageable)});
+        std::vector<engine::Ref<engine::Component>> initializeOrder = {
+            engine::Ref<engine::Component>(stats), engine::Ref<engine::Component>(damageable)};
+        if (movement != nullptr) {
+            movement->SetParts(stats, damageable, body, navigation, &picture);
+            movement->SetEventWorldTextChannel(channels.eventWorldText);
+            initializeOrder.emplace_back(*movement);
+        }
+        initializer.SetInitializeControllers(std::move(initializeOrder));
         controller.SetParts(&initializer, &stats, &visualParts, &damageable);
         if (addParts) {
             addParts(root, enemyTemplate);

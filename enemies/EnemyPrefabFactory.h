@@ -18,9 +18,18 @@ struct EnemyChannels {
     std::shared_ptr<EventBossBar> bossBarEvent;
 };
 
+// The solid body's radius over the hit box's: the hit box reaches past the body, so a body pressed
+// against a wall has its hit box on the wall.
+inline constexpr float kEnemyBodyToHitBox = 0.8f;
+// Damps what pushes in a crowd leave on a body that is not walking.
+inline constexpr float kEnemyBodyDrag = 8.0f;
+
 // Builds the scene-object template of one enemy kind:
-//   <kind>       EnemyController, its initialiser (stats, then damage intake), stats, visual parts,
-//                a kinematic body
+//   <kind>       EnemyController, its initialiser (stats, then damage intake, then movement),
+//                stats, visual parts, status effects, the movement (a chaser's with its ray-fan
+//                navigation, or a wanderer's; none for kinds that move by their own part), and a
+//                dynamic body that does not turn, with a solid circle on "EnemyBody" a little
+//                inside the hit box, so enemies crowd against each other and walls
 //     Body       the picture (the kind's look) and its animator
 //     HitBox     tag "Enemy" on the "Enemy" layer: the trigger circle and the damage intake
 //     Spotlight  the target spotlight, hidden

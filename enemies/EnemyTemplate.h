@@ -17,6 +17,16 @@ enum class EnemyDamageableKind {
     Dividor,
 };
 
+// How a kind walks.
+enum class EnemyMovementKind {
+    // Chases the hero.
+    Chase,
+    // Wanders near itself, as the kinds that shoot from afar do.
+    Wander,
+    // Moves by a part of its own (bosses with their own controllers), or not at all.
+    None,
+};
+
 // One enemy kind as its data file describes it: the template's own values and the kind's base
 // stats.
 struct EnemyTemplate {
@@ -31,6 +41,12 @@ struct EnemyTemplate {
     float colliderRadius = 0.4f;
     // The picture's name in the looks table, which gives its shape and size.
     std::string sprite;
+    // Wanderers by default for the kinds that deal ranged damage, chasers otherwise.
+    EnemyMovementKind movement = EnemyMovementKind::Chase;
+    // Steers round obstacles by its ray fan (by default every chaser does).
+    bool navigation = true;
+    // Walks in the stop-and-go rhythm from the start of each life.
+    bool stopAndGo = false;
     std::shared_ptr<const EnemyStatsSO> stats = std::make_shared<const EnemyStatsSO>();
 };
 

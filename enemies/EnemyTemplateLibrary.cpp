@@ -24,6 +24,20 @@ EnemyDamageableKind ParseDamageableKind(const engine::JsonValue& field) {
     field.Fail("unknown damageable \"" + name + "\"");
 }
 
+EnemyMovementKind ParseMovementKind(const engine::JsonValue& field) {
+    const std::string name = field.String();
+    if (name == "Chase") {
+        return EnemyMovementKind::Chase;
+    }
+    if (name == "Wander") {
+        return EnemyMovementKind::Wander;
+    }
+    if (name == "None") {
+        return EnemyMovementKind::None;
+    }
+    field.Fail("unknown movement \"" + name + "\"");
+}
+
 std::shared_ptr<const EnemyStatsSO> ParseStats(const engine::JsonValue& json) {
     EnemyStatsSO stats;
     stats.hiddenGoldAmount = json["hiddenGoldAmount"].Int();
@@ -55,6 +69,14 @@ EnemyTemplate EnemyTemplateLibrary::FromJson(const nlohmann::json& json, EnemyTy
     parsed.damageable = ParseDamageableKind(templ["damageable"]);
     parsed.colliderRadius = templ["colliderRadius"].Float();
     parsed.sprite = templ["sprite"].String();
+    const bool ranged =
+        parsed.damageType == EnemyDamageType::Ranged || parsed.damageType == EnemyDamageType::RangedAoe;
+    parsed.movement = ranged ? EnemyMovementKind::Wander : EnemyMovementKind::Chase;
+    if (const std::optional<engine::JsonValue> movement = templ.Find("movement")) {
+        parsed.movement = ParseMovementKind(*movement);
+    }
+    parsed.navigation = templ.BoolOr("navigation", parsed.movement == EnemyMovementKind::Chase);
+    parsed.stopAndGo = templ.BoolOr("stopAndGo", false);
     if (!(parsed.colliderRadius > 0.0f)) {
         templ["colliderRadius"].Fail("the hit box radius must be above 0");
     }

@@ -9,6 +9,7 @@
 #include "enemies/EnemyLocationMultipliersContainerSo.h"
 #include "enemies/EnemyTemplateLibrary.h"
 #include "enemies/EnemyType.h"
+#include "enemies/navigation/RaycastNavigationAssets.h"
 #include "enemies/spawning/LocationLayout.h"
 #include "engine/persist/Resources.h"
 #include "hero/HeroStatsSO.h"
@@ -33,12 +34,15 @@ std::vector<std::string> GameDataFiles() {
         engine::Resources::JsonFileOf(LevelTreeConfigSO::kAssetPath),
         engine::Resources::JsonFileOf(DailyWeeklyTaskTables::kResourcePath),
         engine::Resources::JsonFileOf(HeroStatsSO::kAssetPath),
-        engine::Resources::JsonFileOf(LocationLayouts::kAssetPath),
         engine::Resources::JsonFileOf(EnemyLocationMultipliersContainerSo::kAssetPath),
         std::string(VexiumInputActions::kAssetPath),
+        engine::Resources::JsonFileOf(RaycastNavigationAssets::kAssetPath),
     };
     for (const EnumNameEntry<WeaponProjectileType>& weapon : EnumNames<WeaponProjectileType>::entries) {
         files.push_back(engine::Resources::JsonFileOf(WeaponSO::AssetPath(weapon.name)));
+    }
+    for (const std::string& location : LocationLayouts::AssetPaths()) {
+        files.push_back(engine::Resources::JsonFileOf(location));
     }
     for (const EnumNameEntry<EnemyType>& kind : EnumNames<EnemyType>::entries) {
         if (kind.value != EnemyType::Undefined) {

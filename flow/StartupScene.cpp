@@ -22,6 +22,8 @@
 #include "data/weapons/WeaponDataController.h"
 #include "enemies/EnemyLocationMultipliersContainerSo.h"
 #include "enemies/EnemyMultipliersControlService.h"
+#include "enemies/navigation/RaycastMovementNavigationService.h"
+#include "enemies/navigation/RaycastNavigationAssets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
@@ -163,6 +165,12 @@ ServicesInstaller& AddServices(engine::World& world, const GameAssets& assets) {
             std::make_shared<const EnemyLocationMultipliersContainerSo>(std::move(*container)));
     }
 
+    RaycastMovementNavigationService& navigation = AddService<RaycastMovementNavigationService>(world, root);
+    if (std::optional<RaycastNavigationAssets> navigationAssets =
+            RaycastNavigationAssets::Load(world.Assets())) {
+        navigation.SetConfigs(navigationAssets->config, navigationAssets->limits);
+    }
+
     // The service start-up order.
     std::vector<engine::Ref<InstantService>> services{
         screenFader,
@@ -178,6 +186,7 @@ ServicesInstaller& AddServices(engine::World& world, const GameAssets& assets) {
         AddService<LuckyTrainSessionControlService>(world, root),
         AddService<HeroActiveSessionLootService>(world, root),
         enemyMultipliers,
+        navigation,
         AddService<AugmentSpawnService>(world, root),
         AddService<AugmentsGameConnectionsService>(world, root),
     };

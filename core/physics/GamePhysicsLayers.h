@@ -25,9 +25,18 @@ struct GamePhysicsLayers {
     // bullets fly through them.
     static constexpr int LocationArea = 12;
     static constexpr std::string_view LocationAreaName = "LocationArea";
+    // The solid bodies of enemies: they push each other and are stopped by walls and obstacles, and
+    // touch nothing else (their hit boxes, on "Enemy", meet the hero and its bullets).
+    static constexpr int EnemyBody = 13;
+    static constexpr std::string_view EnemyBodyName = "EnemyBody";
+    // The walls and obstacles of a location, which the enemies' navigation casts its rays at.
+    static constexpr int Obstacle = 14;
+    static constexpr std::string_view ObstacleName = "Obstacle";
 
     // Gives the physics system the game's layer names and which of them never touch.
     static void Install(engine::PhysicsSystem& physics);
+    // The layer of a name the game gives ("Default" is 0); -1 for a name it does not give.
+    static int NameToLayer(std::string_view name);
 };
 
 } // namespace vexium

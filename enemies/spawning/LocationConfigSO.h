@@ -7,6 +7,10 @@
 
 #include <vector>
 
+namespace engine {
+class Random;
+}
+
 namespace vexium {
 
 // The config of one location: its kind and its waves. The spawn points and the centre are the
@@ -24,6 +28,9 @@ public:
     LocationType AttachedLocationType() const { return locationType; }
     // The sum of every entry's count over all waves; entries of 0 or less add nothing.
     int GetTotalEnemiesCount() const;
+    // Rebuilds every wave's spawn order afresh (one copy of each entry per enemy it spawns, in a
+    // new random order) and gives the config's own waves.
+    std::vector<WaveConfigs>& GetWaveConfigs(engine::Random& random);
 };
 
 } // namespace vexium

@@ -23,8 +23,17 @@ public:
     // enemies and computes the box around its walls.
     void InitializeLocation();
 
-    // The box around every wall; a location without walls gives an empty box at the origin.
+    // The box around every wall; a location without walls (which its data refuses, and which is
+    // logged as an error here) gives an empty box at the origin.
     engine::Bounds2D LocationBounds() const { return locationBounds_; }
+
+    // Whether the point lies inside the walls: on the centre's side of every box and edge wall
+    // (a point on a wall's line counts as inside it). Walls of other shapes are not tested.
+    bool IsPointInsideLocationBounds(engine::Vector2 positionToCheck) const;
+    // Whether point1 and point2 lie on the same side of the line through destinationPoint along
+    // wallDir; a point on the line counts as lying on its positive side.
+    static bool HasOneSideDirections(engine::Vector2 wallDir, engine::Vector2 point1, engine::Vector2 point2,
+                                     engine::Vector2 destinationPoint);
 
     // Scene set-up, and what the run reads.
     std::shared_ptr<LocationConfigSO> locationConfig;
@@ -44,6 +53,7 @@ public:
 
 private:
     std::vector<engine::Ref<engine::Collider2D>> boundsColliders_;
+    engine::Bounds2D WallBox() const;
     engine::Bounds2D locationBounds_;
 };
 

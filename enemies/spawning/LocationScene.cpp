@@ -1,18 +1,23 @@
 #include "enemies/spawning/LocationScene.h"
 
+#include "core/physics/ColliderTags.h"
 #include "core/physics/GamePhysicsLayers.h"
-
 #include "enemies/spawning/LocationController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
+#include <string_view>
 
 namespace vexium {
 
@@ -24,6 +29,8 @@ constexpr int kSpawnAreaOrder = -20;
 constexpr int kSpawnPointOrder = -10;
 constexpr int kWallOrder = 0;
 constexpr float kSpawnPointSize = 0.3f;
+// World units: how thick an edge wall is drawn.
+constexpr float kEdgeLookWidth = 0.3f;
 
 // The box around a polygon, as centre and size.
 struct Box {
@@ -66,6 +73,63 @@ void AddRegionLook(engine::World& world, engine::GameObject& region,
     renderer.SetSortingOrder(order);
 }
 
+// A solid object of the location on the layer the enemies' rays see, turned by `rotation` degrees.
+engine::GameObject& SolidObject(engine::World& world, engine::GameObject& parent, const std::string& name,
+                                std::string_view tag, engine::Vector2 center, float rotation) {
+    engine::GameObject& object = world.CreateGameObject(name, &parent.GetTransform());
+    object.SetTag(std::string(tag));
+    object.SetLayer(GamePhysicsLayers::Obstacle);
+    object.GetTransform().SetLocalPosition({center.x, center.y, 0.0f});
+    object.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, rotation});
+    return object;
+}
+
+void AddLook(engine::World& world, engine::GameObject& parent, const char* sprite, engine::Vector2 at,
+             engine::Vector2 size, float rotation, int order) {
+    engine::GameObject& look = world.CreateGameObject(parent.Name() + "Look", &parent.GetTransform());
+    look.GetTransform().SetLocalPosition({at.x, at.y, 0.0f});
+    look.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, rotation});
+    engine::SpriteRenderer& renderer = look.AddComponent<engine::SpriteRenderer>(sprite);
+    renderer.SetSize(size);
+    renderer.SetSortingOrder(order);
+}
+
+engine::Collider2D& AddWall(engine::World& world, engine::GameObject& parent, const LocationWall& wall,
+                            const std::string& name) {
+    engine::GameObject& object =
+        SolidObject(world, parent, name, ColliderTags::LevelBorders, wall.center, wall.rotation);
+    if (wall.shape == LocationWall::Shape::Box) {
+        AddLook(world, object, "LocationWall", {}, wall.size, 0.0f, kWallOrder);
+        return object.AddComponent<engine::BoxCollider2D>(wall.size);
+    }
+    // An edge is drawn as a thin wall along each of its segments.
+    for (std::size_t i = 0; i + 1 < wall.points.size(); ++i) {
+        const engine::Vector2 from = wall.points[i];
+        const engine::Vector2 to = wall.points[i + 1];
+        const engine::Vector2 along = to - from;
+        const float degrees = std::atan2(along.y, along.x) * 180.0f / std::numbers::pi_v<float>;
+        AddLook(world, object, "LocationWall", (from + to) * 0.5f,
+                {along.Magnitude() + kEdgeLookWidth, kEdgeLookWidth}, degrees, kWallOrder);
+    }
+    return object.AddComponent<engine::EdgeCollider2D>(wall.points);
+}
+
+void AddObstacle(engine::World& world, engine::GameObject& parent, const LocationObstacle& obstacle,
+                 const std::string& name) {
+    engine::GameObject& object =
+        SolidObject(world, parent, name, obstacle.tag, obstacle.center, obstacle.rotation);
+    const bool soft = obstacle.tag == ColliderTags::SoftObstacle;
+    if (obstacle.shape == LocationObstacle::Shape::Circle) {
+        object.AddComponent<engine::CircleCollider2D>(obstacle.radius);
+        AddLook(world, object, soft ? "LocationSoftPillar" : "LocationPillar", {},
+                {2.0f * obstacle.radius, 2.0f * obstacle.radius}, 0.0f, kWallOrder);
+        return;
+    }
+    object.AddComponent<engine::BoxCollider2D>(obstacle.size);
+    AddLook(world, object, soft ? "LocationSoftObstacle" : "LocationObstacle", {}, obstacle.size, 0.0f,
+            kWallOrder);
+}
+
 } // namespace
 
 engine::GameObject& BuildLocation(engine::World& world, const LocationLayout& layout,
@@ -78,6 +142,10 @@ engine::GameObject& BuildLocation(engine::World& world, const LocationLayout& la
     config->locationType = layout.type;
     config->secondsBetweenWaves = layout.secondsBetweenWaves;
     config->waveConfigs = layout.waves;
+    // Each config keeps its own spawn orders, whatever else was built from the same layout.
+    for (WaveConfigs& wave : config->waveConfigs) {
+        wave.spawnList = std::make_shared<WaveSpawnList>();
+    }
     controller.locationConfig = config;
     controller.cameraHeight = layout.cameraHeight;
 
@@ -112,15 +180,11 @@ engine::GameObject& BuildLocation(engine::World& world, const LocationLayout& la
     engine::GameObject& walls = world.CreateGameObject("Walls", &root.GetTransform());
     std::vector<engine::Ref<engine::Collider2D>> wallColliders;
     for (std::size_t i = 0; i < layout.walls.size(); ++i) {
-        const LocationWall& wall = layout.walls[i];
-        engine::GameObject& object =
-            world.CreateGameObject("Wall " + std::to_string(i), &walls.GetTransform());
-        object.SetTag("LevelBorders");
-        object.GetTransform().SetLocalPosition({wall.center.x, wall.center.y, 0.0f});
-        wallColliders.emplace_back(object.AddComponent<engine::BoxCollider2D>(wall.size));
-        engine::SpriteRenderer& renderer = object.AddComponent<engine::SpriteRenderer>("LocationWall");
-        renderer.SetSize(wall.size);
-        renderer.SetSortingOrder(kWallOrder);
+        wallColliders.emplace_back(AddWall(world, walls, layout.walls[i], "Wall " + std::to_string(i)));
+    }
+    engine::GameObject& obstacles = world.CreateGameObject("Obstacles", &root.GetTransform());
+    for (std::size_t i = 0; i < layout.obstacles.size(); ++i) {
+        AddObstacle(world, obstacles, layout.obstacles[i], "Obstacle " + std::to_string(i));
     }
     controller.SetBoundsColliders(std::move(wallColliders));
     return root;

@@ -11,8 +11,9 @@ class World;
 namespace vexium {
 
 // Builds a location's scene object from its layout, inactive: its controller and config, the
-// centre and the spawn points, the enemy spawn area, the camera border, a floor and the walls
-// (solid boxes tagged "LevelBorders").
+// centre and the spawn points, the enemy spawn area, the camera border, a floor, the walls (solid
+// boxes and lines tagged "LevelBorders") and the obstacles (tagged "Obstacle" or "SoftObstacle"),
+// the walls and obstacles on the "Obstacle" layer.
 engine::GameObject& BuildLocation(engine::World& world, const LocationLayout& layout,
                                   engine::Transform* parent);
 

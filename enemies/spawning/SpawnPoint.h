@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/Transform.h"
-#include "engine/physics/Collider2D.h"
+
+namespace engine {
+class Collider2D;
+}
 
 namespace vexium {
 
@@ -10,11 +12,9 @@ namespace vexium {
 // position is the candidate position.
 class SpawnPoint : public engine::Component {
 public:
-    // Whether the point lies inside the box around `col` (its edges included).
-    bool IsUsable(const engine::Collider2D& col) const {
-        const engine::Vector3 at = GetTransform().Position();
-        return col.Bounds().Contains(engine::Vector2{at.x, at.y});
-    }
+    // Whether the point lies in the shape of `col` (its edge included), not merely in the box
+    // around it: an area shaped round a corner of the walls keeps out the points in that corner.
+    bool IsUsable(const engine::Collider2D& col) const;
 };
 
 } // namespace vexium

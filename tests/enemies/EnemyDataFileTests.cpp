@@ -64,25 +64,37 @@ TEST(EnemyDataFiles, ABadNumberInATemplateLeavesOnlyThatKindOutAndNamesTheField)
     }
 }
 
-TEST(EnemyDataFiles, ABadNumberInTheLayoutsIsAnErrorNamingTheFileAndTheField) {
+TEST(EnemyDataFiles, AnUnsoundLocationFileIsAnErrorNamingTheFileAndTheField) {
     const Case cases[] = {
-        {"/locations/2/waves/0/enemyConfigs/0/count", "1e72", "locations[2].waves[0].enemyConfigs[0].count",
-         "must be a whole number"},
-        {"/locations/0/center/1", "1e309", "locations[0].center[1]", "number overflow"},
-        {"/treasureHunter/cameraHeight", "1e40", "treasureHunter.cameraHeight", "fits a float"},
+        {"/waves/0/enemyConfigs/0/count", "1e72", "waves[0].enemyConfigs[0].count", "must be a whole number"},
+        {"/center/1", "1e309", "center[1]", "number overflow"},
+        {"/cameraHeight", "1e40", "cameraHeight", "fits a float"},
+        // Without walls the location would have no inside and an endless box.
+        {"/walls", "[]", "walls", "at least one wall"},
+        {"/obstacles/0/size/0", "0", "obstacles[0].size", "above 0"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.pointer) + " = " + c.value);
-        const test_support::TempFolder root;
-        test_support::WriteAssetWithValue(root.Path(), "Data/Locations", c.pointer, c.value);
-        const engine::LogCapture log(engine::LogCapture::Echo::Off);
+    const char* const files[] = {"Locations/Estate", "Locations/TreasureHunter"};
+    for (const char* const file : files) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(file) + c.pointer + " = " + c.value);
+            if (std::string(file) == "Locations/TreasureHunter" &&
+                std::string(c.pointer).starts_with("/obstacles")) {
+                continue; // the arena is open ground
+            }
+            const test_support::TempFolder root;
+            for (const std::string& location : LocationLayouts::AssetPaths()) {
+                test_support::CopyShippedAsset(root.Path(), location);
+            }
+            test_support::WriteAssetWithValue(root.Path(), file, c.pointer, c.value);
+            const engine::LogCapture log(engine::LogCapture::Echo::Off);
 
-        EXPECT_FALSE(LocationLayouts::Load(engine::Resources(root.Path())).has_value());
+            EXPECT_FALSE(LocationLayouts::Load(engine::Resources(root.Path())).has_value());
 
-        const std::string error = OnlyError(log);
-        EXPECT_NE(error.find("Data/Locations.json"), std::string::npos) << error;
-        EXPECT_NE(error.find(c.field), std::string::npos) << error;
-        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+            const std::string error = OnlyError(log);
+            EXPECT_NE(error.find(std::string(file) + ".json"), std::string::npos) << error;
+            EXPECT_NE(error.find(c.field), std::string::npos) << error;
+            EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        }
     }
 }
 

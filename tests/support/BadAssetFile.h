@@ -30,4 +30,12 @@ inline void WriteAssetWithValue(const std::filesystem::path& root, const std::st
     std::ofstream(file, std::ios::binary) << text;
 }
 
+// The shipped data file at `path`, copied under `root` unchanged.
+inline void CopyShippedAsset(const std::filesystem::path& root, const std::string& path) {
+    const std::filesystem::path from = engine::Resources::BuiltInRoot() / engine::Resources::JsonFileOf(path);
+    const std::filesystem::path to = root / engine::Resources::JsonFileOf(path);
+    std::filesystem::create_directories(to.parent_path());
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+}
+
 } // namespace test_support

@@ -1,0 +1,136 @@
+#include "enemies/effects/EnemyEffectsControl.h"
+
+#include "enemies/EnemyVisualPartsContainer.h"
+
+#include "engine/core/World.h"
+#include "engine/platform/Log.h"
+
+#include <algorithm>
+
+namespace vexium {
+
+void EnemyEffectsControl::Initialize(EnemyDamageable& /*enemyDamageable*/,
+                                     EnemyVisualPartsContainer* enemyVisualPartsContainer) {
+    if (initialized_) {
+        return;
+    }
+    for (EffectInfluenceEvent& event : eventsDict_) {
+        event = EffectInfluenceEvent{};
+    }
+    effectsControlVisualParts_.Reset(enemyVisualPartsContainer);
+    initialized_ = true;
+    StopRoutine(effectsCooldownRoutine_);
+    effectsCooldownRoutine_ = StartRoutine(EffectsCooldownRoutine());
+}
+
+void EnemyEffectsControl::SubscribeAction(EffectInfluenceType effectInfluenceType,
+                                          EffectInfluenceDelegate subscribeAction) {
+    if (!initialized_) {
+        engine::Log::Error("EnemyEffectsControl: a part of " + GetGameObject().Name() +
+                           " subscribed before the effects were live; it will hear nothing");
+        return;
+    }
+    eventsDict_[static_cast<std::size_t>(effectInfluenceType)].AddListener(std::move(subscribeAction));
+}
+
+void EnemyEffectsControl::UnsubscribeAction(EffectInfluenceType effectInfluenceType,
+                                            const EffectInfluenceDelegate& unsubscribeAction) {
+    if (!initialized_) {
+        return;
+    }
+    eventsDict_[static_cast<std::size_t>(effectInfluenceType)].RemoveListener(unsubscribeAction);
+}
+
+void EnemyEffectsControl::AddEffect(EffectType effectType, float value, float duration) {
+    if (!initialized_) {
+        return;
+    }
+    effectsToAdd_.emplace_back(effectType, ActiveEffectCell{value, duration});
+}
+
+const ActiveEffectCell* EnemyEffectsControl::ActiveEffect(EffectType effectType) const {
+    const auto found = std::find_if(activeEffects_.begin(), activeEffects_.end(),
+                                    [effectType](const auto& entry) { return entry.first == effectType; });
+    return found != activeEffects_.end() ? &found->second : nullptr;
+}
+
+engine::Routine EnemyEffectsControl::EffectsCooldownRoutine() {
+    while (initialized_) {
+        UpdateEffects();
+        co_await engine::NextFrame();
+    }
+}
+
+void EnemyEffectsControl::UpdateEffects() {
+    if (activeEffects_.empty() && effectsToAdd_.empty()) {
+        return;
+    }
+    const float frameTime = GetWorld().Time().DeltaTime();
+    for (auto& [type, cell] : activeEffects_) {
+        cell.timeRemain -= frameTime;
+        if (cell.timeRemain <= 0.0f) {
+            effectsToRemove_.push_back(type);
+        }
+    }
+    // A subscriber may send effects while it hears an end; those wait for the next update.
+    removing_.assign(effectsToRemove_.begin(), effectsToRemove_.end());
+    effectsToRemove_.clear();
+    for (const EffectType type : removing_) {
+        RemoveEffect(type);
+        if (!initialized_) {
+            return;
+        }
+    }
+    // Effects that the subscribers send meanwhile join the end of the queue and wait for the next
+    // update.
+    const std::size_t arrived = effectsToAdd_.size();
+    for (std::size_t i = 0; i < arrived; ++i) {
+        const auto [type, cell] = effectsToAdd_[i];
+        const auto stored = std::find_if(activeEffects_.begin(), activeEffects_.end(),
+                                         [type](const auto& entry) { return entry.first == type; });
+        if (stored != activeEffects_.end()) {
+            stored->second = cell;
+        } else {
+            activeEffects_.emplace_back(type, cell);
+        }
+        SendEffectInfluence(type, true, cell.value);
+        if (!initialized_) {
+            return;
+        }
+    }
+    effectsToAdd_.erase(effectsToAdd_.begin(), effectsToAdd_.begin() + static_cast<std::ptrdiff_t>(arrived));
+}
+
+void EnemyEffectsControl::RemoveEffect(EffectType effectType) {
+    const auto stored = std::find_if(activeEffects_.begin(), activeEffects_.end(),
+                                     [effectType](const auto& entry) { return entry.first == effectType; });
+    if (stored == activeEffects_.end()) {
+        return;
+    }
+    const ActiveEffectCell cell = stored->second;
+    activeEffects_.erase(stored);
+    SendEffectInfluence(effectType, false, cell.value);
+}
+
+void EnemyEffectsControl::SendEffectInfluence(EffectType effectType, bool contains, float value) {
+    const EffectInfluenceType influence = EffectTypeToEffectInfluenceType(effectType);
+    eventsDict_[static_cast<std::size_t>(influence)].Invoke(contains, value, effectType);
+}
+
+void EnemyEffectsControl::OnDisable() {
+    ToDefaultState();
+}
+
+void EnemyEffectsControl::ToDefaultState() {
+    initialized_ = false;
+    StopRoutine(effectsCooldownRoutine_);
+    effectsCooldownRoutine_ = {};
+    for (EffectInfluenceEvent& event : eventsDict_) {
+        event = EffectInfluenceEvent{};
+    }
+    activeEffects_.clear();
+    effectsToAdd_.clear();
+    effectsToRemove_.clear();
+}
+
+} // namespace vexium

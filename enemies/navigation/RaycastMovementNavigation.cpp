@@ -1,0 +1,112 @@
+#include "enemies/navigation/RaycastMovementNavigation.h"
+
+#include "core/services/ServicesContainer.h"
+#include "enemies/navigation/RaycastMovementNavigationService.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsSystem.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace vexium {
+
+namespace {
+
+constexpr float kSameSpot = 0.00001f;
+
+engine::Vector2 Turned(engine::Vector2 v, float degrees) {
+    const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+
+} // namespace
+
+void RaycastMovementNavigation::InitializeMovementNavigation() {
+    if (!initialized_) {
+        if (RaycastMovementNavigationService* const service =
+                ServicesContainer::GetService<RaycastMovementNavigationService>()) {
+            raycastMovementNavigationService_.Reset(service);
+            movementNavConfig_ = service->RaycastMovementNavConfig();
+            initialized_ = movementNavConfig_ != nullptr;
+        }
+    }
+    const RaycastMovementNavigationService* const service = raycastMovementNavigationService_.Get();
+    navigationAvailable_ = initialized_ && service != nullptr && service->IsRaycastNavigationAvailable();
+    if (!navigationAvailable_) {
+        return;
+    }
+    navigationCheckRays_.clear();
+    navigationCheckRays_.reserve(static_cast<std::size_t>(movementNavConfig_->RaysCount()));
+    StopRoutine(navigateRoutine_);
+    navigateRoutine_ = StartRoutine(NavigateRoutine());
+}
+
+void RaycastMovementNavigation::ApplyTarget(engine::GameObject* target, bool recalculateDirection) {
+    navigationTarget_.Reset(target);
+    if (recalculateDirection) {
+        preferMovementDirection_ = DirectionCheck();
+    }
+}
+
+engine::Routine RaycastMovementNavigation::NavigateRoutine() {
+    while (navigationAvailable_) {
+        preferMovementDirection_ = DirectionCheck();
+        co_await engine::WaitForSeconds(movementNavConfig_->CheckDelay());
+    }
+}
+
+void RaycastMovementNavigation::BuildFan() {
+    const engine::GameObject* const target = navigationTarget_.Get();
+    if (!initialized_ || target == nullptr) {
+        return;
+    }
+    navigationCheckRays_.clear();
+    const engine::Vector3 own = GetTransform().Position();
+    const engine::Vector3 aim = target->GetTransform().Position();
+    const engine::Vector2 origin{own.x, own.y};
+    const engine::Vector2 toTarget = engine::Vector2{aim.x, aim.y} - origin;
+    const float distance = toTarget.Magnitude();
+    const engine::Vector2 base = distance < kSameSpot ? engine::Vector2{} : toTarget / distance;
+    const float offset = movementNavConfig_->RaysOffsetEulerAngle();
+    for (int i = 0; i < movementNavConfig_->RaysCount(); ++i) {
+        // 0, +a, -a, +2a, -2a, ...
+        const int step = (i + 1) / 2;
+        const float angle = static_cast<float>(step) * offset * (i % 2 == 1 ? 1.0f : -1.0f);
+        const engine::Vector2 turned = Turned(base, angle);
+        const float length = turned.Magnitude();
+        navigationCheckRays_.push_back({origin, length < kSameSpot ? engine::Vector2{} : turned / length});
+    }
+}
+
+engine::Vector3 RaycastMovementNavigation::DirectionCheck() {
+    const engine::Vector3 forward = GetTransform().Forward();
+    if (!initialized_ || !navigationAvailable_) {
+        return forward;
+    }
+    BuildFan();
+    if (navigationCheckRays_.empty()) {
+        return forward;
+    }
+    engine::PhysicsSystem* const physics = GetWorld().FindSystem<engine::PhysicsSystem>();
+    if (physics == nullptr) {
+        return forward;
+    }
+    for (const NavigationRay& ray : navigationCheckRays_) {
+        if (physics->Raycast(ray.origin, ray.direction, movementNavConfig_->RayLength(),
+                             movementNavConfig_->InteractionLayer(), raycastHits_) == 0) {
+            return {ray.direction.x, ray.direction.y, 0.0f};
+        }
+    }
+    const NavigationRay& last = navigationCheckRays_.back();
+    return {last.direction.x, last.direction.y, 0.0f};
+}
+
+void RaycastMovementNavigation::OnDisable() {
+    StopRoutine(navigateRoutine_);
+    navigateRoutine_ = {};
+}
+
+} // namespace vexium

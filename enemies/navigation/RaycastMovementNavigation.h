@@ -1,0 +1,69 @@
+#pragma once
+
+#include "enemies/navigation/EnemyMovementNavigationBase.h"
+#include "enemies/navigation/RaycastMovementNavConfigSo.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Vector.h"
+#include "engine/physics/RaycastHit2D.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class PhysicsSystem;
+} // namespace engine
+
+namespace vexium {
+
+class RaycastMovementNavigationService;
+
+// Steers an enemy round walls and obstacles: a few times a second it casts a small fan of rays
+// from the enemy toward its target (straight, then a little to either side, then further) and
+// proposes the first way that is free; with every way blocked, the outermost ray's. The location
+// may switch it off, and the enemy then walks straight at its target.
+class RaycastMovementNavigation : public EnemyMovementNavigationBase {
+public:
+    static constexpr std::size_t HitBufferSize = 5;
+
+    // One ray of the fan.
+    struct NavigationRay {
+        engine::Vector2 origin;
+        engine::Vector2 direction;
+    };
+
+    bool IsNavigationAvailable() const override { return navigationAvailable_; }
+    engine::Vector3 GetPreferMovementDirection() const override { return preferMovementDirection_; }
+    // Fetches the shared settings once, asks whether the location allows navigation and, when it
+    // does, (re)starts the checks.
+    void InitializeMovementNavigation() override;
+    void ApplyTarget(engine::GameObject* target, bool recalculateDirection) override;
+
+    // The fan of the last check.
+    const std::vector<NavigationRay>& NavigationCheckRays() const { return navigationCheckRays_; }
+    bool ChecksRunning() const { return IsRoutineRunning(navigateRoutine_); }
+
+protected:
+    void OnDisable() override;
+
+private:
+    // The fan toward the target; unchanged without the settings or a target.
+    void BuildFan();
+    // The first free ray's direction, else the last ray's; the enemy's forward with no fan.
+    engine::Vector3 DirectionCheck();
+    engine::Routine NavigateRoutine();
+
+    engine::Ref<RaycastMovementNavigationService> raycastMovementNavigationService_;
+    std::shared_ptr<const RaycastMovementNavConfigSo> movementNavConfig_;
+    engine::Ref<engine::GameObject> navigationTarget_;
+    engine::Vector3 preferMovementDirection_;
+    bool navigationAvailable_ = false;
+    std::vector<NavigationRay> navigationCheckRays_;
+    std::array<engine::RaycastHit2D, HitBufferSize> raycastHits_{};
+    engine::RoutineHandle navigateRoutine_;
+    bool initialized_ = false;
+};
+
+} // namespace vexium

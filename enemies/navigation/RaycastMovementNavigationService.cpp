@@ -1,0 +1,29 @@
+#include "enemies/navigation/RaycastMovementNavigationService.h"
+
+#include "enemies/spawning/LocationController.h"
+#include "flow/GameManager.h"
+
+namespace vexium {
+
+void RaycastMovementNavigationService::InitializeService() {
+    if (initialized_) {
+        return;
+    }
+    unavailableLocationsSet_.clear();
+    if (raycastMovementNavLimits_) {
+        unavailableLocationsSet_.insert(raycastMovementNavLimits_->UnavailableLocations().begin(),
+                                        raycastMovementNavLimits_->UnavailableLocations().end());
+    }
+    initialized_ = true;
+}
+
+bool RaycastMovementNavigationService::IsRaycastNavigationAvailable() const {
+    const GameManager* const manager = GameManager::I();
+    const LocationController* const location = manager != nullptr ? manager->ActiveLocation() : nullptr;
+    if (location == nullptr || !location->locationConfig) {
+        return true;
+    }
+    return !unavailableLocationsSet_.contains(location->locationConfig->AttachedLocationType());
+}
+
+} // namespace vexium

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/services/InstantService.h"
+#include "enemies/navigation/RaycastMovementNavConfigSo.h"
+#include "enemies/navigation/RaycastMovementNavLimitsSo.h"
+#include "enemies/spawning/LocationType.h"
+
+#include <memory>
+#include <set>
+#include <utility>
+
+namespace vexium {
+
+// Holds the navigation's shared settings and switches it off in the listed locations.
+class RaycastMovementNavigationService : public InstantService {
+public:
+    // Scene set-up.
+    void SetConfigs(std::shared_ptr<const RaycastMovementNavConfigSo> config,
+                    std::shared_ptr<const RaycastMovementNavLimitsSo> limits) {
+        raycastMovementNavConfig_ = std::move(config);
+        raycastMovementNavLimits_ = std::move(limits);
+    }
+
+    // Once: takes in the locations without navigation.
+    void InitializeService() override;
+
+    // On unless the active location is listed (on when no location is active).
+    bool IsRaycastNavigationAvailable() const;
+    // Nothing without a config: the navigation then stays off.
+    const std::shared_ptr<const RaycastMovementNavConfigSo>& RaycastMovementNavConfig() const {
+        return raycastMovementNavConfig_;
+    }
+
+private:
+    std::shared_ptr<const RaycastMovementNavConfigSo> raycastMovementNavConfig_;
+    std::shared_ptr<const RaycastMovementNavLimitsSo> raycastMovementNavLimits_;
+    std::set<LocationType> unavailableLocationsSet_;
+    bool initialized_ = false;
+};
+
+} // namespace vexium

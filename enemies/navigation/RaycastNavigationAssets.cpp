@@ -1,0 +1,64 @@
+#include "enemies/navigation/RaycastNavigationAssets.h"
+
+#include "core/physics/GamePhysicsLayers.h"
+#include "core/utilities/JsonEnumField.h"
+#include "engine/persist/JsonValue.h"
+#include "engine/persist/Resources.h"
+#include "engine/platform/Log.h"
+
+#include <exception>
+#include <string>
+
+namespace vexium {
+
+RaycastNavigationAssets RaycastNavigationAssets::FromJson(const nlohmann::json& json) {
+    const engine::JsonValue root(json);
+    const engine::JsonValue configJson = root["config"];
+    RaycastMovementNavConfigSo config;
+    config.checkDelay = configJson["checkDelay"].Float();
+    config.raysCount = configJson["raysCount"].Int();
+    config.rayLength = configJson["rayLength"].Float();
+    config.raysOffsetEulerAngle = configJson["raysOffsetEulerAngle"].Float();
+    config.needToDrawRaycastGizmos = configJson["needToDrawRaycastGizmos"].Bool();
+    for (const engine::JsonValue& layerName : configJson["interactionLayers"].Elements()) {
+        const int layer = GamePhysicsLayers::NameToLayer(layerName.String());
+        if (layer < 0) {
+            layerName.Fail("\"" + layerName.String() + "\" is no layer of the game");
+        }
+        config.interactionLayer |= engine::LayerMask::Layer(layer);
+    }
+    if (!(config.checkDelay > 0.0f)) {
+        configJson["checkDelay"].Fail("the delay between checks must be above 0");
+    }
+    if (config.raysCount < 1) {
+        configJson["raysCount"].Fail("a check needs at least one ray");
+    }
+    if (!(config.rayLength > 0.0f)) {
+        configJson["rayLength"].Fail("the rays must be longer than 0");
+    }
+
+    RaycastMovementNavLimitsSo limits;
+    for (const engine::JsonValue& location : root["limits"]["unavailableLocations"].Elements()) {
+        limits.unavailableLocations.push_back(JsonEnumField<LocationType>(location));
+    }
+    return {std::make_shared<const RaycastMovementNavConfigSo>(config),
+            std::make_shared<const RaycastMovementNavLimitsSo>(std::move(limits))};
+}
+
+std::optional<RaycastNavigationAssets> RaycastNavigationAssets::Load(const engine::Resources& assets) {
+    const engine::JsonParseResult read = assets.ReadJson(kAssetPath);
+    if (!read.Ok()) {
+        engine::Log::Error("Enemy navigation: could not be read: " + read.error +
+                           "; enemies walk straight at the hero");
+        return std::nullopt;
+    }
+    try {
+        return FromJson(*read.json);
+    } catch (const std::exception& error) {
+        engine::Log::Error("Enemy navigation: '" + engine::Resources::JsonFileOf(kAssetPath) +
+                           "' is not sound: " + error.what() + "; enemies walk straight at the hero");
+        return std::nullopt;
+    }
+}
+
+} // namespace vexium
