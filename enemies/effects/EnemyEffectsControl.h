@@ -49,7 +49,8 @@ public:
     void UnsubscribeAction(EffectInfluenceType effectInfluenceType,
                            const EffectInfluenceDelegate& unsubscribeAction);
     template <class Owner, class Base>
-    void SubscribeAction(EffectInfluenceType type, Owner* owner, void (Base::*operation)(bool, float, EffectType)) {
+    void SubscribeAction(EffectInfluenceType type, Owner* owner,
+                         void (Base::*operation)(bool, float, EffectType)) {
         SubscribeAction(type, EffectInfluenceDelegate(owner, operation));
     }
     template <class Owner, class Base>

@@ -34,7 +34,8 @@ engine::Vector2 UnitToward(engine::Vector2 from, engine::Vector2 to) {
 } // namespace
 
 void EnemyMovementController::SetParts(EnemyStatsController& enemyStats, EnemyDamageable& enemyDamageable,
-                                       engine::Rigidbody2D& rb, EnemyMovementNavigationBase* movementNavigation,
+                                       engine::Rigidbody2D& rb,
+                                       EnemyMovementNavigationBase* movementNavigation,
                                        engine::GameObject* artModel) {
     enemyStats_.Reset(&enemyStats);
     enemyDamageable_.Reset(&enemyDamageable);
@@ -62,7 +63,8 @@ void EnemyMovementController::InitializeOnEnable() {
 void EnemyMovementController::SubscribeInfluences(EnemyEffectsControl& effects) {
     // A second initialisation in one life must not hear every effect twice.
     UnsubscribeInfluences();
-    effects.SubscribeAction(EffectInfluenceType::Freeze, this, &EnemyMovementController::HandleFreezeEffectEvent);
+    effects.SubscribeAction(EffectInfluenceType::Freeze, this,
+                            &EnemyMovementController::HandleFreezeEffectEvent);
     effects.SubscribeAction(EffectInfluenceType::Slow, this, &EnemyMovementController::HandleSlowEffectEvent);
     effects.SubscribeAction(EffectInfluenceType::ReverseControl, this,
                             &EnemyMovementController::HandleReverseControlEvent);
@@ -81,7 +83,8 @@ void EnemyMovementController::UnsubscribeInfluences() {
     }
     effects->UnsubscribeAction(EffectInfluenceType::Freeze, this,
                                &EnemyMovementController::HandleFreezeEffectEvent);
-    effects->UnsubscribeAction(EffectInfluenceType::Slow, this, &EnemyMovementController::HandleSlowEffectEvent);
+    effects->UnsubscribeAction(EffectInfluenceType::Slow, this,
+                               &EnemyMovementController::HandleSlowEffectEvent);
     effects->UnsubscribeAction(EffectInfluenceType::ReverseControl, this,
                                &EnemyMovementController::HandleReverseControlEvent);
     effects->UnsubscribeAction(EffectInfluenceType::ReverseMovement, this,
@@ -98,7 +101,8 @@ engine::GameObject* EnemyMovementController::Hero() const {
 
 bool EnemyMovementController::Paused() const {
     const EnemyDamageable* const damageable = enemyDamageable_.Get();
-    return (damageable != nullptr && damageable->IsAttacking()) || hasKnockBack_ || !canMove_ || Hero() == nullptr;
+    return (damageable != nullptr && damageable->IsAttacking()) || hasKnockBack_ || !canMove_ ||
+           Hero() == nullptr;
 }
 
 void EnemyMovementController::FixedUpdate() {
@@ -145,7 +149,8 @@ void EnemyMovementController::StepAlong(engine::Vector2 direction, float stepLen
     const EnemyDamageable* const damageable = enemyDamageable_.Get();
     engine::GameObject* const turned =
         damageable != nullptr && damageable->IsElite() && artModel_ ? artModel_.Get() : &GetGameObject();
-    const engine::Vector3 facing = c * direction.x > 0.0f ? engine::Vector3{-1.0f, 1.0f, 1.0f} : engine::Vector3::One();
+    const engine::Vector3 facing =
+        c * direction.x > 0.0f ? engine::Vector3{-1.0f, 1.0f, 1.0f} : engine::Vector3::One();
     engine::Transform& turnedTransform = turned->GetTransform();
     // Written only on a turn: a scale change reaches the body's shapes.
     if (turnedTransform.LocalScale() != facing) {
@@ -190,8 +195,8 @@ void EnemyMovementController::TriggerKnockBack() {
         knockBackRoutine_ = StartRoutine(KnockBackRoutine());
     }
     if (eventWorldText_) {
-        eventWorldText_->RaiseEvent(
-            EventWorldTextConfig{{position.x, position.y + KnockedTextHeight}, WorldTextType::Knocked, "Knocked"});
+        eventWorldText_->RaiseEvent(EventWorldTextConfig{
+            {position.x, position.y + KnockedTextHeight}, WorldTextType::Knocked, "Knocked"});
     }
 }
 
@@ -226,8 +231,9 @@ engine::Routine EnemyMovementController::HeadyRoutine() {
 void EnemyMovementController::TriggerWander(engine::Vector3 /*position*/) {}
 
 void EnemyMovementController::SetSlow(bool activated, float value, EffectType effectType) {
-    const auto found = std::find_if(speedLosses_.begin(), speedLosses_.end(),
-                                    [effectType](const SpeedLoss& loss) { return loss.effectType == effectType; });
+    const auto found =
+        std::find_if(speedLosses_.begin(), speedLosses_.end(),
+                     [effectType](const SpeedLoss& loss) { return loss.effectType == effectType; });
     if (activated) {
         // A refreshed effect replaces what it took before instead of taking more.
         if (found != speedLosses_.end()) {
@@ -256,15 +262,18 @@ void EnemyMovementController::HandleSlowEffectEvent(bool activated, float value,
     SetSlow(activated, value, effectType);
 }
 
-void EnemyMovementController::HandleReverseControlEvent(bool activated, float value, EffectType /*effectType*/) {
+void EnemyMovementController::HandleReverseControlEvent(bool activated, float value,
+                                                        EffectType /*effectType*/) {
     movementControlCoefficient_ = activated ? value : 1.0f;
 }
 
-void EnemyMovementController::HandleReverseMovementEvent(bool activated, float value, EffectType /*effectType*/) {
+void EnemyMovementController::HandleReverseMovementEvent(bool activated, float value,
+                                                         EffectType /*effectType*/) {
     reverseMovementCoefficient_ = activated ? value : 1.0f;
 }
 
-void EnemyMovementController::HandleReloadTaserStunEvent(bool activated, float value, EffectType /*effectType*/) {
+void EnemyMovementController::HandleReloadTaserStunEvent(bool activated, float value,
+                                                         EffectType /*effectType*/) {
     stunModifier_ = activated ? 0.0f : 1.0f;
     // The stun's hit lands once, as it starts.
     if (activated) {

@@ -35,8 +35,8 @@ void RangedEnemyMovementController::StartWandering() {
         const float angle = world.Rng().Range(0.0f, 360.0f) * std::numbers::pi_v<float> / 180.0f;
         const float distance = world.Rng().Range(0.0f, WanderRange);
         wanderTarget_ = position + engine::Vector3{std::cos(angle), std::sin(angle), 0.0f} * distance;
-        if (hero == nullptr ||
-            engine::Vector3::Distance(wanderTarget_, hero->GetTransform().Position()) >= SafeDistanceFromPlayer) {
+        if (hero == nullptr || engine::Vector3::Distance(wanderTarget_, hero->GetTransform().Position()) >=
+                                   SafeDistanceFromPlayer) {
             break;
         }
     }
