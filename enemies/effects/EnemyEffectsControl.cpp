@@ -20,7 +20,7 @@ void EnemyEffectsControl::Initialize(EnemyDamageable& /*enemyDamageable*/,
     effectsControlVisualParts_.Reset(enemyVisualPartsContainer);
     initialized_ = true;
     StopRoutine(effectsCooldownRoutine_);
-    effectsCooldownRoutine_ = StartRoutine(EffectsCooldownRoutine());
+    effectsCooldownRoutine_ = {};
 }
 
 void EnemyEffectsControl::SubscribeAction(EffectInfluenceType effectInfluenceType,
@@ -46,6 +46,9 @@ void EnemyEffectsControl::AddEffect(EffectType effectType, float value, float du
         return;
     }
     effectsToAdd_.emplace_back(effectType, ActiveEffectCell{value, duration});
+    if (!IsRoutineRunning(effectsCooldownRoutine_)) {
+        effectsCooldownRoutine_ = StartRoutine(EffectsCooldownRoutine());
+    }
 }
 
 const ActiveEffectCell* EnemyEffectsControl::ActiveEffect(EffectType effectType) const {
@@ -54,17 +57,21 @@ const ActiveEffectCell* EnemyEffectsControl::ActiveEffect(EffectType effectType)
     return found != activeEffects_.end() ? &found->second : nullptr;
 }
 
+// Runs every frame while effects are in force or on their way, and rests otherwise: a crowd of
+// enemies without effects costs nothing. It takes its first update in this frame's routine pass
+// (or the next frame's, when that pass is over), as a routine that ran every frame would.
 engine::Routine EnemyEffectsControl::EffectsCooldownRoutine() {
-    while (initialized_) {
+    co_await engine::WaitForSeconds(0.0);
+    while (initialized_ && (!activeEffects_.empty() || !effectsToAdd_.empty())) {
         UpdateEffects();
+        if (activeEffects_.empty() && effectsToAdd_.empty()) {
+            break;
+        }
         co_await engine::NextFrame();
     }
 }
 
 void EnemyEffectsControl::UpdateEffects() {
-    if (activeEffects_.empty() && effectsToAdd_.empty()) {
-        return;
-    }
     const float frameTime = GetWorld().Time().DeltaTime();
     for (auto& [type, cell] : activeEffects_) {
         cell.timeRemain -= frameTime;

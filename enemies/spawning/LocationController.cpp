@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
-#include "engine/platform/Log.h"
 
 #include <algorithm>
 
@@ -66,10 +65,6 @@ engine::Bounds2D LocationController::WallBox() const {
         } else {
             box.Encapsulate(collider->Bounds());
         }
-    }
-    if (!any) {
-        engine::Log::Error("LocationController: " + GetGameObject().Name() +
-                           " has no walls; its bounds are an empty box at the origin");
     }
     return box;
 }

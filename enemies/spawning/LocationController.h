@@ -23,8 +23,8 @@ public:
     // enemies and computes the box around its walls.
     void InitializeLocation();
 
-    // The box around every wall; a location without walls (which its data refuses, and which is
-    // logged as an error here) gives an empty box at the origin.
+    // The box around every wall; a location without walls (which its data file may not describe)
+    // gives an empty box at the origin.
     engine::Bounds2D LocationBounds() const { return locationBounds_; }
 
     // Whether the point lies inside the walls: on the centre's side of every box and edge wall

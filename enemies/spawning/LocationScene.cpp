@@ -51,14 +51,16 @@ Box BoxAround(const std::vector<engine::Vector2>& points) {
     return {(min + max) * 0.5f, max - min};
 }
 
-// A polygon on its own object, as a trigger on the location-area layer, so it marks a region and
-// stops nothing, not even a bullet.
+// A polygon on its own object that marks a region: a trigger on the location-area layer, tested by
+// its shape and kept out of the physics world, where a shape as big as the location would slow every
+// pair search and query of the crowd inside it.
 engine::PolygonCollider2D& AddRegion(engine::World& world, engine::GameObject& root, const char* name,
                                      const std::vector<engine::Vector2>& points) {
     engine::GameObject& object = world.CreateGameObject(name, &root.GetTransform());
     object.SetLayer(GamePhysicsLayers::LocationArea);
     engine::PolygonCollider2D& polygon = object.AddComponent<engine::PolygonCollider2D>(points);
     polygon.SetIsTrigger(true);
+    polygon.SetEnabled(false);
     return polygon;
 }
 

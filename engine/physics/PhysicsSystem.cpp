@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -126,7 +127,9 @@ void PhysicsSystem::Simulate(float delta) {
     PushLayers();
     PushTransforms();
     ApplyMoves(delta);
+    const auto solverStart = std::chrono::steady_clock::now();
     world_->Step(delta, settings_.velocityIterations, settings_.positionIterations);
+    solverSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - solverStart).count();
     EndMoves();
     tracker_->EndUnresolvedHolds();
     PullTransforms();
@@ -309,6 +312,13 @@ void PhysicsSystem::PullTransforms() {
         rb->syncedPosition_ = position;
         rb->syncedAngle_ = angle;
         t.ClearChanged();
+        // The body carried the colliders of its child objects along: their places on it are as they
+        // were, so the next step need not look at them again.
+        for (Collider2D* c : rb->colliders_) {
+            if (c->placement_ == Collider2D::Placement::UnderBody) {
+                c->GetTransform().ClearChanged();
+            }
+        }
     }
 }
 

@@ -132,6 +132,9 @@ public:
     }
 
     int BodyCount() const { return static_cast<int>(bodies_.size()); }
+    // Wall-clock seconds spent inside Box2D's own world step since the system was made, so that
+    // a profile can tell the solver's share of a physics step from the layer's own work.
+    double SolverSeconds() const { return solverSeconds_; }
     int ColliderCount() const { return static_cast<int>(colliders_.size()); }
     // Collider pairs touching now.
     int ContactCount() const;
@@ -181,6 +184,7 @@ private:
     std::vector<Rigidbody2D*> moves_;
     std::uint32_t nextColliderId_ = 0;
     bool stepping_ = false;
+    double solverSeconds_ = 0.0;
 };
 
 } // namespace engine

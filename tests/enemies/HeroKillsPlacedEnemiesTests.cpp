@@ -69,6 +69,8 @@ TEST_F(HeroKillsPlacedEnemies, TheHerosBulletsKillEveryEnemyPlacedWithinReach) {
     session_.StartRun();
     session_.Advance(0.5);
     ASSERT_NE(GameManager::I()->Hero(), nullptr);
+    // The enemies walk up and hit back: the hero holds out for as long as its bullets need.
+    GameManager::I()->Hero()->AttachedHeroDamageable()->ChangeOuterInvincible(true);
     const std::vector<EnemyController*> enemies = PlaceRound(EnemyType::Bluo, 4, 3.0f);
 
     session_.Advance(12.0);

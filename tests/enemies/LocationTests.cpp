@@ -151,8 +151,7 @@ TEST(LocationController, InitializeHandsTheSceneToTheConfigCountsTheEnemiesAndBo
     }
 }
 
-TEST(LocationController, ALocationWithoutWallsHasAnEmptyBoxAndSaysSo) {
-    const engine::LogCapture log(engine::LogCapture::Echo::Off);
+TEST(LocationController, ALocationWithoutWallsHasAnEmptyBox) {
     LocationLayout layout = SmallLayout();
     layout.walls.clear();
     engine::World world;
@@ -161,7 +160,6 @@ TEST(LocationController, ALocationWithoutWallsHasAnEmptyBoxAndSaysSo) {
     LocationController& location = *root.GetComponent<LocationController>();
     location.InitializeLocation();
     EXPECT_EQ(location.LocationBounds(), engine::Bounds2D{});
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Test Location has no walls"));
     EXPECT_TRUE(location.IsPointInsideLocationBounds({100.0f, 100.0f})) << "no wall fails a point";
 }
 

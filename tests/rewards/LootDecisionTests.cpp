@@ -91,7 +91,8 @@ protected:
 
     // Waves of `count` Bluos.
     void BluoWaves(int count) {
-        setup.waves = {WaveConfigs{{EnemyConfig{EnemyType::Bluo, count, false, 0, 0}}}};
+        setup.waves = {WaveConfigs{{EnemyConfig{
+            .type = EnemyType::Bluo, .count = count, .minRewardCount = 0, .maxRewardCount = 0}}}};
     }
 
     EnemyTemplateLibrary library = EnemyTemplateLibrary::Load(world.Assets());
@@ -192,9 +193,15 @@ TEST_F(LootDecisionTest, TheRandomBudgetSharesItsAmountOverItsDropsAndItsChanceO
                      << c.eligible << " eligible, " << c.dropTimes << " drops of " << c.rewardAmount);
         // Greno is not eligible: its count does not share the chance.
         location->locationConfig->waveConfigs = {
-            WaveConfigs{{EnemyConfig{EnemyType::Bluo, c.eligible - 1, false, 0, 0},
-                         EnemyConfig{EnemyType::Greno, 50, false, 0, 0}}},
-            WaveConfigs{{EnemyConfig{EnemyType::Bluo, 1, false, 0, 0}}}};
+            WaveConfigs{
+                {EnemyConfig{.type = EnemyType::Bluo,
+                             .count = c.eligible - 1,
+                             .minRewardCount = 0,
+                             .maxRewardCount = 0},
+                 EnemyConfig{
+                     .type = EnemyType::Greno, .count = 50, .minRewardCount = 0, .maxRewardCount = 0}}},
+            WaveConfigs{{EnemyConfig{
+                .type = EnemyType::Bluo, .count = 1, .minRewardCount = 0, .maxRewardCount = 0}}}};
         randomLoot->SetConfigs(Budget(LootRewardType::Gold, c.dropTimes, c.dropTimes, c.rewardAmount),
                                nullptr);
         StartRun();
@@ -230,7 +237,8 @@ TEST_F(LootDecisionTest, ARunWithoutABudgetOrWithoutEligibleEnemiesDropsNoRandom
     EXPECT_FALSE(randomLoot->Activated());
     ClearRun();
 
-    location->locationConfig->waveConfigs = {WaveConfigs{{EnemyConfig{EnemyType::Greno, 5, false, 0, 0}}}};
+    location->locationConfig->waveConfigs = {WaveConfigs{
+        {EnemyConfig{.type = EnemyType::Greno, .count = 5, .minRewardCount = 0, .maxRewardCount = 0}}}};
     randomLoot->SetConfigs(Budget(LootRewardType::Gold, 2, 2, 10), nullptr);
     StartRun();
     EXPECT_TRUE(log.Contains("Enemies count is less or equal to 0!!!"));
@@ -243,8 +251,8 @@ TEST_F(LootDecisionTest, GoldenGrenosTakeTheirAmountsFromTheirEntryAndOtherKinds
     Build();
     StartRun();
     const engine::Prefab greno = Template(EnemyType::GoldenGrenoGold);
-    const auto entry =
-        std::make_shared<const EnemyConfig>(EnemyConfig{EnemyType::GoldenGrenoGold, 1, false, 0, 5});
+    const auto entry = std::make_shared<const EnemyConfig>(EnemyConfig{
+        .type = EnemyType::GoldenGrenoGold, .count = 1, .minRewardCount = 0, .maxRewardCount = 5});
     std::set<int> amounts;
     for (int i = 0; i < 80; ++i) {
         Kill(greno, {30.0f, 0.0f}, entry);

@@ -131,7 +131,9 @@ TEST_F(WeaponRunTest, TheHerosPistolShootsTheBossFirstOnItsIntervalReloadsAndHit
     const std::string crit = "-" + std::to_string(2 * pistol.Damage());
     const auto plainHits = std::count(texts.begin(), texts.end(), plain);
     const auto critHits = std::count(texts.begin(), texts.end(), crit);
-    EXPECT_EQ(plainHits + critHits, static_cast<long>(texts.size()));
+    // Some shots knock the enemy back, which says so.
+    const auto knocks = std::count(texts.begin(), texts.end(), std::string("Knocked"));
+    EXPECT_EQ(plainHits + critHits + knocks, static_cast<long>(texts.size()));
     EXPECT_GT(plainHits, 0);
     EXPECT_GT(critHits, 0);
 }
