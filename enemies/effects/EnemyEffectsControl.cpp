@@ -92,7 +92,8 @@ void EnemyEffectsControl::UpdateEffects() {
     // update.
     const std::size_t arrived = effectsToAdd_.size();
     for (std::size_t i = 0; i < arrived; ++i) {
-        const auto [type, cell] = effectsToAdd_[i];
+        const EffectType type = effectsToAdd_[i].first;
+        const ActiveEffectCell cell = effectsToAdd_[i].second;
         const auto stored = std::find_if(activeEffects_.begin(), activeEffects_.end(),
                                          [type](const auto& entry) { return entry.first == type; });
         if (stored != activeEffects_.end()) {
