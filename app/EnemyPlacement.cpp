@@ -129,7 +129,9 @@ engine::Routine EnemyPlacement::PlaceWhenTheRunStands() {
     channels.enemyDied =
         loot != nullptr ? loot->EnemyDiedChannel() : std::make_shared<vexium::EventEnemyDied>();
     channels.eventWorldText = assets_ ? assets_->eventWorldText : std::make_shared<vexium::EventWorldText>();
-    channels.bossBarEvent = std::make_shared<vexium::EventBossBar>();
+    // A placed boss fills the HUD's boss bar as one of the waves would.
+    channels.bossBarEvent =
+        assets_ && assets_->bossBarEvent ? assets_->bossBarEvent : std::make_shared<vexium::EventBossBar>();
 
     int total = 0;
     for (const EnemyPlacementOrder& order : orders_) {

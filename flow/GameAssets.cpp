@@ -43,6 +43,8 @@ std::shared_ptr<const GameAssets> GameAssets::CreateDefault() {
         }));
     assets->tutorialTriggerEvent = std::make_shared<TutorialTriggerEvent>();
     assets->enemyDied = std::make_shared<EventEnemyDied>();
+    assets->bossBarEvent = std::make_shared<EventBossBar>();
+    assets->textOnScreen = std::make_shared<EventTextOnScreen>();
     assets->onShardsValueChangedChannel = std::make_shared<IntEventChannelSO>();
     assets->updateBadgesChannel = std::make_shared<IntEventChannelSO>();
     assets->inputReader = std::make_shared<InputReaderSO>();

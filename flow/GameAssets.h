@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/channels/EventBossBar.h"
 #include "core/channels/EventCameraShake.h"
 #include "core/channels/EventChestBreak.h"
 #include "core/channels/EventEnemyDied.h"
@@ -8,6 +9,7 @@
 #include "core/channels/EventGainXp.h"
 #include "core/channels/EventHaptic.h"
 #include "core/channels/EventLevelUp.h"
+#include "core/channels/EventTextOnScreen.h"
 #include "core/channels/EventWorldText.h"
 #include "core/channels/IntEventChannelSO.h"
 #include "core/input/InputReaderSO.h"
@@ -43,6 +45,9 @@ struct GameAssets {
     std::shared_ptr<TutorialTriggerEvent> tutorialTriggerEvent;
     // The death announcements of enemies.
     std::shared_ptr<EventEnemyDied> enemyDied;
+    // A boss's health for the boss bar, and the wave spawner's alert texts.
+    std::shared_ptr<EventBossBar> bossBarEvent;
+    std::shared_ptr<EventTextOnScreen> textOnScreen;
     // The shards value-changed channel and the badge update channel of the menu.
     std::shared_ptr<IntEventChannelSO> onShardsValueChangedChannel;
     std::shared_ptr<IntEventChannelSO> updateBadgesChannel;

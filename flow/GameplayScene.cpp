@@ -3,6 +3,7 @@
 #include "enemies/spawning/EnemySpawnSystem.h"
 #include "enemies/spawning/LocationLayout.h"
 #include "enemies/spawning/LocationScene.h"
+#include "enemies/spawning/TextOnScreenScene.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/FollowCamera.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +15,7 @@
 #include "hero/HeroTemplate.h"
 #include "hud/GameplayHud.h"
 #include "hud/OutOfBoundsScene.h"
+#include "rewards/BossBarScene.h"
 #include "rewards/RunRewardsScene.h"
 #include "weapons/ProjectilePoolSystem.h"
 #include "weapons/WeaponTemplates.h"
@@ -95,9 +97,11 @@ void BuildGameplayScene(engine::World& world, const GameAssets& assets) {
     objects.gameplay = hud.gameplay;
     if (engine::GameObject* const gameplay = hud.gameplay.Get()) {
         BuildOutOfBounds(world, gameplay->GetTransform(), camera);
+        BuildBossBar(world, gameplay->GetTransform(), assets.bossBarEvent);
+        objects.textOnScreen =
+            BuildTextOnScreen(world, *gameplay->GetTransform().Parent(), assets.textOnScreen);
     }
     objects.cardShop = HiddenObject(world, "CardShop");
-    objects.textOnScreen = HiddenObject(world, "TextOnScreen");
     engine::GameObject& spawnTransform = world.CreateGameObject("SpawnTransform");
     objects.spawnTransformObj = spawnTransform;
     AddProjectilePools(world, assets);

@@ -1,0 +1,51 @@
+#include "rewards/BossBarScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "hud/HudWidgets.h"
+#include "rewards/BossBarController.h"
+
+#include <utility>
+
+namespace vexium {
+
+namespace {
+
+constexpr engine::Color kBarBack{0.1f, 0.1f, 0.12f, 0.85f};
+constexpr engine::Color kBarFill{0.85f, 0.12f, 0.15f, 1.0f};
+
+} // namespace
+
+BossBarController& BuildBossBar(engine::World& world, engine::Transform& hud,
+                                std::shared_ptr<EventBossBar> bossBarEvent) {
+    // The controller listens for the whole run; only its holder comes and goes. Built inactive, so
+    // it wakes configured.
+    engine::GameObject& root =
+        hud_widgets::Group(world, "BossBar", hud, {{0.5f, 1.0f}, {0.0f, -215.0f}, {1000.0f, 56.0f}});
+    root.SetActive(false);
+    engine::GameObject& holder =
+        hud_widgets::Group(world, "BossBarHolder", root.GetTransform(), {{0.5f, 0.5f}, {}, {1000.0f, 56.0f}});
+    holder.SetActive(false);
+    engine::Transform& holderTransform = holder.GetTransform();
+    hud_widgets::Picture(world, "BossBarBack", holderTransform, {{0.5f, 0.5f}, {}, {1000.0f, 56.0f}},
+                         kBarBack, "BossBarBack");
+    engine::Image& fill = hud_widgets::Picture(world, "BossBarFill", holderTransform,
+                                               {{0.5f, 0.5f}, {}, {992.0f, 46.0f}}, kBarFill, "BossBarFill");
+    fill.SetType(engine::ImageType::Filled);
+    fill.SetFillMethod(engine::ImageFillMethod::Horizontal);
+    hud_widgets::Picture(world, "BossBarSkull", holderTransform,
+                         {{0.0f, 0.5f}, {-30.0f, 0.0f}, {96.0f, 96.0f}}, {0.92f, 0.9f, 0.85f, 1.0f},
+                         "BossBarSkull");
+
+    BossBarController& controller = root.AddComponent<BossBarController>();
+    BossBarController::SceneObjects objects;
+    objects.fillImage = fill;
+    objects.bossBarEvent = std::move(bossBarEvent);
+    objects.holder = holder;
+    controller.SetSceneObjects(std::move(objects));
+    root.SetActive(true);
+    return controller;
+}
+
+} // namespace vexium
