@@ -9,6 +9,7 @@
 #include "enemies/EnemyStatsController.h"
 #include "enemies/EnemyStatsFormulas.h"
 #include "enemies/EnemyVisualPartsContainer.h"
+#include "enemies/bosses/BossDeathAnimationHandler.h"
 #include "enemies/effects/EnemyEffectsControl.h"
 #include "enemies/events/EnemyDiedEvent.h"
 #include "enemies/events/GotProjectileDamageEvent.h"
@@ -40,6 +41,10 @@ void EnemyDamageable::SetEffectsAndMovement(EnemyEffectsControl* effectsControl,
                                             EnemyMovementController* enemyMovement) {
     effectsControl_.Reset(effectsControl);
     enemyMovement_.Reset(enemyMovement);
+}
+
+void EnemyDamageable::SetBossDeath(BossDeathAnimationHandler* bossDeath) {
+    bossDeath_.Reset(bossDeath);
 }
 
 void EnemyDamageable::SetInformation(std::shared_ptr<const EnemyConfig> enemyConfig, bool isLastBoss) {
@@ -271,7 +276,22 @@ void EnemyDamageable::HandleEnemyDeath() {
     if (isDead_) {
         return;
     }
-    HandleDeath(ClassifyKill());
+    const KilledEnemyType killedEnemyType = ClassifyKill();
+    BossDeathAnimationHandler* const bossDeath = bossDeath_.Get();
+    if (BossMiniBossEnemy() && bossDeath != nullptr) {
+        // The sequence announces the death, releases the boss and publishes its end.
+        isDead_ = true;
+        RaiseDiedEvent(enemyConfig_);
+        const EnemyStatsController* const stats = enemyStats_.Get();
+        const EnemyStatsSO defaults;
+        bossDeath->StartDeathAnimation(
+            EnemyDiedChannel(), stats != nullptr ? stats->DeathType() : defaults.deathType, killedEnemyType,
+            enemyController_, stats != nullptr ? stats->PoofSize() : defaults.poofSize,
+            GetEnemyDeathReasonType(), HasBeenFrozen(),
+            stats != nullptr ? stats->ExperienceLootType() : defaults.experienceLootType);
+        return;
+    }
+    HandleDeath(killedEnemyType);
     PubSubService::Publish(EnemyDiedEvent(*this, GetEnemyDeathReasonType()));
     if (EnemyController* const controller = enemyController_.Get()) {
         controller->ReturnEnemyToPool();

@@ -20,6 +20,7 @@
 namespace vexium {
 
 struct EnemyConfig;
+class BossDeathAnimationHandler;
 class EnemyController;
 class EnemyEffectsControl;
 class EnemyMovementController;
@@ -50,6 +51,8 @@ public:
     // which knock-backs and wall contacts reach; either may be absent.
     void SetEffectsAndMovement(EnemyEffectsControl* effectsControl, EnemyMovementController* enemyMovement);
     EnemyEffectsControl* EffectsControl() const { return effectsControl_.Get(); }
+    // A boss or mini-boss with a death sequence hands its death to it; any other dies at once.
+    void SetBossDeath(BossDeathAnimationHandler* bossDeath);
 
     // The spawn entry and the last-boss flag of this life; the pool gives them before the
     // initialisation.
@@ -125,6 +128,7 @@ private:
     engine::Ref<EnemyEffectsControl> effectsControl_;
     engine::Ref<EnemyMovementController> enemyMovement_;
     std::shared_ptr<EventBossBar> bossBarEvent_;
+    engine::Ref<BossDeathAnimationHandler> bossDeath_;
     bool unavailableToKillByEvents_ = false;
     bool bindedAnimator_ = false;
     engine::Vector3 enemyScale_ = engine::Vector3::One();

@@ -6,6 +6,7 @@
 #include "enemies/DividorDamageable.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyDamageable.h"
+#include "enemies/EnemyKindParts.h"
 #include "enemies/EnemyStatsController.h"
 #include "enemies/EnemyVisualPartsContainer.h"
 #include "enemies/effects/EnemyEffectsControl.h"
@@ -135,6 +136,8 @@ engine::Prefab EnemyPrefabFactory::Make(const EnemyTemplate& enemyTemplate, cons
         }
         initializer.SetInitializeControllers(std::move(initializeOrder));
         controller.SetParts(&initializer, &stats, &visualParts, &damageable);
+        EnemyKindParts::Add(enemyTemplate,
+                            EnemyKindParts::CommonParts{root, body, stats, damageable, animator});
         if (addParts) {
             addParts(root, enemyTemplate);
         }

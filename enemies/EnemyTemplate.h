@@ -5,6 +5,7 @@
 #include "enemies/EnemyType.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace vexium {
@@ -47,6 +48,9 @@ struct EnemyTemplate {
     bool navigation = true;
     // Walks in the stop-and-go rhythm from the start of each life.
     bool stopAndGo = false;
+    // A boss or mini-boss with a death sequence: the seconds it stays where it fell before it goes
+    // back to its pool. Without one it dies at once, as any enemy.
+    std::optional<float> deathObjectDestroyDelay;
     std::shared_ptr<const EnemyStatsSO> stats = std::make_shared<const EnemyStatsSO>();
 };
 

@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -79,6 +80,16 @@ EnemyTemplate EnemyTemplateLibrary::FromJson(const nlohmann::json& json, EnemyTy
     parsed.stopAndGo = templ.BoolOr("stopAndGo", false);
     if (!(parsed.colliderRadius > 0.0f)) {
         templ["colliderRadius"].Fail("the hit box radius must be above 0");
+    }
+    if (const std::optional<engine::JsonValue> bossDeath = templ.Find("bossDeath")) {
+        if (!parsed.isBoss && !parsed.isMiniBoss) {
+            bossDeath->Fail("only a boss or a mini-boss has a death sequence");
+        }
+        const engine::JsonValue delay = (*bossDeath)["deathObjectDestroyDelay"];
+        parsed.deathObjectDestroyDelay = delay.Float();
+        if (!(*parsed.deathObjectDestroyDelay >= 0.0f)) {
+            delay.Fail("the delay must be 0 or more seconds");
+        }
     }
     parsed.stats = ParseStats(root["stats"]);
     return parsed;

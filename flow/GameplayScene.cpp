@@ -1,5 +1,7 @@
 #include "flow/GameplayScene.h"
 
+#include "enemies/DeathAnimationTemplates.h"
+#include "enemies/EnemyDeathSpawnSystem.h"
 #include "enemies/spawning/EnemySpawnSystem.h"
 #include "enemies/spawning/LocationLayout.h"
 #include "enemies/spawning/LocationScene.h"
@@ -49,6 +51,17 @@ void AddProjectilePools(engine::World& world, const GameAssets& assets) {
     pools.SetSpawnTransform(world.CreateGameObject("Projectiles", &object.GetTransform()).GetTransform());
     pools.SetWeaponProjectileTemplates(WeaponTemplates::BulletTemplates(assets.weaponChannels));
     pools.SetFireProjectileChannel(assets.weaponChannels.fireProjectile);
+    object.SetActive(true);
+}
+
+// The death poofs of the run's enemies.
+void AddDeathAnimations(engine::World& world, const GameAssets& assets) {
+    engine::GameObject& object = world.CreateGameObject("EnemyDeathSpawnSystem");
+    object.SetActive(false);
+    EnemyDeathSpawnSystem& poofs = object.AddComponent<EnemyDeathSpawnSystem>();
+    poofs.SetSpawnTransform(world.CreateGameObject("DeathAnimations", &object.GetTransform()).GetTransform());
+    poofs.SetEnemyDiedChannel(assets.enemyDied);
+    poofs.SetDeathAnimationsTemplates(DeathAnimationTemplates::Make());
     object.SetActive(true);
 }
 
@@ -105,6 +118,7 @@ void BuildGameplayScene(engine::World& world, const GameAssets& assets) {
     engine::GameObject& spawnTransform = world.CreateGameObject("SpawnTransform");
     objects.spawnTransformObj = spawnTransform;
     AddProjectilePools(world, assets);
+    AddDeathAnimations(world, assets);
     BuildRunRewards(world, assets, spawnTransform);
 
     root.AddComponent<GameManager>().SetSceneObjects(std::move(objects));

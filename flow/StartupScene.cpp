@@ -22,6 +22,7 @@
 #include "data/weapons/WeaponDataController.h"
 #include "enemies/EnemyLocationMultipliersContainerSo.h"
 #include "enemies/EnemyMultipliersControlService.h"
+#include "enemies/bosses/AttackRangeService.h"
 #include "enemies/navigation/RaycastMovementNavigationService.h"
 #include "enemies/navigation/RaycastNavigationAssets.h"
 #include "engine/audio/AudioSource.h"
@@ -187,6 +188,7 @@ ServicesInstaller& AddServices(engine::World& world, const GameAssets& assets) {
         AddService<HeroActiveSessionLootService>(world, root),
         enemyMultipliers,
         navigation,
+        AddService<AttackRangeService>(world, root),
         AddService<AugmentSpawnService>(world, root),
         AddService<AugmentsGameConnectionsService>(world, root),
     };

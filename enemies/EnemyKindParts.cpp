@@ -1,0 +1,27 @@
+#include "enemies/EnemyKindParts.h"
+
+#include "enemies/EnemyDamageable.h"
+#include "enemies/bosses/BossDeathAnimationHandler.h"
+#include "engine/core/GameObject.h"
+
+namespace vexium {
+
+namespace {
+
+void AddBossDeath(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonParts& parts) {
+    if (!enemyTemplate.deathObjectDestroyDelay || !(enemyTemplate.isBoss || enemyTemplate.isMiniBoss)) {
+        return;
+    }
+    BossDeathAnimationHandler& bossDeath = parts.root.AddComponent<BossDeathAnimationHandler>();
+    bossDeath.SetDeathObjectDestroyDelay(*enemyTemplate.deathObjectDestroyDelay);
+    bossDeath.SetParts(parts.animator, parts.damageable, parts.movement, nullptr);
+    parts.damageable.SetBossDeath(&bossDeath);
+}
+
+} // namespace
+
+void EnemyKindParts::Add(const EnemyTemplate& enemyTemplate, const CommonParts& parts) {
+    AddBossDeath(enemyTemplate, parts);
+}
+
+} // namespace vexium

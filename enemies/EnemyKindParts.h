@@ -1,0 +1,38 @@
+#pragma once
+
+#include "enemies/EnemyTemplate.h"
+
+namespace engine {
+class Animator;
+class Component;
+class GameObject;
+class Rigidbody2D;
+} // namespace engine
+
+namespace vexium {
+
+class EnemyDamageable;
+class EnemyStatsController;
+
+// The parts a kind has beyond the common enemy: a boss's death sequence, and the attacks of the
+// kinds that have their own.
+class EnemyKindParts {
+public:
+    // The common parts of the template they join.
+    struct CommonParts {
+        engine::GameObject& root;
+        engine::Rigidbody2D& body;
+        EnemyStatsController& stats;
+        EnemyDamageable& damageable;
+        // The picture's animator; its object is the art.
+        engine::Animator& animator;
+        // The walking, when the kind has one.
+        engine::Component* movement = nullptr;
+    };
+
+    EnemyKindParts() = delete;
+
+    static void Add(const EnemyTemplate& enemyTemplate, const CommonParts& parts);
+};
+
+} // namespace vexium
