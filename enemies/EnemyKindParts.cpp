@@ -2,7 +2,9 @@
 
 #include "enemies/EnemyDamageable.h"
 #include "enemies/bosses/BossDeathAnimationHandler.h"
+#include "enemies/bosses/BossDeathArt.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Animator.h"
 
 namespace vexium {
 
@@ -16,6 +18,8 @@ void AddBossDeath(const EnemyTemplate& enemyTemplate, const EnemyKindParts::Comm
     bossDeath.SetDeathObjectDestroyDelay(*enemyTemplate.deathObjectDestroyDelay);
     bossDeath.SetParts(parts.animator, parts.damageable, parts.movement, nullptr);
     parts.damageable.SetBossDeath(&bossDeath);
+    parts.animator.SetStateTable(BossDeathArt::StateTable());
+    parts.animator.GetGameObject().AddComponent<BossDeathArt>().SetParts(parts.animator, parts.picture);
 }
 
 } // namespace

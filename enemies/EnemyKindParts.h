@@ -7,6 +7,7 @@ class Animator;
 class Component;
 class GameObject;
 class Rigidbody2D;
+class SpriteRenderer;
 } // namespace engine
 
 namespace vexium {
@@ -24,7 +25,8 @@ public:
         engine::Rigidbody2D& body;
         EnemyStatsController& stats;
         EnemyDamageable& damageable;
-        // The picture's animator; its object is the art.
+        // The picture and its animator; their object is the art.
+        engine::SpriteRenderer& picture;
         engine::Animator& animator;
         // The walking, when the kind has one.
         engine::Component* movement = nullptr;

@@ -137,7 +137,7 @@ engine::Prefab EnemyPrefabFactory::Make(const EnemyTemplate& enemyTemplate, cons
         initializer.SetInitializeControllers(std::move(initializeOrder));
         controller.SetParts(&initializer, &stats, &visualParts, &damageable);
         EnemyKindParts::Add(enemyTemplate,
-                            EnemyKindParts::CommonParts{root, body, stats, damageable, animator});
+                            EnemyKindParts::CommonParts{root, body, stats, damageable, sprite, animator});
         if (addParts) {
             addParts(root, enemyTemplate);
         }

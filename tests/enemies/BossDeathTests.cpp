@@ -5,6 +5,7 @@
 #include "enemies/bosses/BossDeathAnimationHandler.h"
 #include "enemies/events/EnemyDiedEvent.h"
 #include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -200,6 +201,25 @@ TEST_F(BossDeath, TheArtComesBackToItsScaleAndPlaceWhateverTheDeathDidToIt) {
 
     EXPECT_EQ(art.LocalScale(), scale);
     EXPECT_EQ(art.LocalPosition(), engine::Vector3{});
+}
+
+TEST_F(BossDeath, TheArtShrinksAndFadesWhileTheBossDiesAndIsWholeInItsNextLife) {
+    EnemyController& boss = Spawn(EnemyType::BluoBoss);
+    engine::GameObject& art = Art(boss);
+    const engine::Vector3 scale = art.GetTransform().LocalScale();
+    boss.AttachedEnemyDamageable()->ApplyDeath();
+    Run(0.8);
+
+    const engine::SpriteRenderer& picture = *art.GetComponent<engine::SpriteRenderer>();
+    EXPECT_LT(picture.GetColor().a, 0.7f);
+    EXPECT_LT(art.GetTransform().LocalScale().x, scale.x);
+    Run(1.6);
+
+    boss.GetGameObject().SetActive(true);
+    boss.InitializeEnemy(nullptr);
+    Step();
+    EXPECT_EQ(picture.GetColor().a, 1.0f);
+    EXPECT_EQ(art.GetTransform().LocalScale(), scale);
 }
 
 TEST_F(BossDeath, ReleasedDuringTheDelayItIsNeitherGoneNorDiedOnTheBusAndComesBackWhole) {
