@@ -4,7 +4,6 @@
 
 namespace engine {
 class Animator;
-class Component;
 class GameObject;
 class Rigidbody2D;
 class SpriteRenderer;
@@ -13,6 +12,7 @@ class SpriteRenderer;
 namespace vexium {
 
 class EnemyDamageable;
+class EnemyMovementController;
 class EnemyStatsController;
 
 // The parts a kind has beyond the common enemy: a boss's death sequence, and the attacks of the
@@ -29,7 +29,7 @@ public:
         engine::SpriteRenderer& picture;
         engine::Animator& animator;
         // The walking, when the kind has one.
-        engine::Component* movement = nullptr;
+        EnemyMovementController* movement = nullptr;
     };
 
     EnemyKindParts() = delete;

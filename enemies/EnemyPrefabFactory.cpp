@@ -136,8 +136,8 @@ engine::Prefab EnemyPrefabFactory::Make(const EnemyTemplate& enemyTemplate, cons
         }
         initializer.SetInitializeControllers(std::move(initializeOrder));
         controller.SetParts(&initializer, &stats, &visualParts, &damageable);
-        EnemyKindParts::Add(enemyTemplate,
-                            EnemyKindParts::CommonParts{root, body, stats, damageable, sprite, animator});
+        EnemyKindParts::Add(enemyTemplate, EnemyKindParts::CommonParts{root, body, stats, damageable, sprite,
+                                                                       animator, movement});
         if (addParts) {
             addParts(root, enemyTemplate);
         }

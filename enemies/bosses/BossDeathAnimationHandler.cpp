@@ -7,6 +7,7 @@
 #include "enemies/bosses/BossControllerBase.h"
 #include "enemies/bosses/UniqueAttacksControl.h"
 #include "enemies/events/EnemyDiedEvent.h"
+#include "enemies/movement/EnemyMovementController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -16,7 +17,7 @@
 namespace vexium {
 
 void BossDeathAnimationHandler::SetParts(engine::Animator& animator, EnemyDamageable& enemyDamageable,
-                                         engine::Component* enemyMovementController,
+                                         EnemyMovementController* enemyMovementController,
                                          UniqueAttacksControl* uniqueAttacksControl) {
     animator_.Reset(&animator);
     enemyDamageable_.Reset(&enemyDamageable);
@@ -51,7 +52,7 @@ void BossDeathAnimationHandler::StartDeathAnimation(std::shared_ptr<EventEnemyDi
     if (engine::Rigidbody2D* const body = GetGameObject().GetComponent<engine::Rigidbody2D>()) {
         body->SetVelocity(engine::Vector2{});
     }
-    if (engine::Component* const movement = enemyMovementController_.Get()) {
+    if (EnemyMovementController* const movement = enemyMovementController_.Get()) {
         movement->SetEnabled(false);
     }
     if (UniqueAttacksControl* const uniqueAttacks = uniqueAttacksControl_.Get()) {
@@ -140,7 +141,7 @@ void BossDeathAnimationHandler::ToDefaultState() {
         damageable->SetEnabled(true);
         damageable->GetGameObject().SetActive(true);
     }
-    if (engine::Component* const movement = enemyMovementController_.Get()) {
+    if (EnemyMovementController* const movement = enemyMovementController_.Get()) {
         movement->SetEnabled(true);
     }
     if (engine::Animator* const animator = animator_.Get()) {

@@ -24,6 +24,7 @@ namespace vexium {
 class BossControllerBase;
 class EnemyController;
 class EnemyDamageable;
+class EnemyMovementController;
 class UniqueAttacksControl;
 
 // How a boss or mini-boss dies: it plays its death animation where it fell, stops every attack part
@@ -42,7 +43,8 @@ public:
     // Template set-up. The movement and the unique attacks may be absent.
     void SetDeathObjectDestroyDelay(float seconds) { deathObjectDestroyDelay_ = seconds; }
     void SetParts(engine::Animator& animator, EnemyDamageable& enemyDamageable,
-                  engine::Component* enemyMovementController, UniqueAttacksControl* uniqueAttacksControl);
+                  EnemyMovementController* enemyMovementController,
+                  UniqueAttacksControl* uniqueAttacksControl);
     // The boss's own attack controllers, stopped in this order at its death.
     void SetBossControllers(std::vector<engine::Ref<BossControllerBase>> bossControllers) {
         bossControllers_ = std::move(bossControllers);
@@ -77,7 +79,7 @@ private:
     float deathObjectDestroyDelay_ = DefaultDeathObjectDestroyDelay;
     engine::Ref<engine::Animator> animator_;
     engine::Ref<EnemyDamageable> enemyDamageable_;
-    engine::Ref<engine::Component> enemyMovementController_;
+    engine::Ref<EnemyMovementController> enemyMovementController_;
     engine::Ref<UniqueAttacksControl> uniqueAttacksControl_;
     std::vector<engine::Ref<BossControllerBase>> bossControllers_;
     engine::RoutineHandle bossDiedRoutine_;

@@ -4,6 +4,7 @@
 #include "enemies/bosses/BossControllerBase.h"
 #include "enemies/bosses/BossDeathAnimationHandler.h"
 #include "enemies/events/EnemyDiedEvent.h"
+#include "enemies/movement/EnemyMovementController.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -112,6 +113,8 @@ TEST_F(BossDeath, AnnouncesAtOnceAndIsReleasedAndGoneOnlyAfterTheDelay) {
     EXPECT_EQ(attacks.kills, 1) << "the boss's attacks stop the moment it dies";
     EXPECT_FALSE(damageable.GetGameObject().ActiveSelf()) << "the hit box is gone";
     EXPECT_TRUE(boss.GetGameObject().ActiveSelf()) << "the body stays where it fell";
+    const EnemyMovementController& walk = *boss.GetGameObject().GetComponent<EnemyMovementController>();
+    EXPECT_FALSE(walk.Enabled()) << "and walks no more";
     EXPECT_EQ(Art(boss).GetComponent<engine::Animator>()->TriggerCount(BossDeathAnimationHandler::Death), 1);
 
     Run(2.2);
@@ -124,6 +127,7 @@ TEST_F(BossDeath, AnnouncesAtOnceAndIsReleasedAndGoneOnlyAfterTheDelay) {
     EXPECT_FALSE(boss.GetGameObject().ActiveSelf());
     EXPECT_EQ(busDeaths.back(), &damageable);
     EXPECT_TRUE(damageable.GetGameObject().ActiveSelf()) << "the hit box is back for the next life";
+    EXPECT_TRUE(walk.Enabled());
 }
 
 TEST_F(BossDeath, KillsTheOrdinaryEnemiesWithinTenWithTheirDeathsButSparesElitesAndBosses) {
