@@ -2,6 +2,7 @@
 
 #include "enemies/DeathAnimationTemplates.h"
 #include "enemies/EnemyDeathSpawnSystem.h"
+#include "enemies/spawning/EnemySpawnScene.h"
 #include "enemies/spawning/EnemySpawnSystem.h"
 #include "enemies/spawning/LocationLayout.h"
 #include "enemies/spawning/LocationScene.h"
@@ -70,13 +71,16 @@ void AddDeathAnimations(engine::World& world, const GameAssets& assets) {
 void BuildGameplayScene(engine::World& world, const GameAssets& assets) {
     GameManager::SceneObjects objects;
 
+    // Set up whole before it wakes: the game manager and the spawner read their set-up then.
     engine::GameObject& root = world.CreateGameObject("GameManager");
+    root.SetActive(false);
     GameplayStatsController& stats = root.AddComponent<GameplayStatsController>();
     // Enabled for each run.
     stats.SetEnabled(false);
     stats.SetEnemyDiedChannel(assets.enemyDied);
     objects.gameplayStatsController = stats;
-    objects.enemySpawnSystem = root.AddComponent<EnemySpawnSystem>();
+    EnemySpawnSystem& spawner = root.AddComponent<EnemySpawnSystem>();
+    objects.enemySpawnSystem = spawner;
     root.AddComponent<GameSessionManager>();
 
     engine::GameObject& cameraRig = world.CreateGameObject("CameraRig");
@@ -120,8 +124,10 @@ void BuildGameplayScene(engine::World& world, const GameAssets& assets) {
     AddProjectilePools(world, assets);
     AddDeathAnimations(world, assets);
     BuildRunRewards(world, assets, spawnTransform);
+    SetUpEnemySpawnSystem(spawner, world, assets, spawnTransform.GetTransform());
 
     root.AddComponent<GameManager>().SetSceneObjects(std::move(objects));
+    root.SetActive(true);
 }
 
 } // namespace vexium

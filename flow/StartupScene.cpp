@@ -25,6 +25,7 @@
 #include "enemies/bosses/AttackRangeService.h"
 #include "enemies/navigation/RaycastMovementNavigationService.h"
 #include "enemies/navigation/RaycastNavigationAssets.h"
+#include "enemies/spawning/EnemySpawnScene.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
@@ -194,6 +195,7 @@ ServicesInstaller& AddServices(engine::World& world, const GameAssets& assets) {
     };
     AddRunRewardServices(world, root, assets, services);
     services.emplace_back(AddService<InternetConnectionService>(world, root));
+    AddEnemySpawnServices(world, root, services);
     installer.SetInstantServices(std::move(services));
     return installer;
 }

@@ -32,6 +32,10 @@ void KCustomAnalytics::LocationFinalBossKilled() {
     EventLog("location_" + std::to_string(ActiveLocationIndex()) + "_final_boss_killed");
 }
 
+void KCustomAnalytics::LocationFinalBossAppeared() {
+    EventLog("location_" + std::to_string(ActiveLocationIndex()) + "_final_boss_appeared");
+}
+
 void KCustomAnalytics::LocationFinished() {
     EventLog("location_" + std::to_string(ActiveLocationIndex()) + "_finished");
 }

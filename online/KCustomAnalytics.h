@@ -24,6 +24,8 @@ public:
     static void LocationProgress(int progress);
     // "location_{index}_final_boss_killed".
     static void LocationFinalBossKilled();
+    // "location_{index}_final_boss_appeared": the final boss's spawn mark is shown.
+    static void LocationFinalBossAppeared();
     // "location_{index}_finished".
     static void LocationFinished();
     static void TreasureHunterModeStarted();

@@ -1,38 +1,265 @@
 #pragma once
 
+#include "core/channels/EventBossBar.h"
+#include "core/channels/EventCameraShake.h"
+#include "core/channels/EventCameraShakeConfig.h"
+#include "core/channels/EventEnemyDied.h"
+#include "core/channels/EventTextOnScreen.h"
+#include "core/collections/GenericDictionary.h"
+#include "core/events/ListenerToken.h"
 #include "core/events/MulticastEvent.h"
+#include "enemies/EnemyType.h"
+#include "enemies/LocationEnemiesParamsModifiers.h"
+#include "enemies/Puddle.h"
+#include "enemies/spawning/EnemyConfig.h"
+#include "enemies/spawning/EnemySpawnMark.h"
 #include "enemies/spawning/LocationConfigSO.h"
+#include "enemies/spawning/WaveConfigs.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/ObjectPool.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Vector.h"
 
+#include <initializer_list>
+#include <map>
 #include <memory>
+#include <set>
+#include <vector>
+
+namespace engine {
+class Transform;
+}
 
 namespace vexium {
 
-// The wave spawner on the game manager's object. At every run start it takes the active location's
-// config and the run's enemies-on-screen modifier (read once: later picks do not move the cap); at
-// every run end it marks the run over. The waves themselves are not played yet.
+class EnemyController;
+class EnemySpawnService;
+class EnemiesSpawnSystemDistributionService;
+class LootSpawnService;
+
+// The wave spawner on the game manager's object: plays the active location's waves against the
+// hero and declares the run won after the last wave or the last boss.
+//
+// Every enemy of a run comes out of a pool of its kind, behind a spawn mark that stands for a
+// second where it will appear; marks and puddles have pools of their own. The wave routine spawns
+// each wave's entries one by one, holds back while too many are on screen, announces the waves,
+// places the wave-end hearts and waits for the screen to clear. At the end of a run every mark,
+// enemy and puddle still out is taken back without dying, and every pool is emptied.
 class EnemySpawnSystem : public engine::Component {
 public:
+    using EnemiesTemplates = GenericDictionary<EnemyType, engine::Prefab>;
+
     // Wave number from 1 and the number of waves played; raised at each wave's start.
     static inline MulticastEvent<int, int> CurrentWaveEvent;
 
+    // Seconds between re-checks of the on-screen cap.
+    static constexpr float MaxEnemiesOnScreenCheckDelay = 0.3f;
+    // The last-boss sweep reaches this far round the world origin.
+    static constexpr float LastBossSweepRadius = 10000.0f;
+
+    // Scene set-up, before the spawner starts.
+    struct Channels {
+        // The wave texts, to the alert display.
+        std::shared_ptr<EventTextOnScreen> textOnScreen;
+        // The death announcements of every enemy.
+        std::shared_ptr<EventEnemyDied> enemyDied;
+        std::shared_ptr<EventCameraShake> cameraShake;
+        std::shared_ptr<EventBossBar> bossBarEvent;
+    };
+    void SetChannels(Channels channels) { channels_ = std::move(channels); }
+    // The dividing splits' shake and the shake of the kinds' pool hooks.
+    void SetCameraShakeConfigs(EventCameraShakeConfig first, EventCameraShakeConfig second) {
+        cameraShakeConfig1_ = first;
+        cameraShakeConfig2_ = second;
+    }
+    // The dividors' split limits.
+    void SetDivisions(int dividorDivision, int maxDivision, int miniBossDivision, int miniBossMaxDivision);
+    // Parent of every mark, puddle and enemy the pools make.
+    void SetSpawnTransform(engine::Transform& spawnTransform);
+    void SetSpawnMarkTemplate(engine::Prefab spawnMarkTemplate) {
+        spawnMarkTemplate_ = std::move(spawnMarkTemplate);
+    }
+    // Every kind's template; a kind without one gets no pool.
+    void SetEnemiesTemplates(EnemiesTemplates templates) { enemiesTemplates_ = std::move(templates); }
+    void SetPuddleTemplates(engine::Prefab puddle, engine::Prefab megaPuddle) {
+        puddleTemplate_ = std::move(puddle);
+        megaPuddleTemplate_ = std::move(megaPuddle);
+    }
+
+    // The run lifecycle.
     void GameManager_OnGameStartEvent();
     void GameManager_OnGameFinishedEvent();
+    // Every death announcement: one fewer on screen and left; a last boss wins the run.
+    void EnemyDied(const void* sender, const EventEnemyDiedConfig& e);
+    // The last boss died: pending marks become their enemies, every ordinary enemy dies, the run
+    // is won.
+    void LastBossKilledProcess();
+    // Enemies a boss brings with it count as enemies of the location.
+    void AddCurrentEnemyCount(int amount) { totalEnemiesLeft_ += amount; }
+    // maxEnemyOnScreen raised by the run's enemies-on-screen percentage, truncated toward zero.
+    int GetMaxEnemiesCalculated(const WaveConfigs& wave) const;
 
+    // Builds the mark, puddle and enemy pools; once, when the spawner starts.
+    void InitializePool();
+    // Places a mark of the entry at the position; its enemy follows a second later.
+    void SpawnEnemyMark(std::shared_ptr<const EnemyConfig> config,
+                        std::shared_ptr<const LocationEnemiesParamsModifiers> multipliers,
+                        engine::Vector3 position);
+    void SpawnEnemy(std::shared_ptr<const EnemyConfig> config,
+                    std::shared_ptr<const LocationEnemiesParamsModifiers> multipliers,
+                    engine::Vector3 position) {
+        SpawnEnemyMark(std::move(config), std::move(multipliers), position);
+    }
+    // Takes the entry's enemy from its pool and puts it at the point at once; `spawnMarkUsed` when
+    // a mark of it was waiting.
+    void SpawnEnemy(std::shared_ptr<const EnemyConfig> config,
+                    std::shared_ptr<const LocationEnemiesParamsModifiers> multipliers, engine::Vector2 point,
+                    bool spawnMarkUsed);
+    // Taken, informed, placed and initialised (none for a kind without a pool).
+    EnemyController* SpawnEnemyFromPool(const std::shared_ptr<const EnemyConfig>& config,
+                                        std::shared_ptr<const LocationEnemiesParamsModifiers> multipliers,
+                                        engine::Vector2 point);
+    // Taken from the kind's pool, informed with the entry and placed (none for a kind without a pool).
+    EnemyController* GetEnemyFromPool(const std::shared_ptr<const EnemyConfig>& config,
+                                      engine::Vector2 point);
+    void SpawnPuddle(engine::Vector2 position);
+    void SpawnMegaPuddle(engine::Vector2 position);
+    // Kills every enemy out (with its loot); bosses and mini-bosses only when `includeRareEnemies`.
+    void ClearEnemiesOnMap(bool includeRareEnemies);
+    // Takes every enemy out back to its pool, without a death.
+    void ClearNonPooledEnemies();
+    // An enemy filed under the kind is out, or a mark of it is waiting.
+    bool ContainsSpawnedEnemy(EnemyType type) const;
+    bool ContainsSpawnedEnemy(std::initializer_list<EnemyType> types) const;
+    // The kind's template, or nullptr.
+    const engine::Prefab* GetEnemyTemplate(EnemyType type) const;
+    void ApplyCameraShake();
+    // The tutorial's spawns: marks at random places between the two distances round the hero, clear
+    // of obstacles; they do not count as enemies of the location.
+    void SpawnEnemiesInHeroRange(EnemyType enemyType, int amount, float minHeroRange, float maxHeroRange);
+
+    // What the run stands at.
     const std::shared_ptr<LocationConfigSO>& LocationConfig() const { return locationConfig_; }
     float MaxEnemiesOnScreenMultiplier() const { return maxEnemiesOnScreenMultiplier_; }
     bool GameOver() const { return gameOver_; }
+    int OnScreen() const { return onScreen_; }
+    int TotalEnemiesLeft() const { return totalEnemiesLeft_; }
+    int CurrentWaveIndex() const { return currentWaveIndex_; }
+    bool WaveRoutineRunning() const { return IsRoutineRunning(enemySpawnRoutine_); }
+    // Marks of the kind placed and not yet turned into enemies.
+    int PreparedCount(EnemyType type) const;
+    std::size_t MarksOut() const { return marksCached_.size(); }
+    std::size_t PuddlesOut() const { return puddlesOut_.size(); }
+    // Enemies out filed under the kind (a Magnet kind under its base kind).
+    std::size_t SpawnedCount(EnemyType type) const;
+
+    // Objects a pool has made and not let go of (idle or out), and its idle ones; 0 without a pool.
+    struct PoolCounts {
+        std::size_t all = 0;
+        std::size_t idle = 0;
+    };
+    PoolCounts EnemyPoolCounts(EnemyType type) const;
+    PoolCounts MarkPoolCounts() const;
+    PoolCounts PuddlePoolCounts() const;
+    PoolCounts MegaPuddlePoolCounts() const;
+
+    // The dividors' state: their splits keep it; a run start resets it.
+    struct DividorState {
+        int remainingDivision = 0;
+        int currentDivision = 0;
+        int dividorBarValue = 0;
+        int miniDividorBarValue = 0;
+        bool dividorFlag = false;
+        bool firstDividor = true;
+        int remainingMiniDivision = 0;
+        int currentMiniDivision = 0;
+        bool dividorMiniFlag = false;
+        bool firstMiniDividor = true;
+    };
+    DividorState& Dividors() { return dividors_; }
 
     static void ResetForTests() { CurrentWaveEvent = {}; }
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    // Fetches the loot and spawn services and builds the pools.
+    void Start() override;
+    // Follows the hero, so the spawner's own object marks where the hero stands.
+    void FixedUpdate() override;
 
 private:
-    std::shared_ptr<LocationConfigSO> locationConfig_;
+    // What a kind's pool does beyond taking and returning.
+    enum class PoolHook { None, Shake, ShakeWhileSpawnerExists, Puddle, MegaPuddleOnSpawn };
+    struct PoolRow {
+        EnemyType kind;
+        // The kind whose template it is made from.
+        EnemyType templateKind;
+        PoolHook onGet;
+        PoolHook onRelease;
+    };
+    static const std::vector<PoolRow>& PoolTable();
+
+    template <class T> struct KindPool {
+        std::unique_ptr<engine::ObjectPool<T>> pool;
+        // The pool's listening to its objects' release events.
+        ListenerToken releaseToken;
+        // What follows once a taken object stands at its spawn point.
+        PoolHook onPlaced = PoolHook::None;
+    };
+
+    engine::Routine SpawnRoutine();
+    void ClearPrepareToSpawnDict();
+    void CreateEnemyPool(const PoolRow& row);
+    void RunHook(PoolHook hook, EnemyController& enemy);
+    template <class T> T* MakeFrom(const engine::Prefab& prefab);
+    template <class T> static PoolCounts CountsOf(const KindPool<T>& kind);
+    // At the end of a run: marks and puddles still out come back to their pools; the marks do not
+    // spawn their enemies.
+    void ReturnMarksOut();
+    void ReturnPuddlesOut();
+    void StopWaveRoutine();
+
+    Channels channels_;
+    EventCameraShakeConfig cameraShakeConfig1_;
+    EventCameraShakeConfig cameraShakeConfig2_;
+    int dividorDivision_ = 0;
+    int maxDivision_ = 0;
+    int miniBossDivision_ = 0;
+    int miniBossMaxDivision_ = 0;
+    DividorState dividors_;
+
+    engine::Ref<engine::GameObject> spawnTransform_;
+    engine::Prefab spawnMarkTemplate_;
+    KindPool<EnemySpawnMark> spawnMarkPool_;
+    EnemiesTemplates enemiesTemplates_;
+    std::map<EnemyType, KindPool<EnemyController>> enemiesPoolsDict_;
+    std::map<EnemyType, int> enemiesInSpawnPrepareDict_;
+    std::vector<engine::Ref<EnemySpawnMark>> marksCached_;
+    std::map<EnemyType, std::vector<engine::Ref<EnemyController>>> enemiesSpawnedCaches_;
+    engine::Prefab puddleTemplate_;
+    engine::Prefab megaPuddleTemplate_;
+    KindPool<Puddle> puddlePool_;
+    KindPool<Puddle> megaPuddlePool_;
+    std::vector<engine::Ref<Puddle>> puddlesOut_;
+    bool poolsBuilt_ = false;
+
+    engine::Ref<EnemiesSpawnSystemDistributionService> enemiesSpawnSystemDistributionService_;
+    engine::Ref<LootSpawnService> lootSpawnService_;
+    engine::Ref<EnemySpawnService> enemySpawnService_;
+
+    int currentWaveIndex_ = 0;
+    int totalEnemiesLeft_ = 0;
+    int onScreen_ = 0;
     float maxEnemiesOnScreenMultiplier_ = 0.0f;
+    engine::RoutineHandle enemySpawnRoutine_;
+    std::shared_ptr<LocationConfigSO> locationConfig_;
     bool gameOver_ = false;
+    // Where the spawner's object stands between runs.
+    engine::Vector3 restPosition_;
 };
 
 } // namespace vexium

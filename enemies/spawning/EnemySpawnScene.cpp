@@ -1,0 +1,64 @@
+#include "enemies/spawning/EnemySpawnScene.h"
+
+#include "enemies/EnemyPrefabFactory.h"
+#include "enemies/EnemyTemplateLibrary.h"
+#include "enemies/PuddleTemplate.h"
+#include "enemies/spawning/EnemiesSpawnSystemDistributionService.h"
+#include "enemies/spawning/EnemySpawnMark.h"
+#include "enemies/spawning/EnemySpawnService.h"
+#include "enemies/spawning/EnemySpawnSystem.h"
+#include "enemies/spawning/EnemySpawnSystemSettings.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "rewards/RunRewardsScene.h"
+
+#include <memory>
+
+namespace vexium {
+
+void AddEnemySpawnServices(engine::World& world, engine::GameObject& installerRoot,
+                           std::vector<engine::Ref<InstantService>>& services) {
+    EnemiesSpawnSystemDistributionService& distribution =
+        world.CreateGameObject("EnemiesSpawnSystemDistributionService", &installerRoot.GetTransform())
+            .AddComponent<EnemiesSpawnSystemDistributionService>();
+    distribution.SetDistributionConfig(std::make_shared<const EnemiesSpawnSystemDistributionConfigSo>(
+        EnemiesSpawnSystemDistributionConfigSo::Load(world.Assets())));
+    services.emplace_back(distribution);
+    services.emplace_back(world.CreateGameObject("EnemySpawnService", &installerRoot.GetTransform())
+                              .AddComponent<EnemySpawnService>());
+}
+
+void SetUpEnemySpawnSystem(EnemySpawnSystem& spawner, engine::World& world, const GameAssets& assets,
+                           engine::Transform& spawnTransform) {
+    EnemySpawnSystem::Channels channels;
+    channels.textOnScreen = assets.textOnScreen;
+    channels.enemyDied = assets.enemyDied;
+    channels.cameraShake = assets.cameraShake;
+    channels.bossBarEvent = assets.bossBarEvent;
+    spawner.SetChannels(std::move(channels));
+
+    const EnemySpawnSystemSettings settings = EnemySpawnSystemSettings::Load(world.Assets());
+    spawner.SetDivisions(settings.dividorDivision, settings.maxDivision, settings.miniBossDivision,
+                         settings.miniBossMaxDivision);
+    spawner.SetCameraShakeConfigs(settings.cameraShakeConfig1, settings.cameraShakeConfig2);
+    spawner.SetSpawnTransform(spawnTransform);
+    spawner.SetSpawnMarkTemplate(EnemySpawnMark::Template());
+    spawner.SetPuddleTemplates(PuddleTemplate::Puddle(), PuddleTemplate::MegaPuddle());
+
+    const EnemyTemplateLibrary library = EnemyTemplateLibrary::Load(world.Assets());
+    EnemyChannels enemyChannels;
+    enemyChannels.enemyDied = assets.enemyDied;
+    enemyChannels.eventWorldText = assets.eventWorldText;
+    enemyChannels.bossBarEvent = assets.bossBarEvent;
+    const EnemyPrefabFactory::PartsHook lootParts =
+        EnemyLootParts(LoadEnemyLootAssets(world.Assets(), assets));
+    EnemySpawnSystem::EnemiesTemplates templates;
+    for (const EnumNameEntry<EnemyType>& kind : EnumNames<EnemyType>::entries) {
+        if (const EnemyTemplate* const found = library.Find(kind.value)) {
+            templates.Set(kind.value, EnemyPrefabFactory::Make(*found, enemyChannels, lootParts));
+        }
+    }
+    spawner.SetEnemiesTemplates(std::move(templates));
+}
+
+} // namespace vexium

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/services/InstantService.h"
+#include "engine/core/Object.h"
+#include "flow/GameAssets.h"
+
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Transform;
+class World;
+} // namespace engine
+
+namespace vexium {
+
+class EnemySpawnSystem;
+
+// Boot scene: the spawn distribution and the spawn service, appended to the installer's list in
+// their start-up order (the distribution first: the spawn service fetches it).
+void AddEnemySpawnServices(engine::World& world, engine::GameObject& installerRoot,
+                           std::vector<engine::Ref<InstantService>>& services);
+
+// Gameplay scene: gives the wave spawner its channels, its tuning, and every template its pools
+// make (each enemy kind from its data file with its loot parts, the spawn mark, the two puddles),
+// all made under `spawnTransform`. The enemy kinds' files are read here, once per scene.
+void SetUpEnemySpawnSystem(EnemySpawnSystem& spawner, engine::World& world, const GameAssets& assets,
+                           engine::Transform& spawnTransform);
+
+} // namespace vexium

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/services/InstantService.h"
+#include "enemies/LocationEnemiesParamsModifiers.h"
+#include "enemies/spawning/EnemyConfig.h"
+#include "engine/core/Object.h"
+
+#include <memory>
+
+namespace vexium {
+
+class EnemySpawnSystem;
+class EnemiesSpawnSystemDistributionService;
+class GameManager;
+
+// Puts a wave entry's spawn mark where its enemy is to appear: the run's spawner places the mark at
+// the position the spawn distribution chooses.
+class EnemySpawnService : public InstantService {
+public:
+    // Once: fetches the spawn distribution (installed before it) and follows every run's start.
+    void InitializeService() override;
+    // Takes the run's game manager and spawner.
+    void HandleGameplaySessionStarted();
+
+    // Places the entry's mark at once, in one step; nothing before a run has started.
+    void SpawnEnemyMark(std::shared_ptr<const EnemyConfig> enemyConfig,
+                        std::shared_ptr<const LocationEnemiesParamsModifiers> paramsModifiers);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    engine::Ref<EnemiesSpawnSystemDistributionService> enemiesSpawnSystemDistributionService_;
+    engine::Ref<GameManager> gameManager_;
+    engine::Ref<EnemySpawnSystem> enemySpawnSystem_;
+    bool initialized_ = false;
+};
+
+} // namespace vexium
