@@ -20,6 +20,7 @@
 #include "rewards/DroppableSpawnSystem.h"
 #include "rewards/EnemyLootParts.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <exception>
@@ -174,11 +175,17 @@ void EnemyPlacement::Place(vexium::EnemyController& enemy) {
     enemy.AttachedEnemyDamageable()->SetInformation(nullptr, false);
     enemy.InitializeEnemy(nullptr);
     vexium::PubSubService::Publish(vexium::EnemySpawnedEvent(enemy));
+    placedEnemies_.emplace_back(enemy.AttachedEnemyDamageable());
     ++placed_;
 }
 
 void EnemyPlacement::OnEnemyDied(const vexium::EnemyDiedEvent& died) {
     const vexium::EnemyDamageable* const enemy = died.DiedEnemyDamageable();
+    // The location's waves die over the same bus; only the placed ones are counted here.
+    if (enemy == nullptr ||
+        std::find(placedEnemies_.begin(), placedEnemies_.end(), enemy) == placedEnemies_.end()) {
+        return;
+    }
     ++died_;
     engine::Log::Info(
         "vexium: a placed enemy died (" + std::to_string(died_) + " of " + std::to_string(placed_) + ")" +

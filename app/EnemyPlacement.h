@@ -3,6 +3,7 @@
 #include "core/events/ListenerToken.h"
 #include "enemies/EnemyType.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
 #include "flow/GameAssets.h"
@@ -13,6 +14,7 @@
 
 namespace vexium {
 class EnemyController;
+class EnemyDamageable;
 class EnemyDiedEvent;
 } // namespace vexium
 
@@ -59,6 +61,7 @@ private:
     std::vector<EnemyPlacementOrder> orders_;
     std::shared_ptr<const vexium::GameAssets> assets_;
     vexium::ListenerToken token_;
+    std::vector<engine::Ref<vexium::EnemyDamageable>> placedEnemies_;
     int placed_ = 0;
     int died_ = 0;
 };

@@ -9,6 +9,7 @@
 #include "data/experience/PlayerExperienceService.h"
 #include "data/hub/DataController.h"
 #include "data/locations/LocationsDataService.h"
+#include "enemies/spawning/EnemySpawnSystem.h"
 #include "flow/GameManager.h"
 #include "flow/MenuManager.h"
 #include "flow/StartupTestSupport.h"
@@ -76,8 +77,15 @@ public:
 
     vexium::GameManager& Manager() { return *vexium::GameManager::I(); }
 
-    // As the home screen does after spending the energy.
-    void StartRun(vexium::GameMode mode = vexium::GameMode::Common) {
+    // Whether the location plays its waves in the runs a test starts.
+    enum class Waves { Off, On };
+
+    // As the home screen does after spending the energy. Unless asked, the run's location sends no
+    // waves, so whatever a test counts (kills, deaths, health, loot) is its own doing.
+    void StartRun(vexium::GameMode mode = vexium::GameMode::Common, Waves waves = Waves::Off) {
+        if (vexium::EnemySpawnSystem* const spawner = Manager().GetEnemySpawnSystem()) {
+            spawner->SetEnabled(waves == Waves::On);
+        }
         vexium::MenuManager::I()->DisableMenu();
         Manager().PrepareGame(mode);
     }
