@@ -5,6 +5,7 @@
 #include "core/SaveTestSupport.h"
 #include "core/saving/SaveLoadService.h"
 #include "core/services/ServicesContainer.h"
+#include "enemies/spawning/EnemySpawnSystem.h"
 #include "engine/desktop/PngFile.h"
 #include "engine/platform/Log.h"
 #include "flow/GameInstaller.h"
@@ -80,6 +81,8 @@ TEST(RunLootScreen, PickupsAndOrbsLieInTheRunInTheirOwnLooks) {
         }
         ASSERT_NE(MenuManager::I(), nullptr);
         MenuManager::I()->DisableMenu();
+        // No waves: the picture shows the loot alone.
+        GameManager::I()->GetEnemySpawnSystem()->SetEnabled(false);
         GameManager::I()->PrepareGame(GameMode::Common);
         windowed.Frames(30);
 
