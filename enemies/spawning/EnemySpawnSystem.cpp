@@ -423,28 +423,30 @@ void EnemySpawnSystem::InitializePool() {
     marks.onDestroy = [this](EnemySpawnMark& mark) { GetWorld().Destroy(mark.GetGameObject()); };
     spawnMarkPool_.pool = std::make_unique<engine::ObjectPool<EnemySpawnMark>>(std::move(marks));
 
-    for (auto [kind, prefab] :
-         {std::pair{&puddlePool_, &puddleTemplate_}, std::pair{&megaPuddlePool_, &megaPuddleTemplate_}}) {
-        engine::ObjectPool<Puddle>::Actions puddles;
-        puddles.create = [this, prefab] { return MakeFrom<Puddle>(*prefab); };
-        puddles.onGet = [this, kind](Puddle& puddle) {
-            puddle.OnRelease.AddListener(
-                kind->releaseToken, [kind](Puddle&, Puddle& released) { kind->pool->Release(released); });
-            puddle.GetGameObject().SetActive(true);
-            puddlesOut_.emplace_back(&puddle);
-        };
-        puddles.onRelease = [this, kind](Puddle& puddle) {
-            puddle.OnRelease.RemoveListener(kind->releaseToken);
-            puddle.GetGameObject().SetActive(false);
-            Forget(puddlesOut_, puddle);
-        };
-        puddles.onDestroy = [this](Puddle& puddle) { GetWorld().Destroy(puddle.GetGameObject()); };
-        kind->pool = std::make_unique<engine::ObjectPool<Puddle>>(std::move(puddles));
-    }
-
+    CreatePuddlePool(puddlePool_, puddleTemplate_);
+    CreatePuddlePool(megaPuddlePool_, megaPuddleTemplate_);
     for (const PoolRow& row : PoolTable()) {
         CreateEnemyPool(row);
     }
+}
+
+void EnemySpawnSystem::CreatePuddlePool(KindPool<Puddle>& kind, const engine::Prefab& prefab) {
+    KindPool<Puddle>* const pool = &kind;
+    engine::ObjectPool<Puddle>::Actions puddles;
+    puddles.create = [this, &prefab] { return MakeFrom<Puddle>(prefab); };
+    puddles.onGet = [this, pool](Puddle& puddle) {
+        puddle.OnRelease.AddListener(pool->releaseToken,
+                                     [pool](Puddle&, Puddle& released) { pool->pool->Release(released); });
+        puddle.GetGameObject().SetActive(true);
+        puddlesOut_.emplace_back(&puddle);
+    };
+    puddles.onRelease = [this, pool](Puddle& puddle) {
+        puddle.OnRelease.RemoveListener(pool->releaseToken);
+        puddle.GetGameObject().SetActive(false);
+        Forget(puddlesOut_, puddle);
+    };
+    puddles.onDestroy = [this](Puddle& puddle) { GetWorld().Destroy(puddle.GetGameObject()); };
+    pool->pool = std::make_unique<engine::ObjectPool<Puddle>>(std::move(puddles));
 }
 
 void EnemySpawnSystem::CreateEnemyPool(const PoolRow& row) {

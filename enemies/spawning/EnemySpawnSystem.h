@@ -214,6 +214,8 @@ private:
     engine::Routine SpawnRoutine();
     void ClearPrepareToSpawnDict();
     void CreateEnemyPool(const PoolRow& row);
+    // The template is a member of this spawner, so the pool may keep referring to it.
+    void CreatePuddlePool(KindPool<Puddle>& kind, const engine::Prefab& prefab);
     void RunHook(PoolHook hook, EnemyController& enemy);
     template <class T> T* MakeFrom(const engine::Prefab& prefab);
     template <class T> static PoolCounts CountsOf(const KindPool<T>& kind);
