@@ -58,8 +58,11 @@ TEST_F(SpawnPositions, ACentreBossTakesTheCentreAndAnotherOneTheRingWhileTheFirs
     EXPECT_NEAR(Distance(chimera, Centre), EnemiesSpawnSystemDistributionService::RingRadius, 1e-4f);
     EXPECT_EQ(chimera.z, 0.0f);
 
-    // A magnet Himera counts as the Himera mini-boss it is made from.
+    // A magnet Himera counts as the Himera mini-boss it is made from. (A dying boss stays out for
+    // its death sequence.)
     KillAll();
+    EXPECT_NE(distribution->GetEnemySpawnPosition(EnemyType::MiniBossHimera), jelly);
+    Advance(2.5);
     EXPECT_EQ(distribution->GetEnemySpawnPosition(EnemyType::MiniBossHimera), jelly);
     spawner->SpawnEnemyFromPool(Config(EnemyType::MagnetMiniBossHimera), nullptr, {0.0f, 0.0f});
     EXPECT_NEAR(Distance(distribution->GetEnemySpawnPosition(EnemyType::JellyBoss), Centre),

@@ -232,7 +232,8 @@ TEST_F(WaveRoutine, ALastBossKilledWhileMarksWaitBringsThemOutKillsTheOrdinaryOn
 
     EXPECT_TRUE(log.Contains("LAST BOSS"));
     EXPECT_EQ(spawner->MarksOut(), 0u) << "the waiting marks turned into their enemies at once";
-    EXPECT_EQ(deaths, 3) << "the boss, the Bluo and the Greno from its mark";
+    EXPECT_EQ(deaths, 2)
+        << "the Bluo and the Greno from its mark; the boss's own comes after its death sequence";
     const std::vector<EnemyController*> alive = Alive();
     std::vector<EnemyType> kinds;
     for (const EnemyController* const enemy : alive) {
@@ -242,6 +243,7 @@ TEST_F(WaveRoutine, ALastBossKilledWhileMarksWaitBringsThemOutKillsTheOrdinaryOn
     EXPECT_FALSE(GameManager::GetGameStatus());
     EXPECT_FALSE(spawner->WaveRoutineRunning());
     Advance(6.0);
+    EXPECT_EQ(deaths, 3);
     EXPECT_EQ(journal.Entries(), (std::vector<std::string>{"start", "win"}));
 }
 
