@@ -44,8 +44,8 @@ inline bool BootGameInWindow(
     const AfterRun& after = [](engine::World&) {}) {
     startup_test::ResetProcessState();
     const engine::LaunchParseResult parsed =
-        engine::ParseLaunchOptions({"--fast", "--seconds", std::to_string(seconds), "--data-dir",
-                                    data.string(), "--screenshot", screenshot.string()});
+        engine::ParseLaunchOptions({"--fast", "--seconds", std::to_string(seconds), "--seed", "1",
+                                    "--data-dir", data.string(), "--screenshot", screenshot.string()});
     EXPECT_TRUE(parsed.error.empty()) << parsed.error;
     engine::Application app(parsed.options, "vexium");
     engine::desktop::DesktopOptions window;

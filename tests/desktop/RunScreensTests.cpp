@@ -83,8 +83,9 @@ private:
 
 // A returning player's game in a window, driven through one run; false without a display.
 bool PlayRun(const std::filesystem::path& data, bool win, const std::filesystem::path& screenshot) {
-    const engine::LaunchParseResult parsed = engine::ParseLaunchOptions(
-        {"--fast", "--seconds", "60", "--data-dir", data.string(), "--screenshot", screenshot.string()});
+    const engine::LaunchParseResult parsed =
+        engine::ParseLaunchOptions({"--fast", "--seconds", "60", "--seed", "1", "--data-dir", data.string(),
+                                    "--screenshot", screenshot.string()});
     EXPECT_TRUE(parsed.error.empty()) << parsed.error;
     engine::Application app(parsed.options, "vexium");
     engine::desktop::DesktopOptions window;

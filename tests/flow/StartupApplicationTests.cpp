@@ -23,7 +23,7 @@ namespace {
 
 engine::LaunchOptions HeadlessFastRun(const std::filesystem::path& dataDir) {
     const engine::LaunchParseResult parsed = engine::ParseLaunchOptions(
-        {"--headless", "--fast", "--seconds", "15", "--data-dir", dataDir.string()});
+        {"--headless", "--fast", "--seconds", "15", "--seed", "1", "--data-dir", dataDir.string()});
     EXPECT_TRUE(parsed.error.empty()) << parsed.error;
     return parsed.options;
 }
