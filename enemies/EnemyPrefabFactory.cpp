@@ -20,6 +20,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
+#include "hud/BlinkOnHit.h"
+#include "hud/IdleAnimatorRandomStartTime.h"
 
 #include <string>
 #include <utility>
@@ -93,6 +95,7 @@ engine::Prefab EnemyPrefabFactory::Make(const EnemyTemplate& enemyTemplate, cons
         const float pictureSize = kPictureToHitBox * enemyTemplate.colliderRadius;
         sprite.SetSize(engine::Vector2{pictureSize, pictureSize});
         engine::Animator& animator = picture.AddComponent<engine::Animator>();
+        picture.AddComponent<IdleAnimatorRandomStartTime>().SetAnimator(animator);
         visualParts.SetVisualParts({engine::Ref<engine::SpriteRenderer>(sprite)});
 
         engine::GameObject& hitBox = Child(root, "HitBox");
@@ -101,6 +104,8 @@ engine::Prefab EnemyPrefabFactory::Make(const EnemyTemplate& enemyTemplate, cons
         engine::CircleCollider2D& collider =
             hitBox.AddComponent<engine::CircleCollider2D>(enemyTemplate.colliderRadius);
         collider.SetIsTrigger(true);
+        // The body flashes white when a hero bullet strikes the hit box.
+        hitBox.AddComponent<BlinkOnHit>().CollectRenderersUnder(picture);
         EnemyDamageable& damageable = AddDamageable(hitBox, enemyTemplate.damageable);
         damageable.SetTemplateFlags(enemyTemplate.isBoss, enemyTemplate.isMiniBoss, enemyTemplate.isElite);
         damageable.SetDamageType(enemyTemplate.damageType);

@@ -4,6 +4,7 @@
 #include "core/scenes/ScreenFadeAnimationUnit.h"
 #include "core/scenes/ScreenFadeType.h"
 #include "engine/tween/Ease.h"
+#include "hud/WorldTextTemplate.h"
 
 #include <string>
 #include <vector>
@@ -56,6 +57,8 @@ std::shared_ptr<const GameAssets> GameAssets::CreateDefault() {
     assets->gainXpEvent = std::make_shared<EventGainXp>();
     assets->levelUpEvent = std::make_shared<EventLevelUp>();
     assets->chestBreakEvent = std::make_shared<EventChestBreak>();
+    assets->startTutorialEvent = std::make_shared<IntEventChannelSO>();
+    assets->worldTextTemplate = WorldTextTemplate();
     return assets;
 }
 

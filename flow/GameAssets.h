@@ -13,6 +13,7 @@
 #include "core/channels/EventWorldText.h"
 #include "core/channels/IntEventChannelSO.h"
 #include "core/input/InputReaderSO.h"
+#include "core/pooling/PoolTemplate.h"
 #include "core/scenes/SceneContainerSo.h"
 #include "core/scenes/SceneSo.h"
 #include "core/scenes/ScreenFadeSettingsSo.h"
@@ -67,6 +68,11 @@ struct GameAssets {
     std::shared_ptr<EventLevelUp> levelUpEvent;
     // A chest broken by a hero shot.
     std::shared_ptr<EventChestBreak> chestBreakEvent;
+
+    // The tutorial's call for the hero's tooltip.
+    std::shared_ptr<IntEventChannelSO> startTutorialEvent;
+    // The floating text's template, kept by the pooling service.
+    PoolTemplateRef worldTextTemplate;
 
     static std::shared_ptr<const GameAssets> CreateDefault();
 };

@@ -1,6 +1,7 @@
 #include "flow/GameInstaller.h"
 
 #include "core/physics/GamePhysicsLayers.h"
+#include "core/pooling/PoolingService.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "flow/GameAssets.h"
@@ -25,6 +26,7 @@ std::shared_ptr<const GameAssets> InstallGame(engine::World& world) {
     scenes.RegisterScene(std::string(GameSceneNames::Gameplay),
                          [assets](engine::World& target) { BuildGameplayScene(target, *assets); });
     scenes.SetActiveScene(scenes.LoadSceneAdditive(std::string(GameSceneNames::Startup)));
+    PoolingService::InitializePoolingService(world, {assets->worldTextTemplate});
     return assets;
 }
 

@@ -16,8 +16,13 @@
 #include "hero/GameplayStatsController.h"
 #include "hero/HeroStatsSO.h"
 #include "hero/HeroTemplate.h"
+#include "hud/CameraShake.h"
+#include "hud/CameraShift.h"
 #include "hud/GameplayHud.h"
+#include "hud/Haptic.h"
+#include "hud/HitImpactTemplate.h"
 #include "hud/OutOfBoundsScene.h"
+#include "hud/ProjectileHitSpawnSystem.h"
 #include "rewards/BossBarScene.h"
 #include "rewards/RunRewardsScene.h"
 #include "weapons/ProjectilePoolSystem.h"
@@ -66,6 +71,18 @@ void AddDeathAnimations(engine::World& world, const GameAssets& assets) {
     object.SetActive(true);
 }
 
+// The hit impacts and the vibration of a run; configured before they first wake.
+void AddRunFeedback(engine::World& world, const GameAssets& assets, engine::GameObject& spawnTransform) {
+    engine::GameObject& feedback = HiddenObject(world, "RunFeedback");
+    ProjectileHitSpawnSystem::SceneObjects hits;
+    hits.spawnTransform = spawnTransform;
+    hits.enemyHit = assets.weaponChannels.enemyHit;
+    hits.impactTemplate = HitImpactTemplate();
+    feedback.AddComponent<ProjectileHitSpawnSystem>().SetSceneObjects(std::move(hits));
+    feedback.AddComponent<Haptic>().SetHapticEvent(assets.hapticEvent);
+    feedback.SetActive(true);
+}
+
 } // namespace
 
 void BuildGameplayScene(engine::World& world, const GameAssets& assets) {
@@ -89,6 +106,8 @@ void BuildGameplayScene(engine::World& world, const GameAssets& assets) {
     engine::FollowCamera& followCamera = cameraRig.AddComponent<engine::FollowCamera>();
     followCamera.SetDamping(kCameraDamping);
     objects.virtualCamera = followCamera;
+    cameraRig.AddComponent<CameraShake>(assets.cameraShake, followCamera);
+    cameraRig.AddComponent<CameraShift>().SetCamera(followCamera);
 
     HeroTemplateAssets hero;
     hero.heroStats = std::make_shared<const HeroStatsSO>(HeroStatsSO::Load(world.Assets()));
@@ -98,6 +117,9 @@ void BuildGameplayScene(engine::World& world, const GameAssets& assets) {
     hero.hapticEvent = assets.hapticEvent;
     hero.cameraShake = assets.cameraShake;
     hero.cameraShakeConfig = {kHitShakeSeconds, kHitShakeAmplitude, kHitShakeFrequency};
+    hero.levelUpEvent = assets.levelUpEvent;
+    hero.startTutorialEvent = assets.startTutorialEvent;
+    hero.wpCooldown = assets.weaponChannels.wpCooldown;
     objects.heroTemplate = HeroTemplate(std::move(hero));
 
     engine::GameObject& locations = world.CreateGameObject("Locations");
@@ -123,6 +145,7 @@ void BuildGameplayScene(engine::World& world, const GameAssets& assets) {
     objects.spawnTransformObj = spawnTransform;
     AddProjectilePools(world, assets);
     AddDeathAnimations(world, assets);
+    AddRunFeedback(world, assets, spawnTransform);
     BuildRunRewards(world, assets, spawnTransform);
     SetUpEnemySpawnSystem(spawner, world, assets, spawnTransform.GetTransform());
 

@@ -42,6 +42,7 @@
 #include "flow/InitializeManager.h"
 #include "flow/TimeController.h"
 #include "hero/HeroActiveSessionLootService.h"
+#include "hero/HeroReviveService.h"
 #include "online/Advertisement.h"
 #include "online/FirebaseDependencies.h"
 #include "online/KPlatformAnalytics.h"
@@ -192,6 +193,7 @@ ServicesInstaller& AddServices(engine::World& world, const GameAssets& assets) {
         AddService<AttackRangeService>(world, root),
         AddService<AugmentSpawnService>(world, root),
         AddService<AugmentsGameConnectionsService>(world, root),
+        AddService<HeroReviveService>(world, root),
     };
     AddRunRewardServices(world, root, assets, services);
     services.emplace_back(AddService<InternetConnectionService>(world, root));

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "hero/HeroDamageable.h"
+#include "hero/HeroModelVisualEffects.h"
 #include "hero/HeroMovementController.h"
 #include "hero/HeroWeaponsSpawnEvent.h"
 #include "hero/states/DeathState.h"
@@ -36,6 +37,7 @@ void HeroController::SetParts(const Parts& parts) {
     doubleRange_ = parts.doubleRange;
     singleWeapon_ = parts.singleWeapon;
     doubleWeapon_ = parts.doubleWeapon;
+    heroModelVisualEffects_ = parts.heroModelVisualEffects;
 }
 
 void HeroController::InitializeOnEnable() {
@@ -51,7 +53,9 @@ void HeroController::InitializeOnEnable() {
     fsm_.AddState<hero::DeathState>();
     fsm_.WireUp(*this);
     fsm_.Start();
-    // The model's look is recorded with the hero's other looks.
+    if (HeroModelVisualEffects* const looks = heroModelVisualEffects_.Get()) {
+        looks->Initialize();
+    }
     EquipWeapon(EquippedWeaponConfig());
     initialized_ = true;
 }

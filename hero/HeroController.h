@@ -18,6 +18,7 @@
 namespace vexium {
 
 class HeroDamageable;
+class HeroModelVisualEffects;
 class HeroMovementController;
 
 // The root of the hero, created from its template at the start of every run and destroyed when the
@@ -68,6 +69,7 @@ public:
         engine::Ref<engine::GameObject> singleWeapon;
         engine::Ref<engine::GameObject> doubleWeapon;
         engine::Ref<vexium::AmmoVisualUnits> ammoVisualUnits;
+        engine::Ref<HeroModelVisualEffects> heroModelVisualEffects;
     };
     void SetParts(const Parts& parts);
 
@@ -93,6 +95,7 @@ private:
     engine::Ref<engine::GameObject> singleWeapon_;
     engine::Ref<engine::GameObject> doubleWeapon_;
     engine::Ref<vexium::AmmoVisualUnits> ammoVisualUnits_;
+    engine::Ref<HeroModelVisualEffects> heroModelVisualEffects_;
     HeroWeaponsContainer heroWeaponsContainer_;
     bool initialized_ = false;
 };

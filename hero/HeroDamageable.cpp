@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "flow/GameManager.h"
+#include "hero/DamageAnimatorController.h"
 #include "hero/HeroGotEnemyMeleeDamageEvent.h"
 #include "hero/HeroMovementController.h"
 #include "powers/augments/ChangeShieldEvent.h"
@@ -61,6 +62,10 @@ void HeroDamageable::SetParts(HeroStatsController& heroStats, HeroMovementContro
     heroMovementController_ = movement;
     animator_.Reset(animator);
     damageableCollider_ = damageableCollider;
+}
+
+void HeroDamageable::SetDamageAnimator(DamageAnimatorController& damageAnimator) {
+    damageAnimator_ = &damageAnimator;
 }
 
 float HeroDamageable::DamageableRange() const {
@@ -124,7 +129,9 @@ void HeroDamageable::ContactHit(engine::Collider2D& col) {
         rolledProjectiles_.emplace_back(col);
     }
     if (heroStats_ && GetWorld().Rng().Value() < heroStats_->Dodge() / 100.0f) {
-        RaiseWorldText("Dodge", WorldTextType::HeroDodged);
+        if (CouldHurtNow(col)) {
+            RaiseWorldText("Dodge", WorldTextType::HeroDodged);
+        }
         return;
     }
     ContactDamage hit;
@@ -132,6 +139,20 @@ void HeroDamageable::ContactHit(engine::Collider2D& col) {
         return;
     }
     TakeDamage(ApplyPerkReductions(hit.damage, hit.type));
+}
+
+bool HeroDamageable::CouldHurtNow(const engine::Collider2D& col) const {
+    const engine::GameObject& object = col.GetGameObject();
+    if (col.CompareTag(ColliderTags::Enemy)) {
+        const EnemyDamageable* const enemy = object.GetComponent<EnemyDamageable>();
+        return enemy != nullptr && enemy->CanAttack();
+    }
+    if (col.CompareTag(ColliderTags::Puddle)) {
+        const Puddle* const puddle = object.GetComponent<Puddle>();
+        return puddle != nullptr && puddle->canAttack && canTakePuddleDamage_;
+    }
+    // An enemy projectile hits whenever it touches.
+    return true;
 }
 
 bool HeroDamageable::ReadContact(engine::Collider2D& col, ContactDamage& hit) {
@@ -232,7 +253,9 @@ void HeroDamageable::TakeDamage(int enemyDamage) {
     if (channels_.hapticEvent != nullptr) {
         channels_.hapticEvent->RaisedEvent(0);
     }
-    // The damage flash joins with the hero's other looks.
+    if (DamageAnimatorController* const flash = damageAnimator_.Get()) {
+        flash->ActivateDamage();
+    }
     PublishLowHP();
     RaiseWorldText("-" + std::to_string(taken), WorldTextType::HeroDamaged);
     if (hp_.Value() <= 0) {

@@ -26,6 +26,7 @@
 
 namespace vexium {
 
+class DamageAnimatorController;
 class HeroMovementController;
 
 // The hero's health and optional shield, and what every hit does to them. Contact hits (enemies,
@@ -37,7 +38,8 @@ class HeroMovementController;
 // health and a few seconds of invincibility.
 //
 // An enemy projectile is rolled once per contact: one that was dodged (or has hit) is not rolled
-// again while it still touches the hero.
+// again while it still touches the hero. The dodge roll of a touching enemy or puddle comes at every
+// physics step, but "Dodge" shows only when the dodge kept off a hit that would have landed then.
 class HeroDamageable : public engine::Component, public IOnAugmentIncrement {
 public:
     static constexpr const char* IsDeadParameter = "isDead";
@@ -77,6 +79,7 @@ public:
         EventCameraShakeConfig cameraShakeConfig;
     };
     void SetChannels(Channels channels) { channels_ = std::move(channels); }
+    void SetDamageAnimator(DamageAnimatorController& damageAnimator);
 
 protected:
     void OnEnable() override;
@@ -93,6 +96,8 @@ private:
 
     void ContactHit(engine::Collider2D& col);
     bool ReadContact(engine::Collider2D& col, ContactDamage& hit);
+    // Whether the touching attacker would have hurt the hero at this step (without touching it).
+    bool CouldHurtNow(const engine::Collider2D& col) const;
     int ApplyPerkReductions(int damage, EnemyDamageType type) const;
     void TakeDamage(int enemyDamage);
     int ApplyShieldReduction(int damage);
@@ -113,6 +118,7 @@ private:
     engine::Ref<HeroMovementController> heroMovementController_;
     engine::Ref<engine::Animator> animator_;
     engine::Ref<engine::CircleCollider2D> damageableCollider_;
+    engine::Ref<DamageAnimatorController> damageAnimator_;
     Channels channels_;
     bool canTakePuddleDamage_ = true;
     bool isInvincible_ = false;

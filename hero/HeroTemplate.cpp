@@ -10,11 +10,18 @@
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "hero/DamageAnimatorController.h"
+#include "hero/HPBarController.h"
+#include "hero/HeroCdBar.h"
 #include "hero/HeroController.h"
 #include "hero/HeroDamageable.h"
+#include "hero/HeroModelVisualEffects.h"
 #include "hero/HeroMovementController.h"
 #include "hero/HeroRangePulse.h"
+#include "hero/HeroSpotAttackConfigSo.h"
+#include "hero/HeroSpotAttackControl.h"
 #include "hero/HeroStatsController.h"
+#include "hero/HeroTutorialController.h"
 #include "hud/AmmoVisualUnit.h"
 #include "hud/AmmoVisualUnits.h"
 #include "powers/augments/AugmentsHeroInformationConnector.h"
@@ -23,6 +30,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace vexium {
 
@@ -43,6 +51,18 @@ constexpr float kAmmoShadowOffset = 0.02f;
 constexpr int kAmmoOrder = 6;
 // Lets a knock-back die down instead of sliding on.
 constexpr float kLinearDrag = 4.0f;
+// The bars under the hero's feet: health on top, the shield over it, the reload bars below.
+constexpr float kBarsHeight = -0.55f;
+constexpr float kBarWidth = 0.8f;
+constexpr float kHpBarHeight = 0.09f;
+constexpr float kCdBarHeight = 0.05f;
+constexpr float kCdBarGap = 0.075f;
+constexpr int kBarOrder = 7;
+constexpr float kLevelUpEffectSize = 1.6f;
+constexpr float kTooltipHeight = 1.0f;
+constexpr float kGlowSize = 2.1f;
+// The reload bars glow towards this while the standing-still bonus is on.
+constexpr engine::Color kSpotPulseColor{1.0f, 0.8f, 0.2f, 1.0f};
 
 engine::GameObject& Child(engine::GameObject& parent, const char* name) {
     return parent.GetWorld().CreateGameObject(name, &parent.GetTransform());
@@ -74,6 +94,30 @@ AmmoVisualUnit& AmmoUnit(engine::GameObject& parent, const char* name, float hei
     return unit;
 }
 
+// A bar of the hero's: its background (when it has one), and a fill that shrinks towards the left edge as its
+// x scale goes from 1 to 0 (the picture sits half a bar to the right of the fill's own point).
+engine::GameObject& Bar(engine::GameObject& parent, const char* name, float y, float height, const char* back,
+                        const char* fill, engine::SpriteRenderer** backRenderer = nullptr) {
+    engine::GameObject& bar = Child(parent, name);
+    bar.GetTransform().SetLocalPosition({0.0f, y, 0.0f});
+    if (back != nullptr) {
+        engine::SpriteRenderer& background = bar.AddComponent<engine::SpriteRenderer>(back);
+        background.SetSize({kBarWidth, height});
+        background.SetSortingOrder(kBarOrder);
+        if (backRenderer != nullptr) {
+            *backRenderer = &background;
+        }
+    }
+    engine::GameObject& fillObject = Child(bar, "Fill");
+    fillObject.GetTransform().SetLocalPosition({-0.5f * kBarWidth, 0.0f, 0.0f});
+    engine::GameObject& picture = Child(fillObject, "Picture");
+    picture.GetTransform().SetLocalPosition({0.5f * kBarWidth, 0.0f, 0.0f});
+    engine::SpriteRenderer& fillRenderer = picture.AddComponent<engine::SpriteRenderer>(fill);
+    fillRenderer.SetSize({kBarWidth, height});
+    fillRenderer.SetSortingOrder(kBarOrder + 1);
+    return fillObject;
+}
+
 } // namespace
 
 engine::Prefab HeroTemplate(HeroTemplateAssets assets) {
@@ -100,6 +144,22 @@ engine::Prefab HeroTemplate(HeroTemplateAssets assets) {
         picture.SetSize({kModelSize, kModelSize});
         picture.SetSortingOrder(kModelOrder);
         engine::Animator& animator = model.AddComponent<engine::Animator>();
+        engine::GameObject& flashObject = Child(model, "DamageFlash");
+        engine::Animator& flashAnimator = flashObject.AddComponent<engine::Animator>();
+
+        HeroModelVisualEffects& looks = root.AddComponent<HeroModelVisualEffects>();
+        engine::GameObject& levelUpEffect = Child(root, "LevelUpEffect");
+        levelUpEffect.AddComponent<engine::SpriteRenderer>("LevelUpEffect")
+            .SetSize({kLevelUpEffectSize, kLevelUpEffectSize});
+        levelUpEffect.SetActive(false);
+        HeroModelVisualEffects::Parts lookParts;
+        lookParts.levelUpEvent = assets.levelUpEvent;
+        lookParts.levelUpAnimatorObj = levelUpEffect;
+        lookParts.heroModelTransform = model;
+        lookParts.heroPartsRenderer = {engine::Ref<engine::SpriteRenderer>(picture)};
+        looks.SetParts(std::move(lookParts));
+        DamageAnimatorController& flash = root.AddComponent<DamageAnimatorController>();
+        flash.SetParts(looks, flashAnimator);
 
         engine::GameObject& damageableObject = Child(root, "Damageable");
         damageableObject.SetLayer(GamePhysicsLayers::Player);
@@ -110,6 +170,7 @@ engine::Prefab HeroTemplate(HeroTemplateAssets assets) {
         damageable.SetParts(stats, movement, &animator, contact);
         damageable.SetChannels({assets.gainHealthEvent, assets.eventWorldText, assets.hapticEvent,
                                 assets.cameraShake, assets.cameraShakeConfig});
+        damageable.SetDamageAnimator(flash);
 
         engine::GameObject& shooter = Child(root, "Shooter");
         engine::GameObject& weaponRangeObject = Child(root, "WeaponRange");
@@ -124,10 +185,47 @@ engine::Prefab HeroTemplate(HeroTemplateAssets assets) {
         // A ring of radius 1 before the weapon scales it to its range.
         ringPicture.SetSize({2.0f, 2.0f});
         ringPicture.SetSortingOrder(kRingOrder);
+        engine::GameObject& glowObject = Child(shootArea, "Glow");
+        engine::SpriteRenderer& glow = glowObject.AddComponent<engine::SpriteRenderer>("ShootRangeGlow");
+        glow.SetSize({kGlowSize, kGlowSize});
+        glow.SetSortingOrder(kRingOrder - 1);
+        glow.SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+        ring.SetRenderers(&ringPicture, &glow);
         engine::GameObject& singleWeapon = Child(root, "SingleWeapon");
         engine::GameObject& doubleWeapon = Child(root, "DoubleWeapon");
         doubleWeapon.SetActive(false);
         engine::GameObject& healthBar = Child(root, "HealthBar");
+        healthBar.GetTransform().SetLocalPosition({0.0f, kBarsHeight, 0.0f});
+        HPBarController::Parts barParts;
+        barParts.wpCooldown = assets.wpCooldown;
+        barParts.heroDamageable = damageable;
+        barParts.hpBarFill = Bar(healthBar, "HpBar", 0.0f, kHpBarHeight, "HeroBarBack", "HeroHpFill");
+        engine::GameObject& shieldFill =
+            Bar(healthBar, "ShieldBar", 0.0f, kHpBarHeight, nullptr, "HeroShieldFill");
+        shieldFill.GetTransform().SetLocalScale({0.0f, 1.0f, 1.0f});
+        barParts.shieldBarFill = shieldFill;
+        std::vector<HPBarController::CdBars::KeyValuePair> cdBars;
+        for (int index = 0; index < 2; ++index) {
+            engine::SpriteRenderer* back = nullptr;
+            engine::GameObject& fill =
+                Bar(healthBar, index == 0 ? "CdBar0" : "CdBar1", -kCdBarGap * static_cast<float>(index + 1),
+                    kCdBarHeight, "HeroCdBack", "HeroCdFill", &back);
+            engine::GameObject& barObject = fill.GetTransform().Parent()->GetGameObject();
+            HeroCdBar& cdBar = barObject.AddComponent<HeroCdBar>();
+            cdBar.SetParts(fill, *back);
+            cdBars.emplace_back(index, engine::Ref<HeroCdBar>(cdBar));
+        }
+        barParts.cdBarsFill = HPBarController::CdBars(std::move(cdBars));
+        barParts.spotAnimatedColor = kSpotPulseColor;
+        HPBarController& bars = root.AddComponent<HPBarController>();
+        bars.SetParts(std::move(barParts));
+
+        engine::GameObject& tooltip = Child(root, "Tooltip");
+        tooltip.GetTransform().SetLocalPosition({0.0f, kTooltipHeight, 0.0f});
+        tooltip.AddComponent<engine::SpriteRenderer>("HeroTooltip").SetSortingOrder(kBarOrder + 2);
+        tooltip.SetActive(false);
+        root.AddComponent<HeroTutorialController>().SetParts(tooltip, assets.startTutorialEvent,
+                                                             assets.levelUpEvent);
         engine::GameObject& bulletCounter = Child(root, "BulletCounter");
         AmmoVisualUnits& ammo = bulletCounter.AddComponent<AmmoVisualUnits>();
         ammo.SetUnits(AmmoUnit(bulletCounter, "Single", kAmmoHeight),
@@ -151,7 +249,15 @@ engine::Prefab HeroTemplate(HeroTemplateAssets assets) {
         parts.singleWeapon = singleWeapon;
         parts.doubleWeapon = doubleWeapon;
         parts.ammoVisualUnits = ammo;
+        parts.heroModelVisualEffects = looks;
         controller.SetParts(parts);
+
+        HeroSpotAttackControl::Parts spotParts;
+        spotParts.heroController = controller;
+        spotParts.heroMovementController = movement;
+        spotParts.heroDamageable = damageable;
+        spotParts.heroSpotAttackConfig = std::make_shared<const HeroSpotAttackConfigSo>();
+        root.AddComponent<HeroSpotAttackControl>().SetParts(std::move(spotParts));
 
         augments.SetAugmentsParentTransform(Child(root, "Augments").GetTransform());
         connector.SetHeroParts(controller, stats, damageable);
@@ -161,9 +267,10 @@ engine::Prefab HeroTemplate(HeroTemplateAssets assets) {
         // weapon it equips starts working at once.
         CreatureInitializeController& initializer =
             Child(root, "Initializer").AddComponent<CreatureInitializeController>();
-        initializer.SetInitializeControllers({engine::Ref<engine::Component>(controller),
-                                              engine::Ref<engine::Component>(connector),
-                                              engine::Ref<engine::Component>(characterAugments)});
+        // The bars first, so they see the weapons-spawn event of the first equip.
+        initializer.SetInitializeControllers(
+            {engine::Ref<engine::Component>(bars), engine::Ref<engine::Component>(controller),
+             engine::Ref<engine::Component>(connector), engine::Ref<engine::Component>(characterAugments)});
         initializer.SetAutoInitializeOnEnableAvailable(true);
     });
 }

@@ -4,7 +4,10 @@
 #include "core/channels/EventCameraShakeConfig.h"
 #include "core/channels/EventGainHealth.h"
 #include "core/channels/EventHaptic.h"
+#include "core/channels/EventLevelUp.h"
+#include "core/channels/EventWeaponCooldown.h"
 #include "core/channels/EventWorldText.h"
+#include "core/channels/IntEventChannelSO.h"
 #include "core/input/InputReaderSO.h"
 #include "engine/core/Prefab.h"
 #include "hero/HeroStatsSO.h"
@@ -23,6 +26,11 @@ struct HeroTemplateAssets {
     std::shared_ptr<EventHaptic> hapticEvent;
     std::shared_ptr<EventCameraShake> cameraShake;
     EventCameraShakeConfig cameraShakeConfig;
+    // The level-ups the hero's effect and tooltip react to, the tutorial's call for the tooltip,
+    // and the weapons' reload starts its bars show.
+    std::shared_ptr<EventLevelUp> levelUpEvent;
+    std::shared_ptr<IntEventChannelSO> startTutorialEvent;
+    std::shared_ptr<EventWeaponCooldown> wpCooldown;
 };
 
 // The hero's template:
@@ -32,7 +40,9 @@ struct HeroTemplateAssets {
 //     Damageable   the contact trigger and the damage intake
 //     Shooter      the holder of the weapons
 //     WeaponRange, DoubleRange  the weapon's range triggers; ShootArea the ring that shows the range
-//     SingleWeapon, DoubleWeapon, HealthBar
+//     SingleWeapon, DoubleWeapon
+//     HealthBar      the health and shield bars and the two reload bars
+//     LevelUpEffect, Tooltip  shown by a level-up and by the tutorial
 //     BulletCounter  the three ammo counters
 //     Augments       the run's augment objects
 //     Initializer    the creature initialiser, last so the rest is active when it runs

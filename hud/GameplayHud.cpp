@@ -4,16 +4,20 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/OnScreenStick.h"
+#include "engine/persist/JsonValue.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiQueries.h"
 #include "hud/EndGameUI.h"
 #include "hud/GameplayUI.h"
+#include "hud/HeroLowHP.h"
 #include "hud/HudWidgets.h"
 #include "hud/Joystick.h"
 #include "hud/PauseUI.h"
 #include "hud/TooltipWidgets.h"
+#include "hud/WorldTextControl.h"
 #include "popups/PiggyBankGameplay.h"
 #include "popups/RewardPopUpReward.h"
 #include "tutorial/TutorialStagesController.h"
@@ -25,6 +29,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace vexium {
 
@@ -50,11 +55,17 @@ constexpr int kDefaultTreasureHunterReviveSeconds = 30;
 
 int TreasureHunterReviveSeconds(const engine::World& world) {
     const std::optional<nlohmann::json> settings = world.Assets().LoadJson(kSettingsPath);
-    if (!settings || !settings->is_object()) {
+    if (!settings) {
         return kDefaultTreasureHunterReviveSeconds;
     }
-    const int seconds = settings->value("treasureHunterReviveSeconds", kDefaultTreasureHunterReviveSeconds);
-    return seconds > 0 ? seconds : kDefaultTreasureHunterReviveSeconds;
+    try {
+        const int seconds = engine::JsonValue(*settings, kSettingsPath)
+                                .IntOr("treasureHunterReviveSeconds", kDefaultTreasureHunterReviveSeconds);
+        return seconds > 0 ? seconds : kDefaultTreasureHunterReviveSeconds;
+    } catch (const engine::JsonFieldError& error) {
+        engine::Log::Error(std::string("GameplayHud: ") + error.what());
+        return kDefaultTreasureHunterReviveSeconds;
+    }
 }
 
 engine::Transform& TransformOf(engine::Component& component) {
@@ -98,6 +109,39 @@ engine::Prefab RewardIconTemplate() {
             hud_widgets::Label(world, "RewardAmount", parent, {{0.5f, 0.0f}, {}, {170.0f, 50.0f}}, "", 40.0f);
         root.AddComponent<RewardPopUpReward>().SetParts(image, amount, &holder, &glow);
     });
+}
+
+// Red edges round the screen while the hero's health is low.
+void BuildLowHpWarning(engine::World& world, engine::Transform& hud) {
+    engine::GameObject& warning = hud_widgets::Cover(world, "LowHpWarning", hud);
+    engine::GameObject& images = hud_widgets::Cover(world, "LowHpImages", warning.GetTransform());
+    // The picture's own look is see-through; the fades move the images' alpha between 0 and 1.
+    constexpr float kEdge = 60.0f;
+    std::vector<engine::Ref<engine::Image>> edges;
+    const struct {
+        const char* name;
+        engine::Vector2 min;
+        engine::Vector2 max;
+        engine::Vector2 size;
+    } sides[] = {
+        {"LowHpTop", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, kEdge}},
+        {"LowHpBottom", {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, kEdge}},
+        {"LowHpLeft", {0.0f, 0.0f}, {0.0f, 1.0f}, {kEdge, 0.0f}},
+        {"LowHpRight", {1.0f, 0.0f}, {1.0f, 1.0f}, {kEdge, 0.0f}},
+    };
+    for (const auto& side : sides) {
+        engine::GameObject& edge = engine::CreateUiObject(world, side.name, &images.GetTransform());
+        engine::RectTransform& rect = engine::EnsureRectTransform(edge);
+        rect.SetAnchors(side.min, side.max);
+        rect.SetPivot({(side.min.x + side.max.x) * 0.5f, (side.min.y + side.max.y) * 0.5f});
+        rect.SetSizeDelta(side.size);
+        engine::Image& image = edge.AddComponent<engine::Image>();
+        image.SetSpriteId("LowHpEdge");
+        image.SetRaycastTarget(false);
+        edges.emplace_back(image);
+    }
+    images.SetActive(false);
+    warning.AddComponent<HeroLowHP>().SetParts(images, std::move(edges));
 }
 
 void BuildTopBar(engine::World& world, engine::Transform& hud, GameplayUI::SceneObjects& ui, PauseUI& pause) {
@@ -348,6 +392,20 @@ GameplayHudObjects BuildGameplayHud(engine::World& world, const GameAssets& asse
     }
     ui.treasureHunterReviveSeconds = TreasureHunterReviveSeconds(world);
 
+    // The floating texts, under everything else of the run's screens.
+    engine::GameObject& texts = engine::CreateUiObject(world, "WorldTexts", &root);
+    engine::RectTransform& textsRect = engine::EnsureRectTransform(texts);
+    textsRect.SetAnchors({0.5f, 0.0f}, {0.5f, 1.0f});
+    textsRect.SetSizeDelta({kReferenceResolution.x, 0.0f});
+    WorldTextControl::SceneObjects textObjects;
+    textObjects.worldTextControllerTemplate = assets.worldTextTemplate;
+    textObjects.canvasRectTransform = engine::EnsureRectTransform(canvasObject);
+    textObjects.canvasScaler = scaler;
+    textObjects.spawnParent = textsRect;
+    textObjects.eventWorldText = assets.eventWorldText;
+    textObjects.gameplayScene = ui.attachedActiveScene;
+    canvasObject.AddComponent<WorldTextControl>().SetSceneObjects(std::move(textObjects));
+
     engine::GameObject& stages = Hidden(engine::CreateUiObject(world, "TutorialStages", &root));
     ui.tutorialStagesController = stages.AddComponent<TutorialStagesController>();
 
@@ -356,6 +414,7 @@ GameplayHudObjects BuildGameplayHud(engine::World& world, const GameAssets& asse
     engine::Transform& hudRoot = hud.GetTransform();
     PauseUI& pause = hud.AddComponent<PauseUI>();
     EndGameUI& end = hud.AddComponent<EndGameUI>();
+    BuildLowHpWarning(world, hudRoot);
     BuildTopBar(world, hudRoot, ui, pause);
     BuildPauseMenu(world, hudRoot, pause, ui);
 

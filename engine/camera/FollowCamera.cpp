@@ -118,7 +118,7 @@ void FollowCamera::Drive(float deltaTime, bool snap) {
     }
     Transform& cameraTransform = camera->GetTransform();
     const Vector3 current = cameraTransform.Position();
-    Vector2 centre = current.XY();
+    Vector2 centre = current.XY() - appliedShake_;
     if (const GameObject* target = follow_.Get()) {
         const Vector2 goal = target->GetTransform().Position().XY() + offset_;
         if (snap || damping_ <= 0.0f) {
@@ -131,7 +131,8 @@ void FollowCamera::Drive(float deltaTime, bool snap) {
     if (HasConfiner()) {
         centre = Confiner().Confine(centre, camera->HalfExtents());
     }
-    cameraTransform.SetPosition({centre.x, centre.y, current.z});
+    appliedShake_ = shakeOffset_;
+    cameraTransform.SetPosition({centre.x + appliedShake_.x, centre.y + appliedShake_.y, current.z});
     if (!cameraTransform.IsChildOf(GetTransform())) {
         // Keep the virtual camera where the view is, so anything reading its position agrees.
         GetTransform().SetPosition({centre.x, centre.y, GetTransform().Position().z});

@@ -33,6 +33,10 @@ public:
     // Added to the target's position.
     Vector2 FollowOffset() const { return offset_; }
     void SetFollowOffset(Vector2 offset) { offset_ = offset; }
+    // A displacement of the view on top of the follow and the border (a shake): it moves the camera
+    // without changing where the follow is heading, so taking it away leaves no drift.
+    Vector2 ShakeOffset() const { return shakeOffset_; }
+    void SetShakeOffset(Vector2 offset) { shakeOffset_ = offset; }
 
     // Seconds to close about 99% of the gap to the target; 0 follows exactly.
     float Damping() const { return damping_; }
@@ -69,6 +73,9 @@ private:
     mutable Ref<Camera> resolvedMain_; // cache of the main camera when none was given
     Ref<GameObject> follow_;
     Vector2 offset_;
+    Vector2 shakeOffset_;
+    // The shake offset the camera's position holds now.
+    Vector2 appliedShake_;
     float damping_ = 0.0f;
     bool ignoreTimeScale_ = false;
     std::optional<float> lensSize_;

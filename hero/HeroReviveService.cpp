@@ -1,0 +1,52 @@
+#include "hero/HeroReviveService.h"
+
+#include "core/events/PubSubService.h"
+#include "core/services/ServicesContainer.h"
+#include "enemies/EnemyDamageable.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "hero/HeroController.h"
+#include "hero/HeroReviveEvent.h"
+#include "powers/augments/AugmentsGameConnectionsService.h"
+#include "powers/augments/AugmentsPhysicsExtensions.h"
+
+#include <array>
+
+namespace vexium {
+
+void HeroReviveService::InitializeService() {
+    if (initialized_) {
+        return;
+    }
+    initialized_ = true;
+    augmentsGameConnectionsService_ = ServicesContainer::GetService<AugmentsGameConnectionsService>();
+    PubSubService::RegisterListener<HeroReviveEvent>(this, &HeroReviveService::OnHeroRevive);
+}
+
+void HeroReviveService::OnDestroy() {
+    PubSubService::UnregisterListener<HeroReviveEvent>(this, &HeroReviveService::OnHeroRevive);
+}
+
+void HeroReviveService::OnHeroRevive() {
+    const AugmentsGameConnectionsService* const connections = augmentsGameConnectionsService_.Get();
+    const HeroController* const hero = connections != nullptr ? connections->ActiveHeroController() : nullptr;
+    if (hero == nullptr) {
+        return;
+    }
+    const engine::Vector3 position = hero->GetTransform().Position();
+    std::array<engine::Collider2D*, QueryBufferSize> buffer{};
+    const std::vector<EnemyDamageable*> enemies = AugmentsPhysicsExtensions::GetEnemiesTargetsNonAlloc(
+        GetWorld(), {position.x, position.y}, KillEnemiesRadius, buffer);
+    // Kept as references: a death may take other enemies with it.
+    std::vector<engine::Ref<EnemyDamageable>> targets(enemies.begin(), enemies.end());
+    for (const engine::Ref<EnemyDamageable>& target : targets) {
+        EnemyDamageable* const enemy = target.Get();
+        if (enemy == nullptr || enemy->IsBoss() || enemy->IsMiniBoss() || enemy->IsElite() ||
+            enemy->UnavailableToKillByEvents()) {
+            continue;
+        }
+        enemy->ApplyDeath();
+    }
+}
+
+} // namespace vexium
