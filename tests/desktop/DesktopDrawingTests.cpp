@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -336,8 +337,10 @@ TEST(DesktopLooks, EveryShippedLookIsSeen) {
         const int cx = static_cast<int>((static_cast<float>(i % columns) + 0.5f) * pixelsPerUnit);
         const int cy = kHeight - static_cast<int>((static_cast<float>(i / columns) + 0.5f) * pixelsPerUnit);
         int marked = 0;
-        for (int dy = -15; dy <= 15; ++dy) {
-            for (int dx = -15; dx <= 15; ++dx) {
+        // Inside the cell, however small the cells get.
+        const int reach = std::min(15, static_cast<int>(pixelsPerUnit * 0.5f) - 1);
+        for (int dy = -reach; dy <= reach; ++dy) {
+            for (int dx = -reach; dx <= reach; ++dx) {
                 marked += Near(ColourAt(picture, cx + dx, cy + dy), 0x303030ffu, 3) ? 0 : 1;
             }
         }

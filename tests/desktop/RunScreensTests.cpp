@@ -1,7 +1,9 @@
-// The run's screens in the window: the HUD of a run with kills and coins counted, and the end-of-run
-// plaque with its rewards revealed, each written as a screenshot and told apart from the other.
-
+// The run's screens: in the window, the HUD of a run with kills and coins counted and the end-of-run
+// plaque with its rewards revealed; drawn without a window, the run's feedback (floating texts,
+// impacts, the hero's bars, the low-health warning) over the HUD. Each is written as a screenshot
+// and told apart from the others.
 #include "core/SaveTestSupport.h"
+#include "core/events/HeroLowHPEvent.h"
 #include "core/events/PubSubService.h"
 #include "core/saving/SaveLoadService.h"
 #include "engine/app/Application.h"
@@ -9,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/desktop/DesktopFrontEnd.h"
+#include "engine/desktop/OffscreenShot.h"
 #include "engine/desktop/PngFile.h"
 #include "engine/device/Device.h"
 #include "engine/platform/Log.h"
@@ -18,6 +21,8 @@
 #include "flow/InitializeManager.h"
 #include "flow/MenuManager.h"
 #include "hero/AddLootRewardEvent.h"
+#include "hud/HudTestSupport.h"
+#include "hud/WorldTextType.h"
 #include "tutorial/TutorialPhraseSave.h"
 #include "tutorial/TutorialPhraseService.h"
 
@@ -31,6 +36,8 @@ using namespace vexium;
 
 namespace {
 
+// Where the screenshots go: VEXIUM_SCREENSHOT_DIR when set (the build keeps them there to look
+// at), else the test's own folder.
 std::filesystem::path ShotFolder(const std::filesystem::path& fallback) {
     const char* dir = std::getenv("VEXIUM_SCREENSHOT_DIR");
     if (dir == nullptr || *dir == '\0') {
@@ -139,6 +146,61 @@ TEST(RunScreens, TheHudAndTheResultPlaqueAreDrawnAndDiffer) {
     ASSERT_EQ(hud.height, plaque.height);
     EXPECT_GT(Different(hud, plaque), hud.pixels.size() / 4 / 10) << "the plaque covers the run";
     EXPECT_EQ(log.Count("Desktop: wrote the screenshot"), 2u);
+}
+
+class RunScreensTest : public hud_test::HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        World().GetScreen().width = 540;
+        World().GetScreen().height = 960;
+        shots_ = ShotFolder(folder_.Path());
+    }
+
+    // A run with some loot collected and some enemies killed.
+    void PlayARun() {
+        StartRun();
+        Advance(1.0);
+        PubSubService::Publish(AddLootRewardEvent(LootRewardType::Gold, 120.0f));
+        PubSubService::Publish(AddLootRewardEvent(LootRewardType::Shards, 3.0f));
+        PubSubService::Publish(AddLootRewardEvent(LootRewardType::Experience, 40.0f));
+        Assets().gainCoinsEvent->RaisedEvent(120);
+        for (int i = 0; i < 12; ++i) {
+            Assets().enemyDied->RaiseEvent(nullptr, {}, 1.0f, {}, {}, {}, false);
+        }
+        Advance(0.5);
+    }
+    engine::desktop::RgbaImage Shoot(const char* name) {
+        const std::filesystem::path file = shots_ / name;
+        EXPECT_TRUE(engine::desktop::WriteOffscreenShot(World(), file));
+        return Load(file);
+    }
+
+    std::filesystem::path shots_;
+};
+
+TEST_F(RunScreensTest, TheHudTheRunsFeedbackAndTheResultPlaqueAreDrawnAndDiffer) {
+    PlayARun();
+    const engine::desktop::RgbaImage hud = Shoot("drawn-run-hud.png");
+
+    Assets().eventWorldText->RaiseEvent({{0.0f, 0.6f}, WorldTextType::HeroDamaged, "-35"});
+    Assets().eventWorldText->RaiseEvent({{-1.2f, 1.5f}, WorldTextType::EnemyCrit, "-48"});
+    Assets().eventWorldText->RaiseEvent({{1.3f, -0.8f}, WorldTextType::Coin, "+5"});
+    Assets().weaponChannels.enemyHit->RaiseEvent({-1.2f, 1.4f});
+    Assets().weaponChannels.enemyHit->RaiseEvent({1.0f, 1.0f});
+    PubSubService::Publish(HeroLowHPEvent(true));
+    Advance(0.3);
+    const engine::desktop::RgbaImage feedback = Shoot("drawn-run-feedback.png");
+
+    Win();
+    ASSERT_TRUE(AdvanceUntil([this] { return Shown("ButtonContainer"); }, 10.0));
+    const engine::desktop::RgbaImage plaque = Shoot("drawn-run-plaque.png");
+
+    ASSERT_EQ(hud.width, 540);
+    ASSERT_EQ(plaque.height, 960);
+    const std::size_t pixels = hud.pixels.size() / 4;
+    EXPECT_GT(Different(hud, feedback), pixels / 50) << "texts, impacts and the warning show";
+    EXPECT_GT(Different(hud, plaque), pixels / 10) << "the plaque covers the run";
 }
 
 } // namespace

@@ -264,3 +264,21 @@ TEST(FollowCamera, DampingClosesTheGapOverTimeAndSnapJumps) {
     rig.follow.SnapToTarget();
     ExpectNear(rig.cameraObject.GetTransform().Position(), {30.0f, 5.0f, -10.0f});
 }
+
+TEST(FollowCamera, AShakeMovesTheViewOnTopOfTheFollowAndLeavesNoDriftWhenItStops) {
+    Rig rig;
+    rig.follow.SetDamping(0.3f);
+    rig.hero.GetTransform().SetPosition({2.0f, 1.0f, 0.0f});
+    rig.world.StepFrames(2, kFrame);
+    const Vector3 settled = rig.cameraObject.GetTransform().Position();
+    for (int frame = 0; frame < 30; ++frame) {
+        const Vector2 shake{frame % 2 == 0 ? 0.4f : -0.4f, 0.2f};
+        rig.follow.SetShakeOffset(shake);
+        rig.world.Step(kFrame);
+        ExpectNear(rig.cameraObject.GetTransform().Position(),
+                   {settled.x + shake.x, settled.y + shake.y, -10.0f});
+    }
+    rig.follow.SetShakeOffset({});
+    rig.world.Step(kFrame);
+    ExpectNear(rig.cameraObject.GetTransform().Position(), settled);
+}

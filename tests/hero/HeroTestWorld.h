@@ -7,7 +7,9 @@
 #include "core/channels/EventCameraShake.h"
 #include "core/channels/EventGainHealth.h"
 #include "core/channels/EventHaptic.h"
+#include "core/channels/EventLevelUp.h"
 #include "core/channels/EventWorldText.h"
+#include "core/channels/IntEventChannelSO.h"
 #include "core/events/ListenerToken.h"
 #include "core/events/PubSubService.h"
 #include "core/input/InputReaderSO.h"
@@ -97,6 +99,9 @@ protected:
         assets.hapticEvent = haptic;
         assets.cameraShake = cameraShake;
         assets.cameraShakeConfig = {0.1f, 0.2f, 0.3f};
+        assets.levelUpEvent = levelUp;
+        assets.startTutorialEvent = startTutorial;
+        assets.wpCooldown = weaponChannels.wpCooldown;
         engine::GameObject& object =
             World().Instantiate(vexium::HeroTemplate(std::move(assets)), {}, engine::Quaternion::Identity());
         return *object.GetComponent<vexium::HeroController>();
@@ -144,10 +149,11 @@ protected:
     // attack once its attack interval has passed.
     vexium::EnemyDamageable& SpawnEnemy(engine::Vector2 at, int damage,
                                         vexium::EnemyDamageType type = vexium::EnemyDamageType::Melee,
-                                        float attackSpeed = 0.5f, bool isBoss = false) {
+                                        float attackSpeed = 0.5f, bool isBoss = false, bool isElite = false) {
         vexium::EnemyTemplate copy = *enemyLibrary.Find(vexium::EnemyType::Bluo);
         copy.damageType = type;
         copy.isBoss = isBoss;
+        copy.isElite = isElite;
         vexium::EnemyStatsSO stats = *copy.stats;
         stats.damage = damage;
         stats.attackSpeed = attackSpeed;
@@ -179,6 +185,8 @@ protected:
     std::shared_ptr<vexium::EventWorldText> worldText = std::make_shared<vexium::EventWorldText>();
     std::shared_ptr<vexium::EventHaptic> haptic = std::make_shared<vexium::EventHaptic>();
     std::shared_ptr<vexium::EventCameraShake> cameraShake = std::make_shared<vexium::EventCameraShake>();
+    std::shared_ptr<vexium::EventLevelUp> levelUp = std::make_shared<vexium::EventLevelUp>();
+    std::shared_ptr<vexium::IntEventChannelSO> startTutorial = std::make_shared<vexium::IntEventChannelSO>();
     vexium::WeaponChannels weaponChannels;
     // The config of the equipped weapon.
     std::shared_ptr<vexium::WeaponSO> weaponConfig;

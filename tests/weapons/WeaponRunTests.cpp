@@ -16,6 +16,7 @@
 #include "hero/HeroController.h"
 #include "hero/HeroMovementController.h"
 #include "hero/HeroProjectileSpawnEvent.h"
+#include "hero/HeroSpotAttackControl.h"
 #include "weapons/ProjectileController.h"
 #include "weapons/ProjectilePoolSystem.h"
 #include "weapons/Weapon.h"
@@ -104,6 +105,8 @@ private:
 
 TEST_F(WeaponRunTest, TheHerosPistolShootsTheBossFirstOnItsIntervalReloadsAndHitsWithCrits) {
     HeroController& hero = StartRunWith(WeaponType::Pistol);
+    // The hero stands still all along: the standing-still bonus would shorten the interval partway.
+    hero.GetComponent<HeroSpotAttackControl>()->SetEnabled(false);
     Weapon& pistol = *hero.MainHandWeapon();
     ASSERT_EQ(pistol.WeaponData()->Name(), "Pistol");
     // A run's picks raised the crit chance to its cap.

@@ -306,9 +306,10 @@ TEST(WeaponAugmentTest, ALevelChangeRefillsTheClipAndReadsDamageAndRangeAgain) {
     EXPECT_EQ(weapon.CurrentAmmoInClip(), 8);
     EXPECT_FLOAT_EQ(scene.hero->range->Radius(), 1.7f * 6.0f);
     EXPECT_FLOAT_EQ(scene.hero->doubleRange->Radius(), 2.5f * 6.0f);
-    EXPECT_FLOAT_EQ(scene.hero->ring->GetTransform().LocalScale().x, 3.0f);
     EXPECT_FLOAT_EQ(weapon.GetWeaponRange(), 1.7f * 6.0f);
     EXPECT_EQ(scene.hero->SingleAmmo()->GetComponent<engine::TextMesh>()->Text(), "8");
+    scene.StepFor(1.0); // the ring pulses to its new size
+    EXPECT_FLOAT_EQ(scene.hero->ring->GetTransform().LocalScale().x, 3.0f);
 }
 
 TEST(WeaponCloneTest, TheClonesCopyFiresCloneBulletsAndTellsTheHudNothing) {
