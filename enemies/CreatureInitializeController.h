@@ -17,6 +17,10 @@ public:
     void SetInitializeControllers(std::vector<engine::Ref<engine::Component>> initializeControllers) {
         initializeControllers_ = std::move(initializeControllers);
     }
+    // A part a kind adds to the common ones; it comes after them.
+    void AddInitializeController(engine::Ref<engine::Component> part) {
+        initializeControllers_.push_back(std::move(part));
+    }
     void SetAutoInitializeOnEnableAvailable(bool available) { autoInitializeOnEnableAvailable_ = available; }
 
     // Once per component: collects the listed parts that can be initialised, in list order; the

@@ -3,6 +3,7 @@
 #include "enemies/EnemyDamageable.h"
 #include "enemies/bosses/BossDeathAnimationHandler.h"
 #include "enemies/bosses/BossDeathArt.h"
+#include "enemies/bosses/BossKindTemplateParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
 
@@ -26,6 +27,7 @@ void AddBossDeath(const EnemyTemplate& enemyTemplate, const EnemyKindParts::Comm
 
 void EnemyKindParts::Add(const EnemyTemplate& enemyTemplate, const CommonParts& parts) {
     AddBossDeath(enemyTemplate, parts);
+    BossKindTemplateParts::Add(enemyTemplate, parts);
 }
 
 } // namespace vexium

@@ -10,6 +10,11 @@
 
 namespace vexium {
 
+struct BillyBossStatsSO;
+struct DickerBossStatsSO;
+struct JellyBossStatsSO;
+struct MassBossStatsSO;
+
 // Which damage intake a kind's hit box carries.
 enum class EnemyDamageableKind {
     // The ordinary one.
@@ -51,6 +56,11 @@ struct EnemyTemplate {
     // A boss or mini-boss with a death sequence: the seconds it stays where it fell before it goes
     // back to its pool. Without one it dies at once, as any enemy.
     std::optional<float> deathObjectDestroyDelay;
+    // The bosses whose attacks are their own, with their tuning.
+    std::shared_ptr<const MassBossStatsSO> massStats;
+    std::shared_ptr<const JellyBossStatsSO> jellyStats;
+    std::shared_ptr<const DickerBossStatsSO> dickerStats;
+    std::shared_ptr<const BillyBossStatsSO> billyStats;
     std::shared_ptr<const EnemyStatsSO> stats = std::make_shared<const EnemyStatsSO>();
 };
 

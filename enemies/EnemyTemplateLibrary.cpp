@@ -1,6 +1,7 @@
 #include "enemies/EnemyTemplateLibrary.h"
 
 #include "core/utilities/JsonEnumField.h"
+#include "enemies/bosses/BossKindSections.h"
 #include "engine/persist/JsonValue.h"
 #include "engine/persist/Resources.h"
 #include "engine/platform/Log.h"
@@ -92,6 +93,7 @@ EnemyTemplate EnemyTemplateLibrary::FromJson(const nlohmann::json& json, EnemyTy
         }
     }
     parsed.stats = ParseStats(root["stats"]);
+    BossKindSections::Read(json, parsed);
     return parsed;
 }
 

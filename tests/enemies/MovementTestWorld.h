@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,8 +43,9 @@ protected:
     }
 
     // A run of the given kind of location (an open floor without walls unless the test adds some)
-    // with the hero standing at `heroAt`.
-    void StartRunWithHero(engine::Vector2 heroAt, vexium::LocationType type = vexium::LocationType::Labs) {
+    // with the hero standing at `heroAt`; `heroParts` adds to the bare hero.
+    void StartRunWithHero(engine::Vector2 heroAt, vexium::LocationType type = vexium::LocationType::Labs,
+                          std::function<void(engine::GameObject&)> heroParts = {}) {
         vexium::LocationLayout layout;
         layout.name = "Floor";
         layout.type = type;
@@ -60,10 +62,13 @@ protected:
         managerObject.AddComponent<vexium::GameplayStatsController>();
         vexium::GameManager& manager = managerObject.AddComponent<vexium::GameManager>();
         vexium::GameManager::SceneObjects scene;
-        scene.heroTemplate = engine::Prefab("Hero", [](engine::GameObject& hero) {
+        scene.heroTemplate = engine::Prefab("Hero", [heroParts](engine::GameObject& hero) {
             hero.SetTag(std::string(vexium::ColliderTags::Player));
             hero.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
             hero.AddComponent<vexium::HeroController>();
+            if (heroParts) {
+                heroParts(hero);
+            }
         });
         scene.locations = {location};
         managerObject.GetTransform().SetPosition({heroAt.x, heroAt.y, 0.0f});

@@ -1,0 +1,72 @@
+// The sections that tune the bosses with attacks of their own: the shipped files load, and an
+// unsound section is refused naming its field.
+
+#include "core/utilities/EnumExtensions.h"
+#include "enemies/EnemyTemplateLibrary.h"
+#include "enemies/bosses/BillyBossStatsSO.h"
+#include "engine/persist/Resources.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+#include <string>
+
+using namespace vexium;
+
+namespace {
+
+nlohmann::json Shipped(EnemyType type) {
+    const engine::Resources assets(engine::Resources::BuiltInRoot());
+    const engine::JsonParseResult read =
+        assets.ReadJson(std::string(EnemyTemplateLibrary::kAssetFolder) + EnumExtensions::NameOf(type));
+    EXPECT_TRUE(read.Ok()) << read.error;
+    return read.Ok() ? *read.json : nlohmann::json::object();
+}
+
+// The error the kind's file gives with `value` at `pointer`, or "" when it loads.
+std::string ErrorWith(EnemyType type, const char* pointer, const nlohmann::json& value) {
+    nlohmann::json json = Shipped(type);
+    json[nlohmann::json::json_pointer(pointer)] = value;
+    try {
+        EnemyTemplateLibrary::FromJson(json, type);
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "";
+}
+
+TEST(BossSections, TheShippedBossesLoadWithTheirTuning) {
+    const engine::Resources assets(engine::Resources::BuiltInRoot());
+    const EnemyTemplateLibrary library = EnemyTemplateLibrary::Load(assets);
+    for (const EnemyType type : {EnemyType::BossBilly, EnemyType::MiniBossBilly}) {
+        const EnemyTemplate* const found = library.Find(type);
+        ASSERT_NE(found, nullptr) << EnumExtensions::NameOf(type);
+        EXPECT_NE(found->billyStats, nullptr);
+    }
+}
+
+TEST(BossSections, AnUnsoundSectionIsRefusedNamingItsField) {
+    struct Case {
+        EnemyType type;
+        const char* pointer;
+        nlohmann::json value;
+        const char* field;
+        const char* says;
+    };
+    const Case cases[] = {
+        {EnemyType::BossBilly, "/billy/jumpEase", "Bouncy", "billy.jumpEase", "unknown ease"},
+        {EnemyType::BossBilly, "/billy/spinRadius", -1.0, "billy.spinRadius", "0 or more"},
+        {EnemyType::BossBilly, "/billy/spinDamage", 1.5, "billy.spinDamage", "whole number"},
+        {EnemyType::Bluo, "/billy", Shipped(EnemyType::BossBilly)["billy"], "billy", "only a boss"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pointer);
+        const std::string error = ErrorWith(c.type, c.pointer, c.value);
+        EXPECT_NE(error.find(c.field), std::string::npos) << error;
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+}
+
+} // namespace
