@@ -11,7 +11,7 @@ class BossKindTemplateParts {
 public:
     // World units: the warning sign floats over the picture.
     static constexpr float WarningSignGap = 0.35f;
-    static constexpr float WarningSignSize = 0.5f;
+    static constexpr float WarningSignSize = 0.8f;
 
     BossKindTemplateParts() = delete;
 
