@@ -23,7 +23,9 @@
 #include "hud/HitImpactTemplate.h"
 #include "hud/OutOfBoundsScene.h"
 #include "hud/ProjectileHitSpawnSystem.h"
+#include "rewards/BossBarController.h"
 #include "rewards/BossBarScene.h"
+#include "rewards/LevelUpScreens.h"
 #include "rewards/RunRewardsScene.h"
 #include "weapons/ProjectilePoolSystem.h"
 #include "weapons/WeaponTemplates.h"
@@ -136,11 +138,14 @@ void BuildGameplayScene(engine::World& world, const GameAssets& assets) {
     objects.gameplay = hud.gameplay;
     if (engine::GameObject* const gameplay = hud.gameplay.Get()) {
         BuildOutOfBounds(world, gameplay->GetTransform(), camera);
-        BuildBossBar(world, gameplay->GetTransform(), assets.bossBarEvent);
+        BossBarController& bossBar = BuildBossBar(world, gameplay->GetTransform(), assets.bossBarEvent);
         objects.textOnScreen =
             BuildTextOnScreen(world, *gameplay->GetTransform().Parent(), assets.textOnScreen);
+        // The pick covers the whole canvas, alert texts included.
+        objects.cardShop = BuildLevelUpScreens(world, assets, *gameplay, &bossBar);
+    } else {
+        objects.cardShop = HiddenObject(world, "CardShop");
     }
-    objects.cardShop = HiddenObject(world, "CardShop");
     engine::GameObject& spawnTransform = world.CreateGameObject("SpawnTransform");
     objects.spawnTransformObj = spawnTransform;
     AddProjectilePools(world, assets);

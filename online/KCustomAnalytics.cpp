@@ -28,6 +28,11 @@ void KCustomAnalytics::LocationProgress(int progress) {
     EventLog("location_" + std::to_string(ActiveLocationIndex()) + "_progress_" + std::to_string(progress));
 }
 
+void KCustomAnalytics::LevelUpAppeared(int levelUpNumber) {
+    EventLog("location_" + std::to_string(ActiveLocationIndex()) + "_level_up_" +
+             std::to_string(levelUpNumber) + "_appeared");
+}
+
 void KCustomAnalytics::LocationFinalBossKilled() {
     EventLog("location_" + std::to_string(ActiveLocationIndex()) + "_final_boss_killed");
 }

@@ -18,6 +18,9 @@ public:
     // "{type}_bar_rewards_nr_{nr}_reached": type "daily" or "weekly", nr the bar chest number 1 to 5.
     static void DailyWeeklyBarRewardReached(std::string_view type, int nr);
 
+    // "location_{index}_level_up_{number}_appeared": the level-up pick was shown, the number-th time
+    // in this run.
+    static void LevelUpAppeared(int levelUpNumber);
     // "location_{index}_start" with the active location's index, then the equipped weapon.
     static void LocationStart();
     // "location_{index}_progress_{progress}".

@@ -11,6 +11,7 @@
 #include "rewards/ExperienceSpawnService.h"
 #include "rewards/ExperienceTemplatesConfigurationSo.h"
 #include "rewards/ExperienceValuesConfigurationSo.h"
+#include "rewards/LevelUpScreens.h"
 #include "rewards/LocationLootContainerSo.h"
 #include "rewards/LocationLootEnemiesDropLimitationSo.h"
 #include "rewards/LocationLootRandomConfigSo.h"
@@ -85,6 +86,7 @@ void AddRunRewardServices(engine::World& world, engine::GameObject& installerRoo
     services.emplace_back(AddService<LootSpawnService>(world, installerRoot, "LootSpawnService"));
     services.emplace_back(zone);
     services.emplace_back(randomLoot);
+    AddLevelUpServices(world, installerRoot, assets, services);
 }
 
 void BuildRunRewards(engine::World& world, const GameAssets& assets, engine::GameObject& spawnTransform) {

@@ -1,10 +1,12 @@
 #include "data/augments/AugmentsDataController.h"
-#include "data/hub/Counters.h"
 
+#include "data/hub/Counters.h"
 #include "data/hub/DataController.h"
 #include "data/tasks/DailyWeeklyTasksDataController.h"
 #include "engine/platform/Log.h"
 #include "online/KCustomAnalytics.h"
+#include "rewards/ShopCardSO.h"
+#include "rewards/StatsByAugmentSO.h"
 
 #include <algorithm>
 #include <limits>
@@ -254,6 +256,10 @@ void AugmentsDataController::RaiseShardsChanged(int shards) const {
     if (onShardsValueChangedChannel_) {
         onShardsValueChangedChannel_->RaiseEvent(shards);
     }
+}
+
+std::shared_ptr<const ShopCardSO> AugmentsDataController::GetCardByAugmentType(AugmentType type) const {
+    return statsByAugment_ ? statsByAugment_->GetShopCard(type) : nullptr;
 }
 
 } // namespace vexium

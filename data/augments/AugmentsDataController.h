@@ -20,6 +20,9 @@
 
 namespace vexium {
 
+struct ShopCardSO;
+class StatsByAugmentSO;
+
 // Owner of the twenty augments the player owns outside a run: each one's level (0 while locked,
 // never above its maximum) and shards. Reads the augment definitions from "Data/Augments" when it
 // awakes; every change is written to the file at once. No operation checks prices: callers compare
@@ -59,6 +62,8 @@ public:
     // The icon id of a class; empty without a class asset. Throws std::out_of_range for a class the
     // asset does not hold.
     std::string GetAugmentClassSprite(AugmentClass itemTier) const;
+    // The stat card that every run pick of the augment adds; nullptr when it has none.
+    std::shared_ptr<const ShopCardSO> GetCardByAugmentType(AugmentType type) const;
 
     // One level up (or down, when isDecrease) for `requiredShards`, which the caller has compared
     // with the shards; the coins are the caller's. An augment at its maximum level is not raised.
@@ -92,6 +97,9 @@ public:
     void SetOnShardsValueChangedChannel(std::shared_ptr<IntEventChannelSO> channel) {
         onShardsValueChangedChannel_ = std::move(channel);
     }
+    void SetStatsByAugment(std::shared_ptr<const StatsByAugmentSO> stats) {
+        statsByAugment_ = std::move(stats);
+    }
 
 protected:
     void Awake() override;
@@ -114,6 +122,7 @@ private:
     std::shared_ptr<const AugmentsRaritySpritesSo> augmentsRaritySprites_;
     std::shared_ptr<const AugmentsClassSpritesSo> augmentsClassSprites_;
     std::shared_ptr<IntEventChannelSO> onShardsValueChangedChannel_;
+    std::shared_ptr<const StatsByAugmentSO> statsByAugment_;
 };
 
 } // namespace vexium

@@ -70,7 +70,9 @@ private:
         PubSubService::Publish(AddLootRewardEvent(LootRewardType::Shards, 3.0f));
         PubSubService::Publish(AddLootRewardEvent(LootRewardType::Experience, 40.0f));
         assets_->gainCoinsEvent->RaisedEvent(120);
-        for (int i = 0; i < 12; ++i) {
+        // Fewer kills than the first level takes: their orbs, collected at the hero's feet, must not
+        // open the level-up pick over the screens this test looks at.
+        for (int i = 0; i < 6; ++i) {
             assets_->enemyDied->RaiseEvent(nullptr, {}, 1.0f, {}, {}, {}, false);
         }
         co_await engine::WaitForSeconds(0.5);
