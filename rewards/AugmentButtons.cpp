@@ -1,12 +1,16 @@
 #include "rewards/AugmentButtons.h"
 
 #include "core/services/ServicesContainer.h"
+#include "core/utilities/EnumExtensions.h"
 #include "data/augments/AugmentsDataController.h"
+#include "engine/platform/Log.h"
 #include "flow/AudioManager.h"
 #include "flow/GameManager.h"
 #include "hero/GameplayStatsController.h"
 #include "rewards/AugmentCounterForCraft.h"
 #include "rewards/ShopCardSO.h"
+
+#include <string>
 
 namespace vexium {
 
@@ -99,6 +103,8 @@ bool AugmentButtons::SubmitAugmentAndCheckFatality() {
         return false;
     }
     const AugmentType type = selected->OfferedAugmentType();
+    engine::Log::Info("Level-up pick: " +
+                      (type == AugmentType::None ? std::string("Heal") : EnumExtensions::NameOf(type)));
     if (AudioManager* const audio = AudioManager::I()) {
         audio->ClickFX();
     }

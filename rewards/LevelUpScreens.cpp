@@ -24,6 +24,7 @@
 #include "rewards/AugmentViewWithLevels.h"
 #include "rewards/BossBarController.h"
 #include "rewards/CardStatIconsSO.h"
+#include "rewards/CharacterSpotControl.h"
 #include "rewards/CraftFatalityPanel.h"
 #include "rewards/CraftFatalityService.h"
 #include "rewards/FatalityImageAndName.h"
@@ -278,11 +279,28 @@ AugmentViewWithLevels& BuildRecipeView(engine::World& world, engine::Transform& 
     return view;
 }
 
+// The glow at the screen's edges while the hero's standing-still bonus is on.
+void BuildHeroSpotOverlay(engine::World& world, engine::GameObject& hud) {
+    engine::GameObject& overlay = Hidden(hud_widgets::Cover(world, "HeroSpotOverlay", hud.GetTransform()));
+    engine::GameObject& images = Hidden(hud_widgets::Cover(world, "HeroSpotImages", overlay.GetTransform()));
+    std::vector<engine::Ref<engine::Image>> edges;
+    for (const auto& [name, anchor] : {std::pair{"HeroSpotTop", engine::Vector2{0.5f, 1.0f}},
+                                       std::pair{"HeroSpotBottom", engine::Vector2{0.5f, 0.0f}}}) {
+        engine::Image& edge = hud_widgets::Picture(world, name, images.GetTransform(),
+                                                   {anchor, {}, {1080.0f, 90.0f}}, kWhite, "HeroSpot");
+        edge.SetRaycastTarget(false);
+        edges.emplace_back(edge);
+    }
+    overlay.AddComponent<CharacterSpotControl>().SetParts(images, std::move(edges));
+    overlay.SetActive(true);
+}
+
 } // namespace
 
 engine::GameObject& BuildLevelUpScreens(engine::World& world, const GameAssets& assets,
                                         engine::GameObject& hud, BossBarController* bossBar) {
     LevelUpController& levelBar = BuildLevelBar(world, assets, hud, bossBar);
+    BuildHeroSpotOverlay(world, hud);
 
     engine::Transform* const canvas = hud.GetTransform().Parent();
     engine::GameObject& shop =

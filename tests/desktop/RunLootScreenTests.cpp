@@ -16,6 +16,8 @@
 #include "hero/HeroController.h"
 #include "rewards/DroppableSpawnSystem.h"
 #include "rewards/ExperienceLootType.h"
+#include "rewards/InGameShopScreen.h"
+#include "rewards/InGameShopView.h"
 #include "rewards/LootSpawnService.h"
 #include "tutorial/TutorialPhraseSave.h"
 #include "tutorial/TutorialPhraseService.h"
@@ -57,6 +59,31 @@ std::size_t CountNear(const engine::desktop::RgbaImage& picture, std::uint32_t c
     return count;
 }
 
+// Boots a returning player's game in the window and starts a run.
+void BootIntoARun(desktop_test::WindowedWorld& windowed) {
+    engine::World& world = windowed.World();
+    world.Net().SetReachability(save_test::kOffline);
+    world.Clock().SetFixed(startup_test::kLaunchTime);
+    TutorialPhraseSave finished;
+    finished.tutorialPhrase = 5;
+    finished.tutorialSubPhrase = 1;
+    SaveLoadService::SaveInformation(world, finished, TutorialPhraseService::TutorialPhraseSavePath);
+    InstallGame(world);
+    // The start-up is over once the manager has stopped loading (it starts in the first frame).
+    for (int frame = 0; frame < 900; ++frame) {
+        windowed.Frame();
+        if (InitializeManager::I() != nullptr && !InitializeManager::I()->IsLoading()) {
+            break;
+        }
+    }
+    ASSERT_NE(MenuManager::I(), nullptr);
+    MenuManager::I()->DisableMenu();
+    // No waves: the pictures show the loot and the pick alone.
+    GameManager::I()->GetEnemySpawnSystem()->SetEnabled(false);
+    GameManager::I()->PrepareGame(GameMode::Common);
+    windowed.Frames(30);
+}
+
 TEST(RunLootScreen, PickupsAndOrbsLieInTheRunInTheirOwnLooks) {
     const save_test::TempFolder folder("vexium-loot-screen");
     const engine::LogCapture log(engine::LogCapture::Echo::Off);
@@ -64,27 +91,7 @@ TEST(RunLootScreen, PickupsAndOrbsLieInTheRunInTheirOwnLooks) {
     {
         desktop_test::WindowedWorld windowed(ReturningPlayer(folder.Path()));
         SKIP_WITHOUT_DISPLAY(windowed);
-        engine::World& world = windowed.World();
-        world.Net().SetReachability(save_test::kOffline);
-        world.Clock().SetFixed(startup_test::kLaunchTime);
-        TutorialPhraseSave finished;
-        finished.tutorialPhrase = 5;
-        finished.tutorialSubPhrase = 1;
-        SaveLoadService::SaveInformation(world, finished, TutorialPhraseService::TutorialPhraseSavePath);
-        InstallGame(world);
-        // The start-up is over once the manager has stopped loading (it starts in the first frame).
-        for (int frame = 0; frame < 900; ++frame) {
-            windowed.Frame();
-            if (InitializeManager::I() != nullptr && !InitializeManager::I()->IsLoading()) {
-                break;
-            }
-        }
-        ASSERT_NE(MenuManager::I(), nullptr);
-        MenuManager::I()->DisableMenu();
-        // No waves: the picture shows the loot alone.
-        GameManager::I()->GetEnemySpawnSystem()->SetEnabled(false);
-        GameManager::I()->PrepareGame(GameMode::Common);
-        windowed.Frames(30);
+        ASSERT_NO_FATAL_FAILURE(BootIntoARun(windowed));
 
         // Loot around the hero, out of its reach.
         const engine::Vector3 hero = GameManager::I()->Hero()->GetTransform().Position();
@@ -109,6 +116,33 @@ TEST(RunLootScreen, PickupsAndOrbsLieInTheRunInTheirOwnLooks) {
         for (const std::uint32_t fill :
              {0xffd23fffu, 0x4de3ffffu, 0xb44dffffu, 0xff3b3bffu, 0x63ff6bffu, 0x2ecc71ffu, 0x1abc9cffu}) {
             EXPECT_GT(CountNear(picture, fill), 10u) << std::hex << fill << " is not drawn";
+        }
+        GameManager::I()->ClearScene(true, false, false);
+        windowed.Frames(2);
+    }
+    startup_test::ResetProcessState();
+}
+
+TEST(RunLootScreen, TheLevelUpPickShowsItsOffersTextsAndRecipe) {
+    const save_test::TempFolder folder("vexium-pick-screen");
+    const engine::LogCapture log(engine::LogCapture::Echo::Off);
+    startup_test::ResetProcessState();
+    {
+        desktop_test::WindowedWorld windowed(ReturningPlayer(folder.Path()));
+        SKIP_WITHOUT_DISPLAY(windowed);
+        ASSERT_NO_FATAL_FAILURE(BootIntoARun(windowed));
+        windowed.World().FindObjectsOfType<InGameShopScreen>(true).front()->ShowInGameShop(nullptr, 1);
+        windowed.Frames(40);
+        ASSERT_TRUE(windowed.World().FindObjectsOfType<InGameShopView>(true).front()->IsOpen());
+        const engine::desktop::RgbaImage picture = windowed.Picture();
+        ASSERT_GT(picture.width, 0);
+        std::string error;
+        EXPECT_TRUE(
+            engine::desktop::WritePng(ShotFolder(folder.Path()) / "level-up-pick.png", picture, error))
+            << error;
+        // The selection outline, the pick button and the fatality's darkened name.
+        for (const std::uint32_t colour : {0xffd23fffu, 0x3873d9ffu, 0x808080ffu}) {
+            EXPECT_GT(CountNear(picture, colour), 10u) << std::hex << colour << " is not drawn";
         }
         GameManager::I()->ClearScene(true, false, false);
         windowed.Frames(2);
