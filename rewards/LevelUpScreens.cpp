@@ -11,14 +11,20 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiQueries.h"
+#include "hud/AugmentOrFatalityTooltip.h"
+#include "hud/AugmentTooltipCaller.h"
+#include "hud/FatalityTooltipCaller.h"
 #include "hud/HudWidgets.h"
+#include "hud/TooltipCaller.h"
 #include "powers/fatalities/FatalitiesAttachedAugmentsConfigSo.h"
 #include "powers/fatalities/FatalitiesRenderContainerSo.h"
 #include "powers/fatalities/FatalitiesSpawnService.h"
 #include "powers/synergies/AugmentsToSynergiesContainerSo.h"
+#include "rewards/ActivatedAugmentsControl.h"
 #include "rewards/AugmentButton.h"
 #include "rewards/AugmentButtons.h"
 #include "rewards/AugmentCounterForCraft.h"
+#include "rewards/AugmentGrid.h"
 #include "rewards/AugmentIncrementsHandler.h"
 #include "rewards/AugmentStatsText.h"
 #include "rewards/AugmentViewWithLevels.h"
@@ -27,6 +33,7 @@
 #include "rewards/CharacterSpotControl.h"
 #include "rewards/CraftFatalityPanel.h"
 #include "rewards/CraftFatalityService.h"
+#include "rewards/FatalityGrid.h"
 #include "rewards/FatalityImageAndName.h"
 #include "rewards/InGameShopScreen.h"
 #include "rewards/InGameShopView.h"
@@ -279,6 +286,92 @@ AugmentViewWithLevels& BuildRecipeView(engine::World& world, engine::Transform& 
     return view;
 }
 
+// The tooltip's three places above an entry (centred, to the left, to the right).
+void AddTooltipPlaces(engine::World& world, engine::GameObject& entry, TooltipCaller& caller) {
+    constexpr float kAbove = 210.0f;
+    constexpr float kAside = 170.0f;
+    engine::Transform& parent = entry.GetTransform();
+    const auto point = [&world, &parent](const char* name, float x) -> engine::GameObject& {
+        return hud_widgets::Group(world, name, parent, {{0.5f, 0.5f}, {x, kAbove}, {1.0f, 1.0f}});
+    };
+    caller.SetPlacePoints(point("PlacePoint", 0.0f), point("PlacePointLeft", -kAside),
+                          point("PlacePointRight", kAside));
+}
+
+engine::Prefab AugmentGridTemplate() {
+    return engine::Prefab("AugmentGrid", [](engine::GameObject& root) {
+        engine::World& world = root.GetWorld();
+        engine::RectTransform& rect = engine::EnsureRectTransform(root);
+        rect.SetSizeDelta({140.0f, 140.0f});
+        // The entry catches the press for its tooltip.
+        root.AddComponent<engine::Image>().SetColor(kClear);
+        engine::GameObject& holder = hud_widgets::Group(world, "AugmentGridView", root.GetTransform(),
+                                                        {{0.5f, 0.5f}, {0.0f, 10.0f}, {110.0f, 110.0f}});
+        AugmentViewWithLevels& view = BuildAugmentPicture<AugmentViewWithLevels>(world, holder, 110.0f);
+        std::vector<engine::Ref<PulseAnimation>> pips;
+        for (int i = 0; i < kPips; ++i) {
+            engine::Image& pip = hud_widgets::Picture(
+                world, "LevelPip" + std::to_string(i), root.GetTransform(),
+                {{0.5f, 0.0f}, {-30.0f + 30.0f * static_cast<float>(i), 4.0f}, {22.0f, 22.0f}}, kWhite,
+                "LevelPip");
+            pip.SetRaycastTarget(false);
+            PulseAnimation& pulse = pip.GetGameObject().AddComponent<PulseAnimation>();
+            pulse.SetImage(pip);
+            pulse.SetAutoPlay(false);
+            pips.emplace_back(pulse);
+        }
+        engine::GameObject& mask = Hidden(hud_widgets::Group(world, "DarkMask", root.GetTransform(), {}));
+        view.SetLevelParts(std::move(pips), {}, mask);
+        root.AddComponent<AugmentGrid>().SetView(view);
+        AugmentTooltipCaller& caller = root.AddComponent<AugmentTooltipCaller>();
+        caller.SetAugmentView(view);
+        AddTooltipPlaces(world, root, caller);
+    });
+}
+
+engine::Prefab FatalityGridTemplate() {
+    return engine::Prefab("FatalityGrid", [](engine::GameObject& root) {
+        engine::World& world = root.GetWorld();
+        engine::RectTransform& rect = engine::EnsureRectTransform(root);
+        rect.SetSizeDelta({290.0f, 140.0f});
+        root.AddComponent<engine::Image>().SetColor({1.0f, 1.0f, 1.0f, 0.08f});
+        engine::Transform& parent = root.GetTransform();
+        engine::Image& image = hud_widgets::Picture(world, "FatalityImage", parent,
+                                                    {{0.0f, 0.5f}, {10.0f, 0.0f}, {110.0f, 110.0f}}, kWhite);
+        image.SetRaycastTarget(false);
+        engine::Text& name = hud_widgets::Label(world, "FatalityName", parent,
+                                                {{1.0f, 1.0f}, {-10.0f, -8.0f}, {160.0f, 50.0f}}, "", 32.0f,
+                                                engine::TextAlignment::MiddleRight);
+        std::vector<engine::Ref<AugmentView>> views;
+        for (int i = 0; i < kRecipeViews; ++i) {
+            engine::GameObject& holder = hud_widgets::Group(
+                world, "RecipeAugment" + std::to_string(i), parent,
+                {{1.0f, 0.0f}, {-135.0f + 40.0f * static_cast<float>(i), 10.0f}, {38.0f, 38.0f}});
+            views.emplace_back(BuildAugmentPicture<AugmentView>(world, holder, 38.0f));
+        }
+        FatalityGrid& grid = root.AddComponent<FatalityGrid>();
+        grid.SetParts(image, name, std::move(views));
+        FatalityTooltipCaller& caller = root.AddComponent<FatalityTooltipCaller>();
+        caller.SetFatalityGrid(grid);
+        AddTooltipPlaces(world, root, caller);
+    });
+}
+
+// The pause panel's list of the run's gains, in its "Gains" place, sharing the panel's tooltip.
+void BuildRunList(engine::World& world, engine::GameObject& hud) {
+    engine::Transform* const gains = hud.GetTransform().Find("PauseMenu/PausePanel/Gains");
+    engine::Transform* const tooltip =
+        hud.GetTransform().Find("PauseMenu/PausePanel/AugmentOrFatalityTooltip");
+    if (gains == nullptr) {
+        return;
+    }
+    engine::GameObject& entries =
+        hud_widgets::Group(world, "GainsEntries", *gains, {{0.5f, 1.0f}, {0.0f, -75.0f}, {760.0f, 150.0f}});
+    gains->GetGameObject().AddComponent<ActivatedAugmentsControl>().SetParts(
+        entries, FatalityGridTemplate(), AugmentGridTemplate(),
+        tooltip != nullptr ? tooltip->GetGameObject().GetComponent<AugmentOrFatalityTooltip>() : nullptr);
+}
+
 // The glow at the screen's edges while the hero's standing-still bonus is on.
 void BuildHeroSpotOverlay(engine::World& world, engine::GameObject& hud) {
     engine::GameObject& overlay = Hidden(hud_widgets::Cover(world, "HeroSpotOverlay", hud.GetTransform()));
@@ -301,6 +394,7 @@ engine::GameObject& BuildLevelUpScreens(engine::World& world, const GameAssets& 
                                         engine::GameObject& hud, BossBarController* bossBar) {
     LevelUpController& levelBar = BuildLevelBar(world, assets, hud, bossBar);
     BuildHeroSpotOverlay(world, hud);
+    BuildRunList(world, hud);
 
     engine::Transform* const canvas = hud.GetTransform().Parent();
     engine::GameObject& shop =

@@ -8,12 +8,14 @@
 #include "enemies/spawning/EnemySpawnSystem.h"
 #include "engine/desktop/PngFile.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/UiQueries.h"
 #include "flow/GameInstaller.h"
 #include "flow/GameManager.h"
 #include "flow/InitializeManager.h"
 #include "flow/MenuManager.h"
 #include "flow/StartupTestSupport.h"
 #include "hero/HeroController.h"
+#include "rewards/AugmentCounterForCraft.h"
 #include "rewards/DroppableSpawnSystem.h"
 #include "rewards/ExperienceLootType.h"
 #include "rewards/InGameShopScreen.h"
@@ -144,6 +146,39 @@ TEST(RunLootScreen, TheLevelUpPickShowsItsOffersTextsAndRecipe) {
         for (const std::uint32_t colour : {0xffd23fffu, 0x3873d9ffu, 0x808080ffu}) {
             EXPECT_GT(CountNear(picture, colour), 10u) << std::hex << colour << " is not drawn";
         }
+        GameManager::I()->ClearScene(true, false, false);
+        windowed.Frames(2);
+    }
+    startup_test::ResetProcessState();
+}
+
+TEST(RunLootScreen, ThePausePanelListsTheRunsGains) {
+    const save_test::TempFolder folder("vexium-gains-screen");
+    const engine::LogCapture log(engine::LogCapture::Echo::Off);
+    startup_test::ResetProcessState();
+    {
+        desktop_test::WindowedWorld windowed(ReturningPlayer(folder.Path()));
+        SKIP_WITHOUT_DISPLAY(windowed);
+        ASSERT_NO_FATAL_FAILURE(BootIntoARun(windowed));
+        AugmentCounterForCraft& counter = *ServicesContainer::GetService<AugmentCounterForCraft>();
+        // One recipe complete, two augments of others in the run.
+        for (const AugmentType augment : {AugmentType::Ricochet, AugmentType::ExplodingRound,
+                                          AugmentType::FireDamage, AugmentType::AirStrike}) {
+            while (counter.GetAugmentLevel(augment) < 3) {
+                counter.IncrementAugmentAndCheckFatality(augment);
+            }
+        }
+        counter.IncrementAugmentAndCheckFatality(AugmentType::Headshot);
+        counter.IncrementAugmentAndCheckFatality(AugmentType::Shield);
+        counter.IncrementAugmentAndCheckFatality(AugmentType::Shield);
+        ASSERT_TRUE(engine::ClickButton(windowed.World(), "PauseButton"));
+        windowed.Frames(10);
+        const engine::desktop::RgbaImage picture = windowed.Picture();
+        std::string error;
+        EXPECT_TRUE(engine::desktop::WritePng(ShotFolder(folder.Path()) / "pause-gains.png", picture, error))
+            << error;
+        // The earned fatality's picture.
+        EXPECT_GT(CountNear(picture, 0xff5a36ffu), 10u);
         GameManager::I()->ClearScene(true, false, false);
         windowed.Frames(2);
     }

@@ -5,11 +5,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "hud/TooltipCaller.h"
+#include "rewards/ActivatedAugmentsControl.h"
 #include "rewards/AugmentStatsText.h"
 #include "rewards/AugmentView.h"
 #include "rewards/AugmentViewWithLevels.h"
 #include "rewards/CraftFatalityPanel.h"
+#include "rewards/FatalityGrid.h"
 #include "rewards/FatalityImageAndName.h"
+#include "rewards/InGameShopView.h"
 #include "rewards/ShopCardItem.h"
 #include "rewards/ShopCardSO.h"
 #include "rewards/StatComponent.h"
@@ -19,6 +23,7 @@
 
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -56,7 +61,15 @@ protected:
         fill(card);
         return std::make_shared<const ShopCardSO>(card);
     }
-    AugmentStatsText& Texts() { return Find<AugmentStatsText>(); }
+    // The pick screen's text block (the pause panel's tooltip has one too).
+    AugmentStatsText& Texts() {
+        for (AugmentStatsText* const texts : World().FindObjectsOfType<AugmentStatsText>(true)) {
+            if (texts->GetComponentInParent<InGameShopView>(true) != nullptr) {
+                return *texts;
+            }
+        }
+        throw std::logic_error("no pick screen");
+    }
     std::vector<Line> Lines() {
         std::vector<Line> lines;
         // The lines shown (the pick screen itself is hidden between level-ups).
@@ -173,6 +186,62 @@ TEST_F(AugmentCardTest, TheRecipePanelShowsEachAugmentsLevelAndPulsesTheSelected
     // A rise of a shown augment lights its new level's marker.
     RaiseTo(AugmentType::DoubleWeapon, 1);
     EXPECT_TRUE(views[1]->GetTransform().Find("LevelUpMarker0")->GetGameObject().ActiveSelf());
+}
+
+} // namespace
+
+namespace {
+
+class RunListTest : public AugmentCardTest {
+protected:
+    ActivatedAugmentsControl& ShowList() {
+        engine::Transform* const hud = Bar().GetTransform().Parent();
+        hud->Find("PauseMenu")->GetGameObject().SetActive(true);
+        return Find<ActivatedAugmentsControl>();
+    }
+};
+
+TEST_F(RunListTest, EntriesAtTheEdgesOfARowShowTheirTooltipsTowardsTheMiddle) {
+    Craft().SetConfigs(Recipes({{AugmentType::Ricochet, AugmentType::DoubleWeapon, AugmentType::AirStrike,
+                                 AugmentType::BoneBreaker},
+                                {AugmentType::Waiver, AugmentType::FireDamage, AugmentType::IceRounds,
+                                 AugmentType::Knuckles}}),
+                       SynergyMap());
+    for (const AugmentType augment :
+         {AugmentType::Ricochet, AugmentType::DoubleWeapon, AugmentType::AirStrike, AugmentType::Waiver,
+          AugmentType::FireDamage, AugmentType::IceRounds}) {
+        RaiseTo(augment, 1);
+    }
+    const ActivatedAugmentsControl& list = ShowList();
+    std::vector<std::string> places;
+    for (const engine::Ref<TooltipCaller>& entry : list.Entries()) {
+        places.push_back(entry->PlacePointToUse()->Name());
+    }
+    EXPECT_EQ(places, (std::vector<std::string>{"PlacePointRight", "PlacePoint", "PlacePoint", "PlacePoint",
+                                                "PlacePointLeft", "PlacePointRight"}));
+}
+
+TEST_F(RunListTest, AnEarnedFatalityIsOneEntryAndAugmentsNotInTheRunHaveNone) {
+    Craft().SetConfigs(Recipes({{AugmentType::Ricochet, AugmentType::DoubleWeapon, AugmentType::AirStrike,
+                                 AugmentType::BoneBreaker},
+                                {AugmentType::Waiver, AugmentType::FireDamage, AugmentType::IceRounds,
+                                 AugmentType::Knuckles}}),
+                       SynergyMap());
+    for (const AugmentType augment : {AugmentType::Ricochet, AugmentType::DoubleWeapon,
+                                      AugmentType::AirStrike, AugmentType::BoneBreaker}) {
+        RaiseTo(augment, 3);
+    }
+    RaiseTo(AugmentType::FireDamage, 2);
+    const ActivatedAugmentsControl& list = ShowList();
+    ASSERT_EQ(list.Entries().size(), 2u);
+    const FatalityGrid* const fatality = list.Entries()[0]->GetComponent<FatalityGrid>();
+    ASSERT_NE(fatality, nullptr);
+    EXPECT_EQ(fatality->FatalityConfig()->AttachedFatalityType(), FatalityType::Destruction);
+    const AugmentViewWithLevels* const augment =
+        list.Entries()[1]->GetComponentInChildren<AugmentViewWithLevels>(true);
+    ASSERT_NE(augment, nullptr);
+    EXPECT_EQ(augment->AugmentType(), AugmentType::FireDamage);
+    EXPECT_EQ(augment->ShownPips(), 2);
 }
 
 } // namespace
