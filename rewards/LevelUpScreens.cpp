@@ -166,8 +166,9 @@ LevelUpController& BuildLevelBar(engine::World& world, const GameAssets& assets,
                                     kWhite, "LevelBarFull")
                    .GetGameObject());
     engine::Animator& animator = full.AddComponent<engine::Animator>();
-    engine::Image& badge = hud_widgets::Picture(
-        world, "LevelBadge", barRoot, {{0.0f, 0.5f}, {-30.0f, 0.0f}, {96.0f, 96.0f}}, kWhite, "LevelBadge");
+    engine::Image& badge =
+        hud_widgets::Picture(world, "LevelBadge", bar.GetTransform(),
+                             {{0.0f, 0.5f}, {-30.0f, 0.0f}, {96.0f, 96.0f}}, kWhite, "LevelBadge");
     engine::Text& level = hud_widgets::Label(world, "LevelText", badge.GetTransform(),
                                              {{0.5f, 0.5f}, {}, {96.0f, 96.0f}}, "1", 52.0f);
     level.SetColor({0.1f, 0.1f, 0.1f, 1.0f});

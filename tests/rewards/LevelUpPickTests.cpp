@@ -5,6 +5,7 @@
 #include "engine/ui/UiQueries.h"
 #include "hero/HeroController.h"
 #include "hero/HeroDamageable.h"
+#include "rewards/BossBarController.h"
 #include "rewards/FatalityImageAndName.h"
 #include "rewards/ShopCardSO.h"
 #include "rewards/StatsByAugmentSO.h"
@@ -119,14 +120,14 @@ TEST_F(LevelUpPickTest, APickAddsItsCardToTheRunAndTheHealOptionHealsAndEndsTheB
     hero.HP().SetValue(hero.HP().MaxValue() - 60);
     const float damage = Stats().weaponAttackDamage;
     Bar().RaiseRewardXpEvent(nullptr, 1000.0f);
-    ASSERT_TRUE(Bar().GetTransform().Find("LevelBarFull")->GetGameObject().ActiveSelf());
+    ASSERT_TRUE(Bar().GetTransform().Find("LevelBarParts/LevelBarFull")->GetGameObject().ActiveSelf());
     ASSERT_TRUE(engine::ClickButton(World(), "AugmentButton1"));
     EXPECT_EQ(Buttons().SelectedType(), AugmentType::None);
     ASSERT_TRUE(Pick());
     EXPECT_EQ(Stats().weaponAttackDamage, damage);
     EXPECT_EQ(hero.HP().Value(), hero.HP().MaxValue() - 60 + AugmentButtons::HealAmount);
     EXPECT_EQ(Counter().GetAugmentLevel(AugmentType::None), 0);
-    EXPECT_FALSE(Bar().GetTransform().Find("LevelBarFull")->GetGameObject().ActiveSelf())
+    EXPECT_FALSE(Bar().GetTransform().Find("LevelBarParts/LevelBarFull")->GetGameObject().ActiveSelf())
         << "the bar-full effect ends with the pick";
     Advance(0.75);
     EXPECT_TRUE(fatalities.empty());
@@ -168,6 +169,27 @@ TEST_F(LevelUpPickTest, ARunClearedWhileAPickIsAppliedGivesBackTheBlockerAndTheP
     Advance(0.35);
     EXPECT_EQ(View().LevelCounter(), 1);
     EXPECT_EQ(log_.Count("location_0_level_up_1_appeared"), 2u);
+}
+
+TEST_F(LevelUpPickTest, TheBossBarHidesTheLevelBarsTwoPartsWhileTheBarGoesOnCounting) {
+    BossBarController& bossBar = Find<BossBarController>();
+    engine::Transform& bar = Bar().GetTransform();
+    engine::GameObject& parts = bar.Find("LevelBarParts")->GetGameObject();
+    engine::GameObject& badge = bar.Find("LevelBadge")->GetGameObject();
+    ASSERT_TRUE(parts.ActiveInHierarchy());
+
+    bossBar.UpdateBossBar(nullptr, {50.0f, 200.0f});
+    EXPECT_FALSE(parts.ActiveSelf());
+    EXPECT_FALSE(badge.ActiveSelf());
+    EXPECT_TRUE(Bar().GetGameObject().ActiveInHierarchy()) << "the bar's controller stays awake";
+    const float before = Bar().CurrentXp();
+    Bar().RaiseRewardXpEvent(nullptr, 1.0f);
+    Advance(0.5);
+    EXPECT_GT(Bar().CurrentXp(), before) << "experience gathered under the boss bar still counts";
+
+    bossBar.UpdateBossBar(nullptr, {0.0f, 200.0f});
+    EXPECT_TRUE(parts.ActiveSelf());
+    EXPECT_TRUE(badge.ActiveSelf());
 }
 
 } // namespace
