@@ -133,6 +133,7 @@ engine::Routine EnemyPlacement::PlaceWhenTheRunStands() {
     // A placed boss fills the HUD's boss bar as one of the waves would.
     channels.bossBarEvent =
         assets_ && assets_->bossBarEvent ? assets_->bossBarEvent : std::make_shared<vexium::EventBossBar>();
+    channels.cameraShake = assets_ ? assets_->cameraShake : nullptr;
 
     int total = 0;
     for (const EnemyPlacementOrder& order : orders_) {

@@ -1,6 +1,7 @@
 #include "enemies/EnemyKindParts.h"
 
 #include "enemies/EnemyDamageable.h"
+#include "enemies/bosses/BazookaTemplateParts.h"
 #include "enemies/bosses/BossDeathAnimationHandler.h"
 #include "enemies/bosses/BossDeathArt.h"
 #include "enemies/bosses/BossKindTemplateParts.h"
@@ -28,6 +29,9 @@ void AddBossDeath(const EnemyTemplate& enemyTemplate, const EnemyKindParts::Comm
 void EnemyKindParts::Add(const EnemyTemplate& enemyTemplate, const CommonParts& parts) {
     AddBossDeath(enemyTemplate, parts);
     BossKindTemplateParts::Add(enemyTemplate, parts);
+    if (enemyTemplate.bazookaStats != nullptr) {
+        BazookaTemplateParts::Add(enemyTemplate, parts);
+    }
 }
 
 } // namespace vexium

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/channels/EventCameraShake.h"
 #include "enemies/EnemyTemplate.h"
+
+#include <memory>
 
 namespace engine {
 class Animator;
@@ -15,8 +18,8 @@ class EnemyDamageable;
 class EnemyMovementController;
 class EnemyStatsController;
 
-// The parts a kind has beyond the common enemy: a boss's death sequence, and the attacks of the
-// kinds that have their own.
+// The parts a kind has beyond the common enemy: a boss's death sequence, and the walk and attacks
+// of the kinds that have their own (the Bazooka).
 class EnemyKindParts {
 public:
     // The common parts of the template they join.
@@ -30,6 +33,8 @@ public:
         engine::Animator& animator;
         // The walking, when the kind has one.
         EnemyMovementController* movement = nullptr;
+        // The channel the kind's attacks shake the camera over.
+        std::shared_ptr<EventCameraShake> cameraShake;
     };
 
     EnemyKindParts() = delete;

@@ -9,6 +9,8 @@
 #include "enemies/EnemyKindParts.h"
 #include "enemies/EnemyStatsController.h"
 #include "enemies/EnemyVisualPartsContainer.h"
+#include "enemies/bosses/BazookaController.h"
+#include "enemies/bosses/BazookaDamageable.h"
 #include "enemies/effects/EnemyEffectsControl.h"
 #include "enemies/movement/EnemyMovementController.h"
 #include "enemies/movement/HeadyController.h"
@@ -42,8 +44,11 @@ engine::GameObject& Child(engine::GameObject& parent, const char* name) {
     return parent.GetWorld().CreateGameObject(name, &parent.GetTransform());
 }
 
-EnemyDamageable& AddDamageable(engine::GameObject& hitBox, EnemyDamageableKind kind) {
-    if (kind == EnemyDamageableKind::Dividor) {
+EnemyDamageable& AddDamageable(engine::GameObject& hitBox, const EnemyTemplate& enemyTemplate) {
+    if (enemyTemplate.bazookaStats != nullptr) {
+        return hitBox.AddComponent<BazookaDamageable>();
+    }
+    if (enemyTemplate.damageable == EnemyDamageableKind::Dividor) {
         return hitBox.AddComponent<DividorDamageable>();
     }
     return hitBox.AddComponent<EnemyDamageable>();
@@ -79,7 +84,9 @@ engine::Prefab EnemyPrefabFactory::Make(const EnemyTemplate& enemyTemplate, cons
         stats.SetEnemyStatsSO(enemyTemplate.stats);
         EnemyVisualPartsContainer& visualParts = root.AddComponent<EnemyVisualPartsContainer>();
         CreatureInitializeController& initializer = root.AddComponent<CreatureInitializeController>();
-        EnemyController& controller = root.AddComponent<EnemyController>();
+        EnemyController& controller = enemyTemplate.bazookaStats != nullptr
+                                          ? root.AddComponent<BazookaController>()
+                                          : root.AddComponent<EnemyController>();
         controller.SetEnemyType(enemyTemplate.enemyType);
         EnemyEffectsControl& effects = root.AddComponent<EnemyEffectsControl>();
         EnemyMovementController* const movement = AddMovement(root, enemyTemplate.movement);
@@ -106,7 +113,7 @@ engine::Prefab EnemyPrefabFactory::Make(const EnemyTemplate& enemyTemplate, cons
         collider.SetIsTrigger(true);
         // The body flashes white when a hero bullet strikes the hit box.
         hitBox.AddComponent<BlinkOnHit>().CollectRenderersUnder(picture);
-        EnemyDamageable& damageable = AddDamageable(hitBox, enemyTemplate.damageable);
+        EnemyDamageable& damageable = AddDamageable(hitBox, enemyTemplate);
         damageable.SetTemplateFlags(enemyTemplate.isBoss, enemyTemplate.isMiniBoss, enemyTemplate.isElite);
         damageable.SetDamageType(enemyTemplate.damageType);
         damageable.SetUnavailableToKillByEvents(enemyTemplate.unavailableToKillByEvents);
@@ -141,8 +148,9 @@ engine::Prefab EnemyPrefabFactory::Make(const EnemyTemplate& enemyTemplate, cons
         }
         initializer.SetInitializeControllers(std::move(initializeOrder));
         controller.SetParts(&initializer, &stats, &visualParts, &damageable);
-        EnemyKindParts::Add(enemyTemplate, EnemyKindParts::CommonParts{root, body, stats, damageable, sprite,
-                                                                       animator, movement});
+        EnemyKindParts::Add(enemyTemplate,
+                            EnemyKindParts::CommonParts{root, body, stats, damageable, sprite, animator,
+                                                        movement, channels.cameraShake});
         if (addParts) {
             addParts(root, enemyTemplate);
         }

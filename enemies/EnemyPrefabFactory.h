@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/channels/EventBossBar.h"
+#include "core/channels/EventCameraShake.h"
 #include "core/channels/EventEnemyDied.h"
 #include "core/channels/EventWorldText.h"
 #include "enemies/EnemyTemplate.h"
@@ -16,6 +17,8 @@ struct EnemyChannels {
     std::shared_ptr<EventEnemyDied> enemyDied;
     std::shared_ptr<EventWorldText> eventWorldText;
     std::shared_ptr<EventBossBar> bossBarEvent;
+    // The shakes of the kinds whose attacks shake the camera.
+    std::shared_ptr<EventCameraShake> cameraShake = nullptr;
 };
 
 // The solid body's radius over the hit box's: the hit box reaches past the body, so a body pressed

@@ -10,6 +10,7 @@
 
 namespace vexium {
 
+struct BazookaStatsSo;
 struct BillyBossStatsSO;
 struct DickerBossStatsSO;
 struct JellyBossStatsSO;
@@ -61,6 +62,8 @@ struct EnemyTemplate {
     std::shared_ptr<const JellyBossStatsSO> jellyStats;
     std::shared_ptr<const DickerBossStatsSO> dickerStats;
     std::shared_ptr<const BillyBossStatsSO> billyStats;
+    // A Bazooka: its walk, aim and charges are its own, with these stats.
+    std::shared_ptr<const BazookaStatsSo> bazookaStats;
     std::shared_ptr<const EnemyStatsSO> stats = std::make_shared<const EnemyStatsSO>();
 };
 

@@ -1,6 +1,7 @@
 #include "enemies/EnemyTemplateLibrary.h"
 
 #include "core/utilities/JsonEnumField.h"
+#include "enemies/bosses/BazookaStatsSo.h"
 #include "enemies/bosses/BossKindSections.h"
 #include "engine/persist/JsonValue.h"
 #include "engine/persist/Resources.h"
@@ -94,6 +95,18 @@ EnemyTemplate EnemyTemplateLibrary::FromJson(const nlohmann::json& json, EnemyTy
     }
     parsed.stats = ParseStats(root["stats"]);
     BossKindSections::Read(json, parsed);
+    if (root.Find("bazooka")) {
+        if (!parsed.isBoss && !parsed.isMiniBoss) {
+            root["bazooka"].Fail("only a boss or a mini-boss is a Bazooka");
+        }
+        if (parsed.movement != EnemyMovementKind::None) {
+            templ["movement"].Fail("a Bazooka walks by itself: its movement is \"None\"");
+        }
+        auto bazooka = std::make_shared<const BazookaStatsSo>(
+            BazookaStatsSo::FromJson(json.at("bazooka"), *parsed.stats));
+        parsed.stats = bazooka;
+        parsed.bazookaStats = std::move(bazooka);
+    }
     return parsed;
 }
 

@@ -4,7 +4,12 @@
 #include "core/events/PubSubService.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyDamageable.h"
+#include "enemies/bosses/BazookaAttackControl.h"
+#include "enemies/bosses/BazookaChargePreparationAnimator.h"
+#include "enemies/bosses/BazookaDamageable.h"
+#include "enemies/bosses/BazookaMovementController.h"
 #include "enemies/bosses/BossControllerBase.h"
+#include "enemies/bosses/ChargeAttackProcessControl.h"
 #include "enemies/bosses/UniqueAttacksControl.h"
 #include "enemies/events/EnemyDiedEvent.h"
 #include "enemies/movement/EnemyMovementController.h"
@@ -13,6 +18,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "flow/TimeController.h"
 #include "powers/augments/AugmentsPhysicsExtensions.h"
+
+#include <utility>
 
 namespace vexium {
 
@@ -27,6 +34,12 @@ void BossDeathAnimationHandler::SetParts(engine::Animator& animator, EnemyDamage
 
 void BossDeathAnimationHandler::AddBossController(BossControllerBase& bossController) {
     bossControllers_.emplace_back(&bossController);
+}
+
+void BossDeathAnimationHandler::SetBazookaParts(BazookaParts parts,
+                                                UniqueAttacksControl& uniqueAttacksControl) {
+    bazooka_ = std::move(parts);
+    uniqueAttacksControl_.Reset(&uniqueAttacksControl);
 }
 
 void BossDeathAnimationHandler::OnEnable() {
@@ -54,6 +67,21 @@ void BossDeathAnimationHandler::StartDeathAnimation(std::shared_ptr<EventEnemyDi
     }
     if (EnemyMovementController* const movement = enemyMovementController_.Get()) {
         movement->SetEnabled(false);
+    }
+    if (bazooka_.bazookaMovement.Get() != nullptr) {
+        if (BazookaDamageable* const damageable = bazooka_.bazookaDamageable.Get()) {
+            damageable->DeactivateAttackRoutine();
+        }
+        // A wind-up under way ends here too, so no dash starts from the dead body.
+        if (BazookaChargePreparationAnimator* const aim = bazooka_.bazookaAim.Get()) {
+            aim->ResetArrow();
+        }
+        if (ChargeAttackProcessControl* const dash = bazooka_.bazookaAttack.Get()) {
+            dash->OnKill();
+        }
+        if (BazookaAttackControl* const attacks = bazooka_.bazookaAttackControl.Get()) {
+            attacks->ToDefaultState();
+        }
     }
     if (UniqueAttacksControl* const uniqueAttacks = uniqueAttacksControl_.Get()) {
         uniqueAttacks->ToDefaultState();

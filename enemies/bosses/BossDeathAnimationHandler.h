@@ -21,7 +21,12 @@ class Collider2D;
 
 namespace vexium {
 
+class BazookaAttackControl;
+class BazookaChargePreparationAnimator;
+class BazookaDamageable;
+class BazookaMovementController;
 class BossControllerBase;
+class ChargeAttackProcessControl;
 class EnemyController;
 class EnemyDamageable;
 class EnemyMovementController;
@@ -50,6 +55,16 @@ public:
         bossControllers_ = std::move(bossControllers);
     }
     void AddBossController(BossControllerBase& bossController);
+    // The Bazooka's own parts, stopped at its death: its touch window, its wind-up and dash, and its
+    // attack checks.
+    struct BazookaParts {
+        engine::Ref<BazookaMovementController> bazookaMovement;
+        engine::Ref<BazookaDamageable> bazookaDamageable;
+        engine::Ref<ChargeAttackProcessControl> bazookaAttack;
+        engine::Ref<BazookaAttackControl> bazookaAttackControl;
+        engine::Ref<BazookaChargePreparationAnimator> bazookaAim;
+    };
+    void SetBazookaParts(BazookaParts parts, UniqueAttacksControl& uniqueAttacksControl);
 
     float DeathObjectDestroyDelay() const { return deathObjectDestroyDelay_; }
     bool Dying() const { return IsRoutineRunning(bossDiedRoutine_); }
@@ -82,6 +97,7 @@ private:
     engine::Ref<EnemyMovementController> enemyMovementController_;
     engine::Ref<UniqueAttacksControl> uniqueAttacksControl_;
     std::vector<engine::Ref<BossControllerBase>> bossControllers_;
+    BazookaParts bazooka_;
     engine::RoutineHandle bossDiedRoutine_;
     engine::Vector3 enemyScale_ = engine::Vector3::One();
     std::array<engine::Collider2D*, KillAllCollidersLimit> killAllColliders_{};
