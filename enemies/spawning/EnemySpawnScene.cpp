@@ -50,6 +50,7 @@ void SetUpEnemySpawnSystem(EnemySpawnSystem& spawner, engine::World& world, cons
     enemyChannels.enemyDied = assets.enemyDied;
     enemyChannels.eventWorldText = assets.eventWorldText;
     enemyChannels.bossBarEvent = assets.bossBarEvent;
+    enemyChannels.cameraShake = assets.cameraShake;
     const EnemyPrefabFactory::PartsHook lootParts =
         EnemyLootParts(LoadEnemyLootAssets(world.Assets(), assets));
     EnemySpawnSystem::EnemiesTemplates templates;
