@@ -78,6 +78,8 @@ public:
     Weapon* HeroWeapon() const { return heroWeapon_.Get(); }
     // The location of the current run, or nullptr.
     LocationController* ActiveLocation() const { return activeLocation_.Get(); }
+    // The parent of the run's spawned objects, or nullptr.
+    engine::GameObject* SpawnTransformObj() const { return scene_.spawnTransformObj.Get(); }
     // The current run has been counted.
     bool IsSubmittedPlayRun() const { return isSubmittedPlayRun_; }
 

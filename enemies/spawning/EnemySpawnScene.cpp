@@ -3,6 +3,9 @@
 #include "enemies/EnemyPrefabFactory.h"
 #include "enemies/EnemyTemplateLibrary.h"
 #include "enemies/PuddleTemplate.h"
+#include "enemies/bosses/BossFenceAssets.h"
+#include "enemies/bosses/BossFenceEnemiesService.h"
+#include "enemies/bosses/BossFenceService.h"
 #include "enemies/spawning/EnemiesSpawnSystemDistributionService.h"
 #include "enemies/spawning/EnemySpawnMark.h"
 #include "enemies/spawning/EnemySpawnService.h"
@@ -24,6 +27,16 @@ void AddEnemySpawnServices(engine::World& world, engine::GameObject& installerRo
     distribution.SetDistributionConfig(std::make_shared<const EnemiesSpawnSystemDistributionConfigSo>(
         EnemiesSpawnSystemDistributionConfigSo::Load(world.Assets())));
     services.emplace_back(distribution);
+    const BossFenceAssets fence = BossFenceAssets::Load(world.Assets());
+    BossFenceService& fences = world.CreateGameObject("BossFenceService", &installerRoot.GetTransform())
+                                   .AddComponent<BossFenceService>();
+    fences.SetConfigs(fence.config, fence.visual);
+    services.emplace_back(fences);
+    BossFenceEnemiesService& fenced =
+        world.CreateGameObject("BossFenceEnemiesService", &installerRoot.GetTransform())
+            .AddComponent<BossFenceEnemiesService>();
+    fenced.SetConfig(fence.config);
+    services.emplace_back(fenced);
     services.emplace_back(world.CreateGameObject("EnemySpawnService", &installerRoot.GetTransform())
                               .AddComponent<EnemySpawnService>());
 }
@@ -54,12 +67,15 @@ void SetUpEnemySpawnSystem(EnemySpawnSystem& spawner, engine::World& world, cons
     const EnemyPrefabFactory::PartsHook lootParts =
         EnemyLootParts(LoadEnemyLootAssets(world.Assets(), assets));
     EnemySpawnSystem::EnemiesTemplates templates;
+    GenericDictionary<EnemyType, EnemySpawnSystem::EnemyRank> ranks;
     for (const EnumNameEntry<EnemyType>& kind : EnumNames<EnemyType>::entries) {
         if (const EnemyTemplate* const found = library.Find(kind.value)) {
             templates.Set(kind.value, EnemyPrefabFactory::Make(*found, enemyChannels, lootParts));
+            ranks.Set(kind.value, EnemySpawnSystem::EnemyRank{found->isBoss, found->isMiniBoss});
         }
     }
     spawner.SetEnemiesTemplates(std::move(templates));
+    spawner.SetEnemiesRanks(std::move(ranks));
 }
 
 } // namespace vexium

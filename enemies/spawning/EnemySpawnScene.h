@@ -16,8 +16,8 @@ namespace vexium {
 
 class EnemySpawnSystem;
 
-// Boot scene: the spawn distribution and the spawn service, appended to the installer's list in
-// their start-up order (the distribution first: the spawn service fetches it).
+// Boot scene: the spawn distribution, the two boss fence services and the spawn service, appended
+// to the installer's list in their start-up order (each fetches those before it).
 void AddEnemySpawnServices(engine::World& world, engine::GameObject& installerRoot,
                            std::vector<engine::Ref<InstantService>>& services);
 

@@ -3,6 +3,8 @@
 #include "core/events/GameplaySessionStartedEvent.h"
 #include "core/events/PubSubService.h"
 #include "core/services/ServicesContainer.h"
+#include "enemies/bosses/BossFenceEnemiesService.h"
+#include "enemies/bosses/BossFenceService.h"
 #include "enemies/spawning/EnemiesSpawnSystemDistributionService.h"
 #include "enemies/spawning/EnemySpawnSystem.h"
 #include "flow/GameManager.h"
@@ -17,6 +19,8 @@ void EnemySpawnService::InitializeService() {
     }
     enemiesSpawnSystemDistributionService_ =
         ServicesContainer::GetService<EnemiesSpawnSystemDistributionService>();
+    bossFenceService_ = ServicesContainer::GetService<BossFenceService>();
+    bossFenceEnemiesService_ = ServicesContainer::GetService<BossFenceEnemiesService>();
     PubSubService::RegisterListener<GameplaySessionStartedEvent>(
         PubSubService::Action(this, &EnemySpawnService::HandleGameplaySessionStarted));
     initialized_ = true;
@@ -40,9 +44,21 @@ void EnemySpawnService::SpawnEnemyMark(
     if (spawner == nullptr || distribution == nullptr || enemyConfig == nullptr) {
         return;
     }
-    // Fenced bosses and mini-bosses take their place inside their arena's fence once the fence
-    // exists; until then every kind is placed by the spawn distribution.
-    const engine::Vector3 position = distribution->GetEnemySpawnPosition(enemyConfig->type);
+    BossFenceService* const fences = bossFenceService_.Get();
+    BossFenceEnemiesService* const fenced = bossFenceEnemiesService_.Get();
+    engine::Vector3 position;
+    if (fences != nullptr && fenced != nullptr && fenced->InFenceSpawnPossible(*enemyConfig)) {
+        // A fenced boss or mini-boss: the fence goes up round the hero (unless one stands), the
+        // map is cleared of ordinary enemies when it does, and the boss appears inside it.
+        const bool spawned = fences->SpawnBossFence(enemyConfig->type);
+        fenced->AddFenceEnemy(enemyConfig->type);
+        if (spawned) {
+            spawner->ClearEnemiesOnMap(false);
+        }
+        position = fences->GetInFenceSpawnPosition(enemyConfig->type);
+    } else {
+        position = distribution->GetEnemySpawnPosition(enemyConfig->type);
+    }
     spawner->SpawnEnemyMark(std::move(enemyConfig), std::move(paramsModifiers), position);
 }
 

@@ -9,12 +9,15 @@
 
 namespace vexium {
 
+class BossFenceEnemiesService;
+class BossFenceService;
 class EnemySpawnSystem;
 class EnemiesSpawnSystemDistributionService;
 class GameManager;
 
-// Puts a wave entry's spawn mark where its enemy is to appear: the run's spawner places the mark at
-// the position the spawn distribution chooses.
+// Puts a wave entry's spawn mark where its enemy is to appear: inside the boss fence for a fenced
+// boss or mini-boss (putting the fence up first when none stands), else where the spawn
+// distribution chooses.
 class EnemySpawnService : public InstantService {
 public:
     // Once: fetches the spawn distribution (installed before it) and follows every run's start.
@@ -31,6 +34,8 @@ protected:
 
 private:
     engine::Ref<EnemiesSpawnSystemDistributionService> enemiesSpawnSystemDistributionService_;
+    engine::Ref<BossFenceService> bossFenceService_;
+    engine::Ref<BossFenceEnemiesService> bossFenceEnemiesService_;
     engine::Ref<GameManager> gameManager_;
     engine::Ref<EnemySpawnSystem> enemySpawnSystem_;
     bool initialized_ = false;

@@ -26,6 +26,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -59,6 +60,12 @@ public:
     static constexpr float MaxEnemiesOnScreenCheckDelay = 0.3f;
     // The last-boss sweep reaches this far round the world origin.
     static constexpr float LastBossSweepRadius = 10000.0f;
+    // A dividor copy's hop off its split point: sideways by the kind's offset, up and down again.
+    static constexpr float DividorHop = 1.0f;
+    static constexpr float MiniDividorHop = 0.7f;
+    static constexpr float MagnetMiniDividorHop = 1.0f;
+    static constexpr float HopJumpPower = 0.8f;
+    static constexpr float HopSeconds = 0.4f;
 
     // Scene set-up, before the spawner starts.
     struct Channels {
@@ -84,6 +91,12 @@ public:
     }
     // Every kind's template; a kind without one gets no pool.
     void SetEnemiesTemplates(EnemiesTemplates templates) { enemiesTemplates_ = std::move(templates); }
+    // Whether a kind's template is a boss or a mini-boss (its damage intake's flags).
+    struct EnemyRank {
+        bool isBoss = false;
+        bool isMiniBoss = false;
+    };
+    void SetEnemiesRanks(GenericDictionary<EnemyType, EnemyRank> ranks) { enemiesRanks_ = std::move(ranks); }
     void SetPuddleTemplates(engine::Prefab puddle, engine::Prefab megaPuddle) {
         puddleTemplate_ = std::move(puddle);
         megaPuddleTemplate_ = std::move(megaPuddle);
@@ -92,7 +105,8 @@ public:
     // The run lifecycle.
     void GameManager_OnGameStartEvent();
     void GameManager_OnGameFinishedEvent();
-    // Every death announcement: one fewer on screen and left; a last boss wins the run.
+    // Every death announcement: one fewer on screen and left; a last boss wins the run (a dividing
+    // one only once its whole family is gone).
     void EnemyDied(const void* sender, const EventEnemyDiedConfig& e);
     // The last boss died: pending marks become their enemies, every ordinary enemy dies, the run
     // is won.
@@ -136,6 +150,8 @@ public:
     bool ContainsSpawnedEnemy(std::initializer_list<EnemyType> types) const;
     // The kind's template, or nullptr.
     const engine::Prefab* GetEnemyTemplate(EnemyType type) const;
+    // The rank of the kind's template; none for a kind without a template.
+    std::optional<EnemyRank> GetEnemyRank(EnemyType type) const;
     void ApplyCameraShake();
     // The tutorial's spawns: marks at random places between the two distances round the hero, clear
     // of obstacles; they do not count as enemies of the location.
@@ -178,6 +194,8 @@ public:
         int currentMiniDivision = 0;
         bool dividorMiniFlag = false;
         bool firstMiniDividor = true;
+        // A dividing boss of the family came from a last-boss entry: the family's end wins the run.
+        bool lastBossFamily = false;
     };
     DividorState& Dividors() { return dividors_; }
 
@@ -219,6 +237,22 @@ private:
     void RunHook(PoolHook hook, EnemyController& enemy);
     template <class T> T* MakeFrom(const engine::Prefab& prefab);
     template <class T> static PoolCounts CountsOf(const KindPool<T>& kind);
+    // The dividing kinds' pool hooks: each taken one counts in its family and moves its bar; each
+    // released one moves the bar and splits into two while the family may.
+    static bool IsDividingKind(EnemyType kind);
+    void DividorTaken(EnemyType kind);
+    void DividorReleased(EnemyType kind, EnemyController& enemy);
+    void DividorDivision(engine::Vector2 position);
+    void DividorMiniDivision(EnemyType kind, engine::Vector2 position);
+    // Two copies of the kind at the point at once, without marks and with the location's multipliers.
+    void SpawnDividorCopies(EnemyType kind, engine::Vector2 position);
+    // The mini-dividor family is gone: its end is reported as a mini-boss that came and died here.
+    void MiniDividorFamilyGone();
+    // A copy's hop off the point where its kind split; the next copy hops the other way.
+    void HopAfterSpawn(EnemyType kind, EnemyController& enemy, engine::Vector2 spawnPoint);
+    void AfterSpawnAnimate(EnemyController& enemy, bool& flag, engine::Vector2 spawnPoint,
+                           float horizontalOffset);
+    void RaiseDividorBar(int current, int maximum);
     // At the end of a run: marks and puddles still out come back to their pools; the marks do not
     // spawn their enemies.
     void ReturnMarksOut();
@@ -238,6 +272,7 @@ private:
     engine::Prefab spawnMarkTemplate_;
     KindPool<EnemySpawnMark> spawnMarkPool_;
     EnemiesTemplates enemiesTemplates_;
+    GenericDictionary<EnemyType, EnemyRank> enemiesRanks_;
     std::map<EnemyType, KindPool<EnemyController>> enemiesPoolsDict_;
     std::map<EnemyType, int> enemiesInSpawnPrepareDict_;
     std::vector<engine::Ref<EnemySpawnMark>> marksCached_;

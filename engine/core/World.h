@@ -53,6 +53,9 @@ public:
     World& operator=(const World&) = delete;
     ~World();
 
+    // The world is being destroyed: components that are switched off now should start nothing new.
+    bool TearingDown() const { return tearingDown_; }
+
     TimeState& Time() { return time_; }
     const TimeState& Time() const { return time_; }
     SceneManager& Scenes() { return scenes_; }

@@ -128,6 +128,9 @@ TEST_F(EnemyPools, EveryKindHasAPoolThatPublishesItsEnemiesComingAndGoing) {
     int released = 0;
     PubSubService::RegisterListener<EnemyReleasedEvent>(
         token, [&released](const EnemyReleasedEvent&) { ++released; });
+    // These returns are no deaths of a dividing family, so none of them splits.
+    spawner->Dividors().remainingDivision = 0;
+    spawner->Dividors().remainingMiniDivision = 0;
     int kinds = 0;
     for (const EnumNameEntry<EnemyType>& kind : EnumNames<EnemyType>::entries) {
         if (kind.value == EnemyType::Undefined) {

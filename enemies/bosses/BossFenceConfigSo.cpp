@@ -1,0 +1,64 @@
+#include "enemies/bosses/BossFenceConfigSo.h"
+
+#include "core/utilities/JsonEnumField.h"
+#include "enemies/bosses/BossFence.h"
+#include "enemies/bosses/FenceWall.h"
+#include "engine/persist/JsonValue.h"
+
+namespace vexium {
+
+namespace {
+
+engine::Vector2 ReadVector(const engine::JsonValue& json) {
+    const std::vector<engine::JsonValue> items = json.Elements();
+    if (items.size() != 2) {
+        json.Fail("must be [x, y]");
+    }
+    return {items[0].Float(), items[1].Float()};
+}
+
+} // namespace
+
+BossFenceConfigSo BossFenceConfigSo::FromJson(const nlohmann::json& json) {
+    const engine::JsonValue root(json);
+    BossFenceConfigSo config;
+    config.bossFenceTemplate = BossFence::Template();
+    config.fenceWallTemplate = FenceWall::Template();
+    config.obstacleCheckDelay = root.FloatOr("obstacleCheckDelay", config.obstacleCheckDelay);
+    if (!(config.obstacleCheckDelay > 0.0f)) {
+        root["obstacleCheckDelay"].Fail("must be above 0");
+    }
+    config.obstacleCheckRadius = root.FloatOr("obstacleCheckRadius", config.obstacleCheckRadius);
+    config.bossSpawnAvailable = root.BoolOr("bossSpawnAvailable", config.bossSpawnAvailable);
+    config.miniBossSpawnAvailable = root.BoolOr("miniBossSpawnAvailable", config.miniBossSpawnAvailable);
+    if (const std::optional<engine::JsonValue> mask = root.Find("checkSpawnPossibleMask")) {
+        config.checkSpawnPossibleMask.clear();
+        for (const engine::JsonValue& layer : mask->Elements()) {
+            config.checkSpawnPossibleMask.push_back(layer.String());
+        }
+    }
+    config.criticalSpawnTries = root.IntOr("criticalSpawnTries", config.criticalSpawnTries);
+    if (config.criticalSpawnTries < 1) {
+        root["criticalSpawnTries"].Fail("must be at least 1");
+    }
+    if (const std::optional<engine::JsonValue> offset = root.Find("fromBorderOffset")) {
+        config.fromBorderOffset = ReadVector(*offset);
+    }
+    if (const std::optional<engine::JsonValue> sizes = root.Find("fenceSizeConfigs")) {
+        for (const engine::JsonValue& entry : sizes->Elements()) {
+            FenceSizeConfig size;
+            for (const engine::JsonValue& kind : entry["fenceEnemies"].Elements()) {
+                size.fenceEnemies.push_back(JsonEnumField<EnemyType>(kind));
+            }
+            size.fenceSize = ReadVector(entry["fenceSize"]);
+            if (!(size.fenceSize.x > 0.0f) || !(size.fenceSize.y > 0.0f)) {
+                entry["fenceSize"].Fail("a fence needs a width and a height");
+            }
+            size.maxPlayerOffset = entry["maxPlayerOffset"].Float();
+            config.fenceSizeConfigs.push_back(std::move(size));
+        }
+    }
+    return config;
+}
+
+} // namespace vexium

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/services/InstantService.h"
+#include "enemies/EnemyType.h"
+#include "enemies/bosses/BossFenceConfigSo.h"
+#include "enemies/spawning/EnemyConfig.h"
+#include "engine/core/Object.h"
+
+#include <map>
+#include <memory>
+
+namespace vexium {
+
+class BossFenceService;
+class EnemyDiedEvent;
+class EnemySpawnSystem;
+class GameManager;
+
+// Decides which spawns are fenced and counts the fenced enemies alive; the fence comes down when
+// the last of them has died. An enemy is counted and uncounted under its spawn entry's kind, so a
+// magnet kind made from another kind's template is the same kind both ways.
+class BossFenceEnemiesService : public InstantService {
+public:
+    void SetConfig(std::shared_ptr<const BossFenceConfigSo> bossFenceConfig) {
+        if (bossFenceConfig) {
+            bossFenceConfig_ = std::move(bossFenceConfig);
+        }
+    }
+
+    // Once: fetches the fence service and follows the runs and the deaths.
+    void InitializeService() override;
+    void HandleGameplaySessionStarted();
+    void HandleGameplaySessionFinished();
+    void HandleEnemyDied(const EnemyDiedEvent& e);
+
+    // The entry's kind is a boss (when bosses are fenced) or a mini-boss (when mini-bosses are)
+    // with a fence size.
+    bool InFenceSpawnPossible(const EnemyConfig& enemyConfig) const;
+    void AddFenceEnemy(EnemyType enemyToAdd);
+    // False when no enemy of the kind is counted.
+    bool RemoveFenceEnemy(EnemyType enemyToRemove);
+
+    int EnemiesInFenceAmount() const { return enemiesInFenceAmount_; }
+    int EnemiesInFence(EnemyType kind) const;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    std::shared_ptr<const BossFenceConfigSo> bossFenceConfig_ = std::make_shared<const BossFenceConfigSo>();
+    std::map<EnemyType, int> enemiesInFenceDict_;
+    engine::Ref<BossFenceService> bossFenceService_;
+    engine::Ref<GameManager> gameManager_;
+    engine::Ref<EnemySpawnSystem> enemySpawnSystem_;
+    int enemiesInFenceAmount_ = 0;
+    bool initialized_ = false;
+};
+
+} // namespace vexium
