@@ -189,36 +189,10 @@ std::optional<engine::Vector2> BossFenceService::GetFencePlacePosition(engine::V
 }
 
 void BossFenceService::FallBackInsideLocation() {
-    const LocationController* const location = activeLocation_.Get();
-    const std::optional<engine::Vector2> lo = cacheFenceBounds_[Index(RectangleCorner::BottomLeft)];
-    const std::optional<engine::Vector2> hi = cacheFenceBounds_[Index(RectangleCorner::TopRight)];
-    if (location == nullptr || !lo || !hi) {
-        return;
-    }
-    // The last rectangle tried, shifted inside the location's box, and cut to it where it is larger.
-    const engine::Bounds2D bounds = location->LocationBounds();
-    const engine::Vector2 size = *hi - *lo;
-    const engine::Vector2 boxLo = bounds.Min();
-    const engine::Vector2 boxHi = bounds.Max();
-    engine::Vector2 min = *lo;
-    engine::Vector2 max = *hi;
-    for (float engine::Vector2::*axis : {&engine::Vector2::x, &engine::Vector2::y}) {
-        if (size.*axis >= boxHi.*axis - boxLo.*axis) {
-            min.*axis = boxLo.*axis;
-            max.*axis = boxHi.*axis;
-        } else if (min.*axis < boxLo.*axis) {
-            max.*axis += boxLo.*axis - min.*axis;
-            min.*axis = boxLo.*axis;
-        } else if (max.*axis > boxHi.*axis) {
-            min.*axis -= max.*axis - boxHi.*axis;
-            max.*axis = boxHi.*axis;
-        }
-    }
-    engine::Log::Info("The boss appears inside the location without a fence.");
-    cacheFenceBounds_[Index(RectangleCorner::BottomLeft)] = min;
-    cacheFenceBounds_[Index(RectangleCorner::TopLeft)] = engine::Vector2{min.x, max.y};
-    cacheFenceBounds_[Index(RectangleCorner::TopRight)] = max;
-    cacheFenceBounds_[Index(RectangleCorner::BottomRight)] = engine::Vector2{max.x, min.y};
+    // The last rectangle tried may stand across the location's walls: the boss is placed as an
+    // unfenced one would be, inside them.
+    cacheFenceBounds_ = {};
+    engine::Log::Info("The boss appears where the waves place their enemies, without a fence.");
 }
 
 void BossFenceService::BuildWalls() {

@@ -45,7 +45,8 @@ public:
     // Builds a fence for the kind round the hero; true when a new fence now stands. A fence that
     // already stands takes the kind in as it is (false).
     bool SpawnBossFence(EnemyType fromEnemy);
-    // A place for the kind inside the current (or last tried) rectangle, clear of its sides.
+    // A place for the kind inside the standing fence, clear of its sides; without one (no place was
+    // found for it), the ordinary position choice.
     engine::Vector3 GetInFenceSpawnPosition(EnemyType enemyType);
     bool ContainsFenceConfig(EnemyType key) const { return fenceSizeConfigs_.contains(key); }
     bool FenceSpawned() const;
@@ -69,7 +70,7 @@ private:
     std::optional<engine::Vector2> GetFencePlacePosition(engine::Vector2 heroPosition);
     void CacheCorners(engine::Vector2 centre);
     bool CachedRectangleInside(engine::Vector2 centre) const;
-    // No place was found: the rectangle the boss will appear in is brought inside the walls.
+    // No place was found: the boss will appear where the ordinary position choice puts it.
     void FallBackInsideLocation();
     void BuildWalls();
     void ConstructFenceWall(FencePart part, engine::Vector2 start, engine::Vector2 end);
