@@ -4,11 +4,14 @@
 #include "core/channels/EventEnemyDied.h"
 #include "core/channels/EventWorldText.h"
 #include "core/events/PubSubService.h"
+#include "core/services/ServicesContainer.h"
 #include "core/utilities/EnumExtensions.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyDamageable.h"
 #include "enemies/EnemyPrefabFactory.h"
 #include "enemies/EnemyTemplateLibrary.h"
+#include "enemies/bosses/BossFenceEnemiesService.h"
+#include "enemies/bosses/BossFenceService.h"
 #include "enemies/events/EnemyDiedEvent.h"
 #include "enemies/events/EnemyReleasedEvent.h"
 #include "enemies/events/EnemySpawnedEvent.h"
@@ -140,6 +143,10 @@ engine::Routine EnemyPlacement::PlaceWhenTheRunStands() {
         total += order.count;
     }
     const engine::Vector3 centre = vexium::GameManager::I()->Hero()->GetTransform().Position();
+    vexium::BossFenceService* const fences =
+        vexium::ServicesContainer::GetService<vexium::BossFenceService>();
+    vexium::BossFenceEnemiesService* const fenced =
+        vexium::ServicesContainer::GetService<vexium::BossFenceEnemiesService>();
     engine::GameObject* const parent = GetWorld().Find("SpawnTransform");
     int index = 0;
     for (const EnemyPlacementOrder& order : orders_) {
@@ -151,21 +158,29 @@ engine::Routine EnemyPlacement::PlaceWhenTheRunStands() {
         }
         const engine::Prefab prefab = vexium::EnemyPrefabFactory::Make(
             *found, channels, loot != nullptr ? vexium::EnemyLootParts(loot->EnemyLoot()) : nullptr);
+        const auto entry =
+            std::make_shared<const vexium::EnemyConfig>(vexium::EnemyConfig{order.type, 1, false});
         for (int i = 0; i < order.count; ++i, ++index) {
             const float angle =
                 2.0f * std::numbers::pi_v<float> * static_cast<float>(index) / static_cast<float>(total);
-            const engine::Vector3 at{centre.x + RingRadius * std::cos(angle),
-                                     centre.y + RingRadius * std::sin(angle), 0.0f};
+            engine::Vector3 at{centre.x + RingRadius * std::cos(angle),
+                               centre.y + RingRadius * std::sin(angle), 0.0f};
+            // A fenced boss brings its fence as one of the waves would, and stands inside it.
+            if (fences != nullptr && fenced != nullptr && fenced->InFenceSpawnPossible(*entry)) {
+                fences->SpawnBossFence(order.type);
+                fenced->AddFenceEnemy(order.type);
+                at = fences->GetInFenceSpawnPosition(order.type);
+            }
             engine::GameObject& object =
                 GetWorld().Instantiate(prefab, at, engine::Quaternion::Identity(),
                                        parent != nullptr ? &parent->GetTransform() : nullptr);
-            Place(*object.GetComponent<vexium::EnemyController>());
+            Place(*object.GetComponent<vexium::EnemyController>(), entry);
         }
     }
     engine::Log::Info("vexium: placed " + std::to_string(placed_) + " enemies round the hero");
 }
 
-void EnemyPlacement::Place(vexium::EnemyController& enemy) {
+void EnemyPlacement::Place(vexium::EnemyController& enemy, std::shared_ptr<const vexium::EnemyConfig> entry) {
     // As a pool does: leave before switching the enemy off, so the release that raises reaches nobody.
     auto taken = std::make_shared<vexium::ListenerToken>(enemy);
     enemy.OnRelease.AddListener(*taken, [taken](vexium::EnemyController&, vexium::EnemyController& released) {
@@ -173,7 +188,7 @@ void EnemyPlacement::Place(vexium::EnemyController& enemy) {
         released.GetGameObject().SetActive(false);
         vexium::PubSubService::Publish(vexium::EnemyReleasedEvent(released));
     });
-    enemy.AttachedEnemyDamageable()->SetInformation(nullptr, false);
+    enemy.AttachedEnemyDamageable()->SetInformation(std::move(entry), false);
     enemy.InitializeEnemy(nullptr);
     vexium::PubSubService::Publish(vexium::EnemySpawnedEvent(enemy));
     placedEnemies_.emplace_back(enemy.AttachedEnemyDamageable());

@@ -2,6 +2,7 @@
 
 #include "core/events/ListenerToken.h"
 #include "enemies/EnemyType.h"
+#include "enemies/spawning/EnemyConfig.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
@@ -55,7 +56,7 @@ protected:
 
 private:
     engine::Routine PlaceWhenTheRunStands();
-    void Place(vexium::EnemyController& enemy);
+    void Place(vexium::EnemyController& enemy, std::shared_ptr<const vexium::EnemyConfig> entry);
     void OnEnemyDied(const vexium::EnemyDiedEvent& died);
 
     std::vector<EnemyPlacementOrder> orders_;
