@@ -139,8 +139,11 @@ void BuildGameplayScene(engine::World& world, const GameAssets& assets) {
     if (engine::GameObject* const gameplay = hud.gameplay.Get()) {
         BuildOutOfBounds(world, gameplay->GetTransform(), camera);
         BossBarController& bossBar = BuildBossBar(world, gameplay->GetTransform(), assets.bossBarEvent);
-        objects.textOnScreen =
+        engine::GameObject& banners =
             BuildTextOnScreen(world, *gameplay->GetTransform().Parent(), assets.textOnScreen);
+        // Under the run's own screens: a wave's alert never covers the pause menu or the revive offer.
+        banners.GetTransform().SetSiblingIndex(gameplay->GetTransform().GetSiblingIndex());
+        objects.textOnScreen = banners;
         // The pick covers the whole canvas, alert texts included.
         objects.cardShop = BuildLevelUpScreens(world, assets, *gameplay, &bossBar);
     } else {

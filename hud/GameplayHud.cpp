@@ -254,7 +254,7 @@ void BuildReviveOffer(engine::World& world, engine::Transform& screen, EndGameUI
                          {0.25f, 0.27f, 0.32f, 1.0f}, "CountDownRing");
     engine::Image& fill =
         hud_widgets::Picture(world, "CountDownImage", root, {{0.5f, 0.5f}, {0.0f, 110.0f}, {380.0f, 380.0f}},
-                             {0.3f, 0.85f, 0.45f, 1.0f});
+                             {0.3f, 0.85f, 0.45f, 1.0f}, "CountDownFill");
     fill.SetType(engine::ImageType::Filled);
     fill.SetFillMethod(engine::ImageFillMethod::Radial360);
     fill.SetFillOrigin(2);

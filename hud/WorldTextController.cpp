@@ -76,6 +76,11 @@ void WorldTextController::Display(const EventWorldTextConfig& config) {
         sequence.Insert(RiseSeconds,
                         engine::TweenFade(*icon, 0.0f, SettleSeconds).SetEase(engine::Ease::OutCubic));
     }
+    // The shadow goes with its text, or a dark copy of the number would stay behind.
+    if (shadow != nullptr) {
+        sequence.Insert(RiseSeconds,
+                        engine::TweenFade(*shadow, 0.0f, SettleSeconds).SetEase(engine::Ease::OutCubic));
+    }
     animationTweenSequence_ = sequence;
 }
 

@@ -49,6 +49,7 @@ public:
     // A dark copy of the label under it, so a text reads over any picture.
     void SetShadow(engine::Text& shadow) { shadow_ = &shadow; }
     engine::Text* Label() const { return text_.Get(); }
+    engine::Text* Shadow() const { return shadow_.Get(); }
     engine::Image* CritIcon() const { return critIconImage_.Get(); }
 
 protected:

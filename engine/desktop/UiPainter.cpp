@@ -75,6 +75,24 @@ Vector2 ToSquareEdge(Vector2 centre, float angle) {
     return centre + d * t;
 }
 
+// Where a ray from `centre` at `angle` leaves the circle that fills the unit square, for round
+// looks; the centre itself when the ray misses it.
+Vector2 ToCircleEdge(Vector2 centre, float angle) {
+    const Vector2 d{std::cos(angle), std::sin(angle)};
+    const Vector2 fromMiddle = centre - Vector2{0.5f, 0.5f};
+    const float b = fromMiddle.x * d.x + fromMiddle.y * d.y;
+    const float c = fromMiddle.SqrMagnitude() - 0.25f;
+    const float discriminant = b * b - c;
+    if (discriminant < 0.0f) {
+        return centre;
+    }
+    return centre + d * std::max(0.0f, -b + std::sqrt(discriminant));
+}
+
+bool IsRound(const Look* look) {
+    return look != nullptr && (look->shape == LookShape::Circle || look->shape == LookShape::Ring);
+}
+
 } // namespace
 
 UiPainter::UiPainter(const LookTable& looks, ShapeBatch& batch, TextPainter& text)
@@ -148,7 +166,7 @@ void UiPainter::PaintImage(const Image& image, const Corners& corners, Color col
     const bool cut = image.Type() == ImageType::Filled && image.FillAmount() < 1.0f;
     const Look* look = image.HasSprite() ? looks_.FindNamed(image.SpriteId(), {}) : nullptr;
     if (cut || look == nullptr) {
-        PaintFill(image, corners, look != nullptr ? Multiply(look->fill, color) : color);
+        PaintFill(image, corners, look != nullptr ? Multiply(look->fill, color) : color, IsRound(look));
         return;
     }
     Figure figure;
@@ -182,7 +200,7 @@ void UiPainter::PaintImage(const Image& image, const Corners& corners, Color col
     }
 }
 
-void UiPainter::PaintFill(const Image& image, const Corners& corners, Color color) {
+void UiPainter::PaintFill(const Image& image, const Corners& corners, Color color, bool round) {
     const float amount = image.Type() == ImageType::Filled ? image.FillAmount() : 1.0f;
     if (amount <= 0.0f) {
         return;
@@ -217,7 +235,7 @@ void UiPainter::PaintFill(const Image& image, const Corners& corners, Color colo
     for (int i = 0; i <= steps; ++i) {
         const float angle =
             pie.start + direction * pie.span * amount * static_cast<float>(i) / static_cast<float>(steps);
-        const Vector2 uv = ToSquareEdge(pie.centre, angle);
+        const Vector2 uv = round ? ToCircleEdge(pie.centre, angle) : ToSquareEdge(pie.centre, angle);
         points_.push_back(At(corners, uv.x, uv.y));
     }
     const Vector2 centre = At(corners, pie.centre.x, pie.centre.y);

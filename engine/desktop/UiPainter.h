@@ -42,7 +42,9 @@ private:
     void PaintImage(const Image& image, const Corners& corners, Color color, SDL_Renderer* renderer);
     void PaintRawImage(const RawImage& image, const Corners& corners, Color color);
     void PaintText(const Text& text, const Corners& corners, float alpha, SDL_Renderer* renderer);
-    void PaintFill(const Image& image, const Corners& corners, Color color);
+    // The filled part of an image: a bar, or a pie that ends at the image's edge (its circle for a
+    // round look).
+    void PaintFill(const Image& image, const Corners& corners, Color color, bool round);
     static Vector2 At(const Corners& corners, float u, float v);
 
     const LookTable& looks_;

@@ -5,6 +5,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/desktop/OffscreenShot.h"
+#include "engine/desktop/PngFile.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
@@ -298,6 +299,59 @@ TEST(OffscreenShot, AHeadlessRunsLastFrameIsDrawnWithoutAWindow) {
     EXPECT_EQ(picture->height, 160);
     EXPECT_TRUE(Near(ColourAt(*picture, 45, 80), kRed));
     EXPECT_TRUE(Near(ColourAt(*picture, 5, 5), 0x000000ffu));
+}
+
+// A pie fill of a round look keeps to its circle, a pie of a square one reaches the corners: the
+// countdown of a revive is a wedge of a disc, not a square slice.
+TEST(OffscreenShot, APieFillEndsAtItsLooksEdge) {
+    const TestAssets assets;
+    engine::World world(assets.Settings());
+    world.GetScreen().width = 400;
+    world.GetScreen().height = 200;
+    world.CreateGameObject("Main Camera")
+        .AddComponent<engine::Camera>()
+        .SetBackgroundColor(engine::Color::Black());
+    engine::GameObject& canvas = engine::CreateUiObject(world, "Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    // A quarter from the top, clockwise: the upper right quarter of each 160-pixel square.
+    const auto pie = [&](const char* look, float x) {
+        engine::GameObject& object = engine::CreateUiObject(world, look, &canvas.GetTransform());
+        auto& rect = *object.GetComponent<engine::RectTransform>();
+        rect.SetAnchoredPosition({x, 0.0f});
+        rect.SetSizeDelta({160.0f, 160.0f});
+        engine::Image& image = object.AddComponent<engine::Image>();
+        image.SetSpriteId(look);
+        image.SetType(engine::ImageType::Filled);
+        image.SetFillMethod(engine::ImageFillMethod::Radial360);
+        image.SetFillOrigin(2);
+        image.SetFillAmount(0.25f);
+    };
+    pie("Coin", -100.0f);
+    pie("Red", 100.0f);
+    world.Step(1.0 / 60.0);
+    const test_support::TempFolder folder("vexium-pie");
+    ASSERT_TRUE(engine::desktop::WriteOffscreenShot(world, folder.Path() / "pie.png"));
+    std::string error;
+    const auto picture = engine::desktop::ReadPng(folder.Path() / "pie.png", error);
+    ASSERT_TRUE(picture.has_value()) << error;
+    constexpr std::uint32_t kBlack = 0x000000ffu;
+    struct Case {
+        int x, y;
+        std::uint32_t colour;
+        const char* where;
+    };
+    const Case cases[] = {
+        {100 + 40, 100 + 40, kGreen, "round: inside its quarter"},
+        {100 + 75, 100 + 75, kBlack, "round: the square's corner is off the disc"},
+        {100 - 40, 100 + 40, kBlack, "round: the next quarter is empty"},
+        {100 + 40, 100 - 40, kBlack, "round: the last quarter is empty"},
+        {300 + 40, 100 + 40, kRed, "square: inside its quarter"},
+        {300 + 75, 100 + 75, kRed, "square: the corner is filled"},
+        {300 - 40, 100 + 40, kBlack, "square: the next quarter is empty"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(Near(ColourAt(*picture, c.x, c.y), c.colour)) << c.where;
+    }
 }
 
 // Every entry of the shipped table, one to a cell of a grid, so an art pass (or a reviewer) sees

@@ -79,6 +79,15 @@ TEST_F(HeroEffectsTest, EachLevelUpShowsTheEffectForHalfASecondAndTheFirstWaitTo
     levelUp->RaisedEvent(2);
     RealTime(0.22);
     EXPECT_FALSE(effect.ActiveSelf()) << "the first wait ended";
+
+    // Real time: the level-up's pick stops the run, and the effect still goes.
+    RealTime(0.3);
+    levelUp->RaisedEvent(3);
+    World().Time().SetTimeScale(0.0f);
+    World().StepSeconds(0.48, 0.02);
+    EXPECT_TRUE(effect.ActiveSelf());
+    World().StepSeconds(0.04, 0.02);
+    EXPECT_FALSE(effect.ActiveSelf());
 }
 
 TEST_F(HeroEffectsTest, TheRingPulsesToItsNewSizeGrowingThenFadingItsGlowInGameTime) {
@@ -169,6 +178,20 @@ TEST_F(HeroEffectsTest, StandingStillHalfASecondSwitchesTheBonusOnAndOneCheckOfM
     Advance(0.42);
     EXPECT_FALSE(Spot().Activated()) << "the count starts again";
     // Each check resumes on the first frame at or past its tenth of a second.
+    Advance(0.2);
+    EXPECT_TRUE(Spot().Activated());
+
+    // Game time: standing still while the run is stopped counts for nothing.
+    movement.SetIsMoving(true);
+    Advance(0.12);
+    ASSERT_FALSE(Spot().Activated());
+    movement.SetIsMoving(false);
+    World().Time().SetTimeScale(0.0f);
+    World().StepSeconds(2.0, 0.02);
+    EXPECT_FALSE(Spot().Activated());
+    World().Time().SetTimeScale(1.0f);
+    Advance(0.44);
+    EXPECT_FALSE(Spot().Activated());
     Advance(0.2);
     EXPECT_TRUE(Spot().Activated());
 }

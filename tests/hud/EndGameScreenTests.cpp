@@ -2,6 +2,7 @@
 // run's rewards, and the buttons that end the run.
 
 #include "HudTestSupport.h"
+#include "core/channels/EventTextOnScreen.h"
 #include "core/events/ListenerToken.h"
 #include "core/events/PubSubService.h"
 #include "core/services/ServicesContainer.h"
@@ -9,6 +10,8 @@
 #include "data/hub/DataController.h"
 #include "data/store/StoreDataController.h"
 #include "data/weapons/WeaponDataController.h"
+#include "enemies/EnemyType.h"
+#include "engine/ui/UiDrawList.h"
 #include "hero/AddLootRewardEvent.h"
 #include "hero/HeroReviveEvent.h"
 #include "hud/EndGameUI.h"
@@ -115,6 +118,27 @@ TEST_F(EndGameScreenTest, DecliningGoesStraightToThePlaqueAndASecondDefeatHasNoO
     Die();
     EXPECT_TRUE(Shown("EndPlaque"));
     EXPECT_FALSE(Shown("ReviveOffer"));
+}
+
+TEST_F(EndGameScreenTest, AWaveAlertShownAtTheDeathIsDrawnUnderTheReviveOffer) {
+    StartRun();
+    Assets().textOnScreen->RaisedEvent({EnemyType::Bluo, "Almost done!"});
+    Die();
+    ASSERT_TRUE(Shown("SimpleText"));
+    ASSERT_TRUE(Shown("ReviveOffer"));
+    // The drawing order of the interface: the first drawn is the lowest.
+    const auto drawnAt = [this](std::string_view name) {
+        const std::vector<engine::UiDrawItem>& items = engine::CollectUiDrawList(World());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (items[i].graphic->GetGameObject().Name() == name) {
+                return static_cast<std::ptrdiff_t>(i);
+            }
+        }
+        return std::ptrdiff_t{-1};
+    };
+    ASSERT_GE(drawnAt("AlertText"), 0);
+    EXPECT_LT(drawnAt("AlertText"), drawnAt("RevivePanel"));
+    EXPECT_LT(drawnAt("SimpleText"), drawnAt("EndShade"));
 }
 
 TEST_F(EndGameScreenTest, AVictoryShowsThePlaqueWithTheKillsTwiceAndTheBestScore) {

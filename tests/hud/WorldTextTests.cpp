@@ -78,6 +78,7 @@ TEST_F(WorldTextTest, ATextRisesFadesAndIsReleasedAfterPointNineSecondsOfGameTim
     EXPECT_NEAR(art.GetTransform().LocalScale().x, WorldTextController::RiseScale, 0.05f);
     Advance(0.5);
     EXPECT_LT(text->Label()->Alpha(), 0.2f);
+    EXPECT_LT(text->Shadow()->Alpha(), 0.2f) << "the shadow fades with its text";
 
     // Stopped time holds it.
     TimeController::I()->ChangeScreenTime(true);
@@ -88,6 +89,13 @@ TEST_F(WorldTextTest, ATextRisesFadesAndIsReleasedAfterPointNineSecondsOfGameTim
     EXPECT_TRUE(Texts().empty());
     EXPECT_EQ(Idle(), idle) << "back in the pool";
     EXPECT_FALSE(text->GetGameObject().ActiveSelf());
+
+    // Taken again, it shows in full, its shadow too.
+    Raise(WorldTextType::Coin, "+5");
+    ASSERT_EQ(Texts().size(), 1u);
+    EXPECT_EQ(Texts()[0], text) << "the one returned last";
+    EXPECT_FLOAT_EQ(text->Label()->Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(text->Shadow()->Alpha(), WorldTextController::ShadowAlpha);
 }
 
 TEST_F(WorldTextTest, ATextStaysOverItsWorldPointWhileTheCameraMoves) {
