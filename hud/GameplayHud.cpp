@@ -251,7 +251,7 @@ void BuildReviveOffer(engine::World& world, engine::Transform& screen, EndGameUI
     hud_widgets::Label(world, "ReviveTitle", root, {{0.5f, 1.0f}, {0.0f, -50.0f}, {760.0f, 120.0f}},
                        "Revive?", 90.0f);
     hud_widgets::Picture(world, "CountDownRing", root, {{0.5f, 0.5f}, {0.0f, 110.0f}, {380.0f, 380.0f}},
-                         {0.25f, 0.27f, 0.32f, 1.0f}, "CountDownRing");
+                         kWhite, "CountDownRing");
     engine::Image& fill =
         hud_widgets::Picture(world, "CountDownImage", root, {{0.5f, 0.5f}, {0.0f, 110.0f}, {380.0f, 380.0f}},
                              {0.3f, 0.85f, 0.45f, 1.0f}, "CountDownFill");
@@ -260,7 +260,7 @@ void BuildReviveOffer(engine::World& world, engine::Transform& screen, EndGameUI
     fill.SetFillOrigin(2);
     objects.countDownImage = fill;
     hud_widgets::Picture(world, "CountDownHole", root, {{0.5f, 0.5f}, {0.0f, 110.0f}, {300.0f, 300.0f}},
-                         kPanel, "CountDownHole");
+                         kWhite, "CountDownHole");
     objects.countDownText = hud_widgets::Label(
         world, "CountDownText", root, {{0.5f, 0.5f}, {0.0f, 110.0f}, {300.0f, 200.0f}}, "10", 150.0f);
     objects.reviveByAdButton =
