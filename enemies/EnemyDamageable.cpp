@@ -112,16 +112,13 @@ void EnemyDamageable::ToDefaultState() {
     }
 }
 
+// One recharge of the contact attack. It runs only while the attack recharges (from each life's
+// start and from each hit the hero took), so a crowd of ready enemies waits on nothing.
 engine::Routine EnemyDamageable::AttackRoutine() {
-    while (initialized_) {
-        if (attackReset_) {
-            const EnemyStatsController* const stats = enemyStats_.Get();
-            co_await engine::WaitForSeconds(stats != nullptr ? stats->AttackSpeed() : 0.0f);
-            attackReset_ = false;
-            canAttack_ = true;
-        }
-        co_await engine::WaitForFixedUpdate();
-    }
+    const EnemyStatsController* const stats = enemyStats_.Get();
+    co_await engine::WaitForSeconds(stats != nullptr ? stats->AttackSpeed() : 0.0f);
+    attackReset_ = false;
+    canAttack_ = true;
 }
 
 engine::Routine EnemyDamageable::CheckAttackAvailableRoutine() {
@@ -156,6 +153,11 @@ engine::Routine EnemyDamageable::CheckAttackAvailableRoutine() {
 void EnemyDamageable::ApplyMadeTriggerAttack() {
     attackReset_ = true;
     canAttack_ = false;
+    // The recharge starts in the physics step of the hit, as a routine looking after every step
+    // would start it.
+    if (initialized_ && !IsRoutineRunning(attackRoutine_)) {
+        attackRoutine_ = StartRoutine(AttackRoutine());
+    }
 }
 
 void EnemyDamageable::TakeOuterDamage(int dmg, std::string_view effect, WorldTextType wtp) {

@@ -117,14 +117,19 @@ void EnemyMovementController::FixedUpdate() {
         body->SetVelocity({});
         return;
     }
-    if (Paused()) {
+    const EnemyDamageable* const damageable = enemyDamageable_.Get();
+    if ((damageable != nullptr && damageable->IsAttacking()) || hasKnockBack_ || !canMove_) {
+        return;
+    }
+    const engine::GameObject* const hero = Hero();
+    if (hero == nullptr) {
         return;
     }
     const float stepLength = GetWorld().Time().DeltaTime();
     const engine::Vector2 direction =
-        Direction(body->Position(), Planar(Hero()->GetTransform().Position()), stepLength);
+        Direction(body->Position(), Planar(hero->GetTransform().Position()), stepLength);
     movement_ = direction;
-    StepAlong(direction, stepLength);
+    StepAlong(*body, damageable, direction, stepLength);
 }
 
 engine::Vector2 EnemyMovementController::Direction(engine::Vector2 position, engine::Vector2 heroPosition,
@@ -138,6 +143,13 @@ engine::Vector2 EnemyMovementController::Direction(engine::Vector2 position, eng
 }
 
 void EnemyMovementController::StepAlong(engine::Vector2 direction, float stepLength) {
+    if (engine::Rigidbody2D* const body = rb_.Get()) {
+        StepAlong(*body, enemyDamageable_.Get(), direction, stepLength);
+    }
+}
+
+void EnemyMovementController::StepAlong(engine::Rigidbody2D& body, const EnemyDamageable* damageable,
+                                        engine::Vector2 direction, float stepLength) {
     float c = reverseMovementCoefficient_;
     float k = movementControlCoefficient_ * stunModifier_;
     if (movementControlCoefficient_ < 0.0f && reverseMovementCoefficient_ < 0.0f) {
@@ -146,7 +158,6 @@ void EnemyMovementController::StepAlong(engine::Vector2 direction, float stepLen
         k = std::abs(std::min(movementControlCoefficient_, reverseMovementCoefficient_));
     }
 
-    const EnemyDamageable* const damageable = enemyDamageable_.Get();
     engine::GameObject* const turned =
         damageable != nullptr && damageable->IsElite() && artModel_ ? artModel_.Get() : &GetGameObject();
     const engine::Vector3 facing =
@@ -157,12 +168,11 @@ void EnemyMovementController::StepAlong(engine::Vector2 direction, float stepLen
         turnedTransform.SetLocalScale(facing);
     }
 
-    engine::Rigidbody2D* const body = rb_.Get();
     const EnemyStatsController* const stats = enemyStats_.Get();
     const float moveSpeed = stats != nullptr ? stats->MoveSpeed() : 0.0f;
     const float step = stepLength * k * (moveSpeed * speedModifier_);
-    const engine::Vector2 position = body->Position();
-    body->MovePosition({position.x + c * direction.x * step, position.y + c * direction.y * step});
+    const engine::Vector2 position = body.Position();
+    body.MovePosition({position.x + c * direction.x * step, position.y + c * direction.y * step});
 }
 
 void EnemyMovementController::ChangeEnemyMove(bool isMoveAvailable, bool forceMoveStopper) {

@@ -92,6 +92,8 @@ protected:
     engine::GameObject* Hero() const;
     // Faces the way `direction` goes and moves the body one step along it, by the effects' factors.
     void StepAlong(engine::Vector2 direction, float stepLength);
+    void StepAlong(engine::Rigidbody2D& body, const EnemyDamageable* damageable, engine::Vector2 direction,
+                   float stepLength);
     // Stamps the current direction.
     void SetMovement(engine::Vector2 direction) { movement_ = direction; }
 

@@ -5,6 +5,13 @@
 
 namespace engine {
 
+void GameObject::SetLayer(int layer) {
+    if (layer != layer_) {
+        layer_ = layer;
+        world_.NoteLayerChange();
+    }
+}
+
 GameObject::GameObject(World& world, std::string name)
     : world_(world), name_(std::move(name)), scene_(world.Scenes().ActiveScene().handle), transform_(*this) {}
 

@@ -35,7 +35,8 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int Layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    // A change is counted by the world, so systems that mirror layers look again only after one.
+    void SetLayer(int layer);
     SceneHandle Scene() const { return scene_; }
 
     bool ActiveSelf() const { return activeSelf_; }

@@ -181,6 +181,10 @@ void RoutineScheduler::Resume(std::uint64_t id) {
     --passDepth_;
     Record& after = records_[slot]; // the resumed code may have grown the table
     after.running = false;
+    const RoutineWait& wait = h.promise().wait;
+    after.waitKind = wait.kind;
+    after.waitUntil = wait.until;
+    after.waitFrame = wait.frame;
     if (h.done()) {
         if (h.promise().error) {
             try {
@@ -197,26 +201,28 @@ void RoutineScheduler::Resume(std::uint64_t id) {
     }
 }
 
-bool RoutineScheduler::IsReady(const RoutineWait& wait, bool fixedPass) const {
+bool RoutineScheduler::IsReady(const Record& record, bool fixedPass) const {
     using K = RoutineWait::Kind;
     if (fixedPass) {
-        return wait.kind == K::FixedStep;
+        return record.waitKind == K::FixedStep;
     }
-    switch (wait.kind) {
+    switch (record.waitKind) {
     case K::None:
         return true;
     case K::NextFrame:
-        return time_.FrameCount() > wait.frame;
+        return time_.FrameCount() > record.waitFrame;
     case K::GameTime:
-        return time_.Time() >= wait.until;
+        return time_.Time() >= record.waitUntil;
     case K::RealTime:
-        return time_.UnscaledTime() >= wait.until;
+        return time_.UnscaledTime() >= record.waitUntil;
     case K::FixedStep:
         return false;
-    case K::Until:
+    case K::Until: {
+        const RoutineWait& wait = record.handle.promise().wait;
         return wait.predicate ? wait.predicate() : true;
+    }
     case K::Child:
-        return Find(wait.child) == nullptr;
+        return Find(record.handle.promise().wait.child) == nullptr;
     }
     return false;
 }
@@ -231,7 +237,7 @@ void RoutineScheduler::RunPass(bool fixedPass) {
         if (r == nullptr || r->running || r->stopped) {
             continue;
         }
-        if (IsReady(r->handle.promise().wait, fixedPass)) {
+        if (IsReady(*r, fixedPass)) {
             Resume(id);
         }
     }

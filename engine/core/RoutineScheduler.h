@@ -51,6 +51,11 @@ private:
         std::uint32_t ownerNext = kNone;
         bool running = false; // inside resume() right now
         bool stopped = false;
+        // What the routine waits for, copied from its promise after each resume, so that a pass
+        // tells the routines that are not ready without touching their frames.
+        RoutineWait::Kind waitKind = RoutineWait::Kind::None;
+        double waitUntil = 0.0;
+        std::uint64_t waitFrame = 0;
     };
 
     static std::uint32_t SlotOf(std::uint64_t id) { return static_cast<std::uint32_t>(id); }
@@ -61,7 +66,7 @@ private:
     const Record* Find(std::uint64_t id) const;
 
     std::uint64_t Launch(const Component& owner, Routine::Handle h, std::uint64_t parent);
-    bool IsReady(const RoutineWait& wait, bool fixedPass) const;
+    bool IsReady(const Record& record, bool fixedPass) const;
     void Resume(std::uint64_t id);
     void Finish(std::uint64_t id);
     void Link(std::uint32_t slot);

@@ -51,6 +51,7 @@ public:
     Signal& operator=(const Signal&) = delete;
 
     [[nodiscard]] Connection Connect(std::function<void(Args...)> listener) {
+        everConnected_ = true;
         const std::uint64_t id = state_->nextId++;
         state_->slots.push_back({id, std::move(listener)});
         std::weak_ptr<State> weak = state_;
@@ -62,6 +63,9 @@ public:
     }
 
     void Emit(Args... args) const {
+        if (!everConnected_) {
+            return; // most signals never have a listener: they cost no more than this look
+        }
         const auto state = state_; // listeners may destroy the owner of this signal
         const std::uint64_t last = state->nextId;
         ++state->emitting;
@@ -85,6 +89,7 @@ public:
     }
 
 private:
+    bool everConnected_ = false;
     struct Slot {
         std::uint64_t id;
         std::function<void(Args...)> fn;

@@ -18,6 +18,7 @@
 #include "engine/platform/UtcClock.h"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -70,6 +71,10 @@ public:
 
     // Platform services.
     Random& Rng() { return random_; }
+    // How many times an object's layer has changed, ever: systems that keep a copy of the layers
+    // compare it with the count they last saw.
+    std::uint64_t LayerChangeCount() const { return layerChanges_; }
+    void NoteLayerChange() { ++layerChanges_; }
     UtcClock& Clock() { return clock_; }
     Network& Net() { return network_; }
     DataFolder& Data() { return data_; }
@@ -172,6 +177,7 @@ private:
     static std::filesystem::path MakeTemporaryRoot();
 
     std::filesystem::path temporaryRoot_; // removed with the world when set
+    std::uint64_t layerChanges_ = 0;
     Random random_;
     UtcClock clock_;
     Network network_{NetworkReachability::NotReachable};

@@ -155,41 +155,73 @@ int PhysicsQueries::Raycast(b2Vec2 origin, b2Vec2 direction, float distance, con
         return 0;
     }
     hits_.clear();
-    if (startInColliders) {
-        ++stamp_;
-        VisitPoint(origin, filter, [&](Collider2D& c) {
-            hits_.push_back({&c, c.AttachedRigidbody(), FromB2(origin), FromB2(-direction), 0.0f, 0.0f});
-            return true;
-        });
-    }
-    // A single hit only needs the nearest: let Box2D shorten the ray as it goes.
+    // A single hit only needs the nearest: the ray is shortened as hits come in.
     const bool nearestOnly = results.size() == 1;
-    if (distance > b2_linearSlop * 0.01f && !(nearestOnly && !hits_.empty())) {
-        struct Callback final : b2RayCastCallback {
-            Callback(const QueryFilter& f, std::vector<RaycastHit2D>& h, float d, bool n)
-                : filter(f), hits(h), length(d), nearest(n) {}
-            float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
-                                float fraction) override {
+    if (distance > b2_linearSlop * 0.01f) {
+        // One walk of the broad phase along the ray finds both the colliders the ray meets and
+        // those its start lies in: a collider holding the start has a box the ray crosses.
+        struct Walk {
+            const b2BroadPhase& broadPhase;
+            const QueryFilter& filter;
+            std::vector<RaycastHit2D>& hits;
+            b2Vec2 origin;
+            b2Vec2 direction;
+            float length;
+            bool startInColliders;
+            bool nearest;
+
+            float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+                const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+                b2Fixture* fixture = proxy->fixture;
                 Collider2D* c = FixtureCollider(fixture);
                 if (c == nullptr || c == filter.exclude || !Passes(*fixture, filter)) {
-                    return -1.0f; // not seen: the ray goes on unchanged
+                    return input.maxFraction; // not seen: the ray goes on unchanged
                 }
+                if (startInColliders) {
+                    const b2AABB& box = proxy->aabb;
+                    if (box.lowerBound.x <= origin.x && origin.x <= box.upperBound.x &&
+                        box.lowerBound.y <= origin.y && origin.y <= box.upperBound.y &&
+                        fixture->TestPoint(origin)) {
+                        const RaycastHit2D hit{
+                            c, c->AttachedRigidbody(), FromB2(origin), FromB2(-direction), 0.0f, 0.0f};
+                        if (nearest) {
+                            hits.assign(1, hit);
+                            return 0.0f; // nothing comes nearer than the start
+                        }
+                        hits.push_back(hit);
+                        return input.maxFraction;
+                    }
+                }
+                b2RayCastOutput output;
+                if (!fixture->RayCast(&output, input, proxy->childIndex)) {
+                    return input.maxFraction;
+                }
+                const float fraction = output.fraction;
+                const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
                 const RaycastHit2D hit{
-                    c, c->AttachedRigidbody(), FromB2(point), FromB2(normal), fraction * length, fraction};
+                    c,       c->AttachedRigidbody(), FromB2(point), FromB2(output.normal), fraction * length,
+                    fraction};
                 if (nearest) {
                     hits.assign(1, hit);
                     return fraction;
                 }
                 hits.push_back(hit);
-                return 1.0f;
+                return input.maxFraction;
             }
-            const QueryFilter& filter;
-            std::vector<RaycastHit2D>& hits;
-            float length;
-            bool nearest;
         };
-        Callback callback(filter, hits_, distance, nearestOnly);
-        world_.RayCast(&callback, origin, origin + distance * direction);
+        const b2BroadPhase& broadPhase = world_.GetContactManager().m_broadPhase;
+        Walk walk{broadPhase, filter, hits_, origin, direction, distance, startInColliders, nearestOnly};
+        b2RayCastInput input;
+        input.p1 = origin;
+        input.p2 = origin + distance * direction;
+        input.maxFraction = 1.0f;
+        broadPhase.RayCast(&walk, input);
+    } else if (startInColliders) {
+        ++stamp_;
+        VisitPoint(origin, filter, [&](Collider2D& c) {
+            hits_.push_back({&c, c.AttachedRigidbody(), FromB2(origin), FromB2(-direction), 0.0f, 0.0f});
+            return true;
+        });
     }
     std::stable_sort(hits_.begin(), hits_.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
         return a.fraction != b.fraction ? a.fraction < b.fraction : a.collider->Id() < b.collider->Id();

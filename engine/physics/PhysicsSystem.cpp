@@ -115,7 +115,8 @@ PhysicsSystem::~PhysicsSystem() {
 
 // ---- stepping -------------------------------------------------------------------------------
 
-void PhysicsSystem::FixedStep(World& /*world*/, float fixedDelta) {
+void PhysicsSystem::FixedStep(World& world, float fixedDelta) {
+    steppedWorld_ = &world;
     Simulate(fixedDelta);
 }
 
@@ -138,6 +139,14 @@ void PhysicsSystem::Simulate(float delta) {
 }
 
 void PhysicsSystem::PushLayers() {
+    // Colliders read their layer as they join; afterwards only a changed layer needs a look.
+    if (steppedWorld_ != nullptr) {
+        const std::uint64_t changes = steppedWorld_->LayerChangeCount();
+        if (changes == seenLayerChanges_) {
+            return;
+        }
+        seenLayerChanges_ = changes;
+    }
     for (Collider2D* c : colliders_) {
         SyncLayer(*c);
     }

@@ -185,6 +185,10 @@ private:
     std::uint32_t nextColliderId_ = 0;
     bool stepping_ = false;
     double solverSeconds_ = 0.0;
+    // The world whose steps this system takes, and the layer changes it had seen at its last step
+    // (none known: every step looks at every layer).
+    const World* steppedWorld_ = nullptr;
+    std::uint64_t seenLayerChanges_ = 0;
 };
 
 } // namespace engine

@@ -174,8 +174,19 @@ TEST_F(PhysicsQueries2D, RaycastSeesOnlyMaskedLayersAndStartsInsideColliders) {
     ASSERT_TRUE(inside);
     EXPECT_FLOAT_EQ(inside.distance, 0.0f);
     EXPECT_NEAR(inside.normal.y, -1.0f, 1e-6f);
+    // Asked for every hit, the collider holding the start comes first and those beyond follow.
+    GameObject& further = Box({7, 0}, {1, 1}, physics.NameToLayer("Obstacle"));
+    std::array<RaycastHit2D, 3> hits{};
+    ASSERT_EQ(physics.Raycast({4, 0}, {1, 0}, 10.0f, physics.GetMask({"Obstacle"}), hits), 2);
+    EXPECT_EQ(hits[0].collider, wall.GetComponent<Collider2D>());
+    EXPECT_FLOAT_EQ(hits[0].distance, 0.0f);
+    EXPECT_EQ(hits[1].collider, further.GetComponent<Collider2D>());
+    EXPECT_NEAR(hits[1].distance, 2.5f, 1e-3f);
+
     physics.SetQueriesStartInColliders(false);
     EXPECT_FALSE(physics.Raycast({4, 0}, {0, 1}, 10.0f, physics.GetMask({"Obstacle"})));
+    ASSERT_EQ(physics.Raycast({4, 0}, {1, 0}, 10.0f, physics.GetMask({"Obstacle"}), hits), 1);
+    EXPECT_EQ(hits[0].collider, further.GetComponent<Collider2D>());
 }
 
 TEST_F(PhysicsQueries2D, RaycastThroughAConcavePolygonHitsItOnce) {
