@@ -5,6 +5,9 @@
 #include "enemies/bosses/BossDeathAnimationHandler.h"
 #include "enemies/bosses/BossDeathArt.h"
 #include "enemies/bosses/BossKindTemplateParts.h"
+#include "enemies/bosses/HimeraTemplateParts.h"
+#include "enemies/bosses/TentaticlusTemplateParts.h"
+#include "enemies/bosses/VasiliyTemplateParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
 
@@ -31,6 +34,15 @@ void EnemyKindParts::Add(const EnemyTemplate& enemyTemplate, const CommonParts& 
     BossKindTemplateParts::Add(enemyTemplate, parts);
     if (enemyTemplate.bazookaStats != nullptr) {
         BazookaTemplateParts::Add(enemyTemplate, parts);
+    }
+    if (enemyTemplate.himera) {
+        HimeraTemplateParts::Add(*enemyTemplate.himera, parts);
+    }
+    if (enemyTemplate.vasiliy) {
+        VasiliyTemplateParts::Add(*enemyTemplate.vasiliy, parts);
+    }
+    if (enemyTemplate.tentaticlus) {
+        TentaticlusTemplateParts::Add(enemyTemplate, *enemyTemplate.tentaticlus, parts);
     }
 }
 

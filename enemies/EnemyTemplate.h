@@ -15,6 +15,9 @@ struct BillyBossStatsSO;
 struct DickerBossStatsSO;
 struct JellyBossStatsSO;
 struct MassBossStatsSO;
+struct HimeraBossTemplate;
+struct TentaticlusBossTemplate;
+struct VasiliyBossTemplate;
 
 // Which damage intake a kind's hit box carries.
 enum class EnemyDamageableKind {
@@ -64,6 +67,11 @@ struct EnemyTemplate {
     std::shared_ptr<const BillyBossStatsSO> billyStats;
     // A Bazooka: its walk, aim and charges are its own, with these stats.
     std::shared_ptr<const BazookaStatsSo> bazookaStats;
+    // A boss that stands and attacks by its own part: a Himera's shots, a Vasiliy's throws,
+    // Tentaticlus's shots and limbs, with these values.
+    std::shared_ptr<const HimeraBossTemplate> himera;
+    std::shared_ptr<const VasiliyBossTemplate> vasiliy;
+    std::shared_ptr<const TentaticlusBossTemplate> tentaticlus;
     std::shared_ptr<const EnemyStatsSO> stats = std::make_shared<const EnemyStatsSO>();
 };
 

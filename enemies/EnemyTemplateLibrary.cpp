@@ -3,6 +3,10 @@
 #include "core/utilities/JsonEnumField.h"
 #include "enemies/bosses/BazookaStatsSo.h"
 #include "enemies/bosses/BossKindSections.h"
+#include "enemies/bosses/BossProjectileAssets.h"
+#include "enemies/bosses/HimeraTemplateParts.h"
+#include "enemies/bosses/TentaticlusTemplateParts.h"
+#include "enemies/bosses/VasiliyTemplateParts.h"
 #include "engine/persist/JsonValue.h"
 #include "engine/persist/Resources.h"
 #include "engine/platform/Log.h"
@@ -11,6 +15,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace vexium {
 
@@ -52,6 +57,79 @@ std::shared_ptr<const EnemyStatsSO> ParseStats(const engine::JsonValue& json) {
     stats.poofSize = json["poofSize"].Float();
     stats.experienceLootType = JsonEnumField<ExperienceLootType>(json["experienceLootType"]);
     return std::make_shared<const EnemyStatsSO>(stats);
+}
+
+// The bosses that attack by their own part: their section, on a boss or mini-boss that walks not.
+void ParseOwnAttacks(const engine::JsonValue& root, EnemyTemplate& parsed) {
+    int sections = 0;
+    for (const char* const key : {"himera", "vasiliy", "tentaticlus"}) {
+        if (!root.Find(key)) {
+            continue;
+        }
+        ++sections;
+        if (!parsed.isBoss && !parsed.isMiniBoss) {
+            root[key].Fail("only a boss or a mini-boss attacks by its own part");
+        }
+        if (parsed.movement != EnemyMovementKind::None) {
+            root["template"].Fail("a boss that stands to attack has the movement \"None\"");
+        }
+    }
+    if (sections > 1) {
+        root.Fail("a kind attacks by one part of its own at most");
+    }
+    if (root.Find("himera")) {
+        parsed.himera =
+            std::make_shared<const HimeraBossTemplate>(HimeraTemplateParts::FromJson(root["himera"]));
+    }
+    if (root.Find("vasiliy")) {
+        parsed.vasiliy =
+            std::make_shared<const VasiliyBossTemplate>(VasiliyTemplateParts::FromJson(root["vasiliy"]));
+    }
+    if (root.Find("tentaticlus")) {
+        parsed.tentaticlus = std::make_shared<const TentaticlusBossTemplate>(
+            TentaticlusTemplateParts::FromJson(root["tentaticlus"]));
+    }
+}
+
+// The shots' and boulders' tuning, which the bosses share with their projectiles' pools.
+void LinkBossProjectiles(EnemyTemplate& parsed, const std::optional<BossProjectileAssets>& projectiles,
+                         const std::string& kindName) {
+    const auto missing = [&kindName](const char* what) {
+        engine::Log::Error("Enemy templates: the boss projectiles have no tuning of " + std::string(what) +
+                           " for " + kindName);
+    };
+    if (parsed.himera) {
+        HimeraBossTemplate himera = *parsed.himera;
+        const BouncingProjectileTuning* const tuning =
+            projectiles ? projectiles->FindBouncing(himera.projectileType) : nullptr;
+        if (tuning != nullptr) {
+            himera.stats = tuning->stats;
+        } else {
+            missing("its shots");
+        }
+        parsed.himera = std::make_shared<const HimeraBossTemplate>(std::move(himera));
+    }
+    if (parsed.vasiliy) {
+        VasiliyBossTemplate vasiliy = *parsed.vasiliy;
+        if (std::shared_ptr<const VasiliyGeneralSO> stats =
+                projectiles ? projectiles->FindBoulders(vasiliy.projectileType) : nullptr) {
+            vasiliy.stats = std::move(stats);
+        } else {
+            missing("its boulders");
+        }
+        parsed.vasiliy = std::make_shared<const VasiliyBossTemplate>(std::move(vasiliy));
+    }
+    if (parsed.tentaticlus) {
+        TentaticlusBossTemplate tentaticlus = *parsed.tentaticlus;
+        const BouncingProjectileTuning* const tuning =
+            projectiles ? projectiles->FindBouncing(EnemyProjectileType::Tentaticlus) : nullptr;
+        if (tuning != nullptr) {
+            tentaticlus.projectileStats = tuning->stats;
+        } else {
+            missing("its shots");
+        }
+        parsed.tentaticlus = std::make_shared<const TentaticlusBossTemplate>(std::move(tentaticlus));
+    }
 }
 
 } // namespace
@@ -107,11 +185,13 @@ EnemyTemplate EnemyTemplateLibrary::FromJson(const nlohmann::json& json, EnemyTy
         parsed.stats = bazooka;
         parsed.bazookaStats = std::move(bazooka);
     }
+    ParseOwnAttacks(root, parsed);
     return parsed;
 }
 
 EnemyTemplateLibrary EnemyTemplateLibrary::Load(const engine::Resources& assets) {
     EnemyTemplateLibrary library;
+    const std::optional<BossProjectileAssets> bossProjectiles = BossProjectileAssets::Load(assets);
     for (const EnumNameEntry<EnemyType>& kind : EnumNames<EnemyType>::entries) {
         if (kind.value == EnemyType::Undefined) {
             continue;
@@ -124,7 +204,9 @@ EnemyTemplateLibrary EnemyTemplateLibrary::Load(const engine::Resources& assets)
             continue;
         }
         try {
-            library.templates_.emplace(kind.value, FromJson(*read.json, kind.value));
+            EnemyTemplate parsed = FromJson(*read.json, kind.value);
+            LinkBossProjectiles(parsed, bossProjectiles, std::string(kind.name));
+            library.templates_.emplace(kind.value, std::move(parsed));
         } catch (const std::exception& error) {
             engine::Log::Error("Enemy templates: '" + engine::Resources::JsonFileOf(path) +
                                "' is not sound: " + error.what());

@@ -2,6 +2,8 @@
 
 #include "enemies/DeathAnimationTemplates.h"
 #include "enemies/EnemyDeathSpawnSystem.h"
+#include "enemies/bosses/BossProjectileAssets.h"
+#include "enemies/bosses/BossProjectileTemplates.h"
 #include "enemies/spawning/EnemySpawnScene.h"
 #include "enemies/spawning/EnemySpawnSystem.h"
 #include "enemies/spawning/LocationLayout.h"
@@ -59,6 +61,12 @@ void AddProjectilePools(engine::World& world, const GameAssets& assets) {
     pools.SetSpawnTransform(world.CreateGameObject("Projectiles", &object.GetTransform()).GetTransform());
     pools.SetWeaponProjectileTemplates(WeaponTemplates::BulletTemplates(assets.weaponChannels));
     pools.SetFireProjectileChannel(assets.weaponChannels.fireProjectile);
+    ProjectilePoolSystem::EnemyTemplates enemyTemplates;
+    if (const std::optional<BossProjectileAssets> bossProjectiles =
+            BossProjectileAssets::Load(world.Assets())) {
+        BossProjectileTemplates::AddTo(enemyTemplates, *bossProjectiles);
+    }
+    pools.SetEnemyProjectileTemplates(std::move(enemyTemplates));
     object.SetActive(true);
 }
 

@@ -7,6 +7,8 @@
 #include "data/hub/DataController.h"
 #include "enemies/EnemyDamageable.h"
 #include "enemies/Puddle.h"
+#include "enemies/bosses/HimeraProjectileController.h"
+#include "enemies/bosses/VasiliyProjectileController.h"
 #include "enemies/projectiles/ArtyProjectileController.h"
 #include "enemies/projectiles/CraigProjectileController.h"
 #include "enemies/projectiles/JellybeanProjectileController.h"
@@ -32,10 +34,13 @@ constexpr std::string_view kArtyProjectile = "ArtyProjectile";
 constexpr std::string_view kCraigProjectile = "CraigProjectile";
 constexpr std::string_view kPolicemanProjectile = "PolicemanProjectile";
 constexpr std::string_view kJellybeanProjectile = "JellybeanProjectile";
+constexpr std::string_view kHimeraProjectile = HimeraProjectileController::Tag;
+constexpr std::string_view kVasiliyProjectile = VasiliyProjectileController::Tag;
 
 bool IsProjectile(const engine::Collider2D& col) {
     return col.CompareTag(kArtyProjectile) || col.CompareTag(kCraigProjectile) ||
-           col.CompareTag(kPolicemanProjectile) || col.CompareTag(kJellybeanProjectile);
+           col.CompareTag(kPolicemanProjectile) || col.CompareTag(kJellybeanProjectile) ||
+           col.CompareTag(kHimeraProjectile) || col.CompareTag(kVasiliyProjectile);
 }
 
 // damage - damage x percent / 100, truncated toward zero, when the percentage is above 0.
@@ -182,7 +187,23 @@ bool HeroDamageable::ReadContact(engine::Collider2D& col, ContactDamage& hit) {
         damagedBy_ = "enemy";
         return true;
     }
+    if (HimeraProjectileController* const himera = object.GetComponent<HimeraProjectileController>();
+        himera != nullptr && col.CompareTag(kHimeraProjectile)) {
+        const int damage = himera->himeraProjectileStats->damage;
+        himera->HadCollision();
+        ShakeCamera();
+        damagedBy_ = "boss";
+        hit = {damage, EnemyDamageType::Ranged};
+        return true;
+    }
     damagedBy_ = "enemy";
+    if (VasiliyProjectileController* const boulder = object.GetComponent<VasiliyProjectileController>();
+        boulder != nullptr && col.CompareTag(kVasiliyProjectile)) {
+        const int damage = boulder->vasiliyStats->projectileDamage;
+        boulder->RaiseRelease();
+        hit = {damage, EnemyDamageType::Ranged};
+        return true;
+    }
     if (ArtyProjectileController* const arty = object.GetComponent<ArtyProjectileController>();
         arty != nullptr && col.CompareTag(kArtyProjectile)) {
         const int damage = arty->artyProjectileStats->damage;

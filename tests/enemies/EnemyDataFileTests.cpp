@@ -3,6 +3,7 @@
 
 #include "enemies/EnemyLocationMultipliersContainerSo.h"
 #include "enemies/EnemyTemplateLibrary.h"
+#include "enemies/bosses/BossProjectileAssets.h"
 #include "enemies/spawning/LocationLayout.h"
 #include "engine/persist/Resources.h"
 #include "engine/platform/Log.h"
@@ -117,6 +118,78 @@ TEST(EnemyDataFiles, ABadMultiplierIsAnErrorNamingTheFileAndTheField) {
         EXPECT_NE(error.find("Enemies/LocationMultipliers.json"), std::string::npos) << error;
         EXPECT_NE(error.find(c.field), std::string::npos) << error;
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+}
+
+} // namespace
+
+namespace {
+
+struct KindCase {
+    const char* file;
+    EnemyType kind;
+    const char* pointer;
+    const char* value;
+    const char* field;
+    const char* says;
+};
+
+TEST(EnemyDataFiles, AnUnsoundSectionOfABossOwnAttackLeavesThatBossOutAndNamesTheField) {
+    const KindCase cases[] = {
+        {"Enemies/BossVasiliy", EnemyType::BossVasiliy, "/vasiliy/landing", "\"Pebble\"", "vasiliy.landing",
+         "is none of"},
+        {"Enemies/BossChimera", EnemyType::BossChimera, "/himera/attackPositions", "[]",
+         "himera.attackPositions", "at least one place"},
+        {"Enemies/Tentaticlus", EnemyType::Tentaticlus, "/tentaticlus/tentacleRange/x", "0",
+         "tentaticlus.tentacleRange", "wider and higher"},
+        {"Enemies/Tentaticlus", EnemyType::Tentaticlus, "/tentaticlus/limbs/tailAttackRate", "0",
+         "tentaticlus.limbs.tailAttackRate", "more than 0"},
+        // A boss that walks would leave its limbs, its catapult or its attack positions behind.
+        {"Enemies/MiniBossHimera", EnemyType::MiniBossHimera, "/template/movement", "\"Chase\"", "template",
+         "movement \"None\""},
+    };
+    for (const KindCase& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + c.pointer + " = " + c.value);
+        const test_support::TempFolder root;
+        test_support::WriteAssetWithValue(root.Path(), c.file, c.pointer, c.value);
+        test_support::CopyShippedAsset(root.Path(), "Enemies/BossProjectiles");
+        const engine::LogCapture log(engine::LogCapture::Echo::Off, engine::LogLevel::Error);
+
+        const EnemyTemplateLibrary library = EnemyTemplateLibrary::Load(engine::Resources(root.Path()));
+
+        EXPECT_EQ(library.Find(c.kind), nullptr);
+        bool named = false;
+        for (const engine::LogLine& line : log.Lines()) {
+            named = named || (line.text.find(std::string(c.file) + ".json") != std::string::npos &&
+                              line.text.find(c.field) != std::string::npos &&
+                              line.text.find(c.says) != std::string::npos);
+        }
+        EXPECT_TRUE(named);
+    }
+}
+
+TEST(EnemyDataFiles, AnUnsoundBossProjectileFileLeavesTheBossesUnarmedAndNamesTheField) {
+    const Case cases[] = {
+        {"/boulders/Vasiliy/maxNrProjectiles", "0", "boulders.Vasiliy.maxNrProjectiles",
+         "at least one boulder"},
+        {"/boulders/MiniVasiliy/projectileEase", "\"Wobbly\"", "boulders.MiniVasiliy.projectileEase",
+         "no ease"},
+        // The last 0.05 s of a flight are the boulder's only moment to hurt.
+        {"/boulders/Vasiliy/projectileFlyingTime", "0.01", "boulders.Vasiliy.projectileFlyingTime",
+         "at least 0.05"},
+        {"/bouncing/Himera/attackCooldown", "0", "bouncing.Himera.attackCooldown", "above 0"},
+        {"/bouncing/Tentaticlus/bounceAmount", "-1", "bouncing.Tentaticlus.bounceAmount", "fewer than none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pointer) + " = " + c.value);
+        const test_support::TempFolder root;
+        test_support::WriteAssetWithValue(root.Path(), "Enemies/BossProjectiles", c.pointer, c.value);
+        const engine::LogCapture log(engine::LogCapture::Echo::Off, engine::LogLevel::Error);
+
+        EXPECT_FALSE(BossProjectileAssets::Load(engine::Resources(root.Path())).has_value());
+        EXPECT_TRUE(log.Contains("Enemies/BossProjectiles.json"));
+        EXPECT_TRUE(log.Contains(c.field)) << OnlyError(log);
+        EXPECT_TRUE(log.Contains(c.says)) << OnlyError(log);
     }
 }
 
