@@ -12,12 +12,8 @@ void HimeraProjectileController::SetParts(engine::Rigidbody2D& body, engine::Cir
     col2d_.Reset(&collider);
     animator_.Reset(animator);
     isSplashing_ = isSplashing;
-}
-
-void HimeraProjectileController::OnEnable() {
-    if (!isSplashing_) {
-        releaseValue_ = 0.0f;
-    }
+    // A shot that does not splash ends its splash step at once.
+    releaseValue_ = isSplashing ? SplashSeconds : 0.0f;
 }
 
 void HimeraProjectileController::OnDisable() {

@@ -54,7 +54,6 @@ public:
         std::make_shared<const HimeraProjectileSO>();
 
 protected:
-    void OnEnable() override;
     void OnDisable() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
