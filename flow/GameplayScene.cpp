@@ -19,6 +19,7 @@
 #include "hero/HeroStatsSO.h"
 #include "hero/HeroTemplate.h"
 #include "hud/CameraShake.h"
+#include "hud/CameraShakeConfig.h"
 #include "hud/CameraShift.h"
 #include "hud/GameplayHud.h"
 #include "hud/Haptic.h"
@@ -41,10 +42,6 @@ namespace {
 
 // Seconds for the camera to close most of the gap to the hero.
 constexpr float kCameraDamping = 0.15f;
-// The shake when an enemy shot hits the hero.
-constexpr float kHitShakeSeconds = 0.15f;
-constexpr float kHitShakeAmplitude = 0.2f;
-constexpr float kHitShakeFrequency = 20.0f;
 
 engine::GameObject& HiddenObject(engine::World& world, const char* name,
                                  engine::Transform* parent = nullptr) {
@@ -126,7 +123,8 @@ void BuildGameplayScene(engine::World& world, const GameAssets& assets) {
     hero.eventWorldText = assets.eventWorldText;
     hero.hapticEvent = assets.hapticEvent;
     hero.cameraShake = assets.cameraShake;
-    hero.cameraShakeConfig = {kHitShakeSeconds, kHitShakeAmplitude, kHitShakeFrequency};
+    hero.cameraShakeConfig =
+        CameraShakeConfig::Load(world.Assets(), CameraShakeConfig::kHeroHitAssetPath).ToEvent();
     hero.levelUpEvent = assets.levelUpEvent;
     hero.startTutorialEvent = assets.startTutorialEvent;
     hero.wpCooldown = assets.weaponChannels.wpCooldown;

@@ -8,14 +8,19 @@
 #include "engine/camera/FollowCamera.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Device.h"
+#include "engine/persist/Resources.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "hud/BlinkOnHit.h"
 #include "hud/CameraShake.h"
+#include "hud/CameraShakeConfig.h"
 #include "hud/HeroLowHP.h"
 #include "hud/HitImpact.h"
 #include "hud/ProjectileHitSpawnSystem.h"
 
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 using namespace vexium;
@@ -124,6 +129,24 @@ TEST_F(HitFeedbackTest, ACameraShakeRequestShakesTheViewForItsDurationInGameTime
     TimeController::I()->ChangeScreenTime(false);
     Advance(0.2);
     EXPECT_EQ(camera.ShakeOffset(), engine::Vector2(0.0f, 0.0f));
+}
+
+TEST_F(HitFeedbackTest, TheHerosHitShakeComesFromItsDataFileAndABrokenFileShakesNothing) {
+    const CameraShakeConfig shipped =
+        CameraShakeConfig::Load(World().Assets(), CameraShakeConfig::kHeroHitAssetPath);
+    EXPECT_GT(shipped.Duration(), 0.0f);
+    EXPECT_GT(shipped.Amplitude(), 0.0f);
+    EXPECT_GT(shipped.Frequency(), 0.0f);
+
+    const engine::LogCapture log(engine::LogCapture::Echo::Off);
+    const std::filesystem::path root = folder_.Path() / "broken-assets";
+    std::filesystem::create_directories(root / "Data");
+    std::ofstream(root / "Data" / "HeroHitCameraShake.json") << R"({"duration": 0.2, "amplitude": 0.1})";
+    const engine::Resources broken(root);
+    const CameraShakeConfig none = CameraShakeConfig::Load(broken, CameraShakeConfig::kHeroHitAssetPath);
+    EXPECT_EQ(none.Duration(), 0.0f) << "a shake of no time is ignored by the camera";
+    EXPECT_EQ(none.Amplitude(), 0.0f);
+    EXPECT_EQ(log.Count("Camera shake: "), 1u);
 }
 
 // A sprite struck by a hero bullet, on its own.
