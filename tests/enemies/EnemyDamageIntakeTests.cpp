@@ -132,13 +132,13 @@ TEST_F(EnemyDamageIntake, OutsideTreasureHunterTheStatsAreTakenAsTheyAre) {
 
 TEST_F(EnemyDamageIntake, ABossBarShowsTheKindsHealthAndAnEliteBarStaysFullAboveIt) {
     TreasureHunterRun(2);
-    EnemyDamageable& boss = Enemy(EnemyType::BluoBoss);
+    EnemyDamageable& boss = Enemy(EnemyType::BluoBoss); // 1600 health, 2080 in this run
     ASSERT_FALSE(bossBars.empty());
-    EXPECT_EQ(bossBars.back().CurrentHP, 2500.0f);
-    EXPECT_EQ(bossBars.back().MaxHP, 2500.0f);
+    EXPECT_EQ(bossBars.back().CurrentHP, 1600.0f);
+    EXPECT_EQ(bossBars.back().MaxHP, 1600.0f);
     boss.GetDamage(100, false, "", WorldTextType::EnemyHit);
-    EXPECT_EQ(bossBars.back().CurrentHP, 3250.0f - 100.0f);
-    EXPECT_EQ(bossBars.back().MaxHP, 2500.0f);
+    EXPECT_EQ(bossBars.back().CurrentHP, 2080.0f - 100.0f);
+    EXPECT_EQ(bossBars.back().MaxHP, 1600.0f);
 
     EnemyController& elite = Spawn(EnemyType::EliteBluo); // 150 health, 195 in this run
     EnemyDamageable& eliteDamage = *elite.AttachedEnemyDamageable();

@@ -22,10 +22,12 @@ bool SpotlightOn(const engine::Component& holder) {
     return spotlight != nullptr && spotlight->GetGameObject().ActiveSelf();
 }
 
-// A Pistol that fires twice a second from a clip of `clip`, reloading in `reload` seconds.
+// A Pistol that hits for 10 and fires twice a second from a clip of `clip`, reloading in `reload`
+// seconds.
 std::shared_ptr<WeaponSO> Pistol(WeaponHeroScene& scene, int clip = 8, float reload = 1.2f,
                                  float crit = 0.0f) {
     return scene.Config(WeaponProjectileType::Pistol, [clip, reload, crit](WeaponTuning& t) {
+        t.attackDamage = 10;
         t.rpm = 120.0f;
         t.clipSize = clip;
         t.reloadTime = reload;
