@@ -1,5 +1,7 @@
 #include "enemies/EnemyKindParts.h"
 
+#include "core/physics/GamePhysicsLayers.h"
+#include "enemies/CreatureInitializeController.h"
 #include "enemies/EnemyDamageable.h"
 #include "enemies/bosses/BazookaTemplateParts.h"
 #include "enemies/bosses/BossDeathAnimationHandler.h"
@@ -8,12 +10,31 @@
 #include "enemies/bosses/HimeraTemplateParts.h"
 #include "enemies/bosses/TentaticlusTemplateParts.h"
 #include "enemies/bosses/VasiliyTemplateParts.h"
+#include "enemies/kinds/BobbyAnimatorControl.h"
+#include "enemies/kinds/BobbyAttackControl.h"
+#include "enemies/kinds/BobbyDeathHandler.h"
+#include "enemies/kinds/BobbyExplosionControl.h"
+#include "enemies/kinds/BobbyPhysicsInteractionProvider.h"
+#include "enemies/kinds/ChargerCollisionsTrigger.h"
+#include "enemies/kinds/ChargerController.h"
+#include "enemies/kinds/ChargerRadiusController.h"
+#include "enemies/kinds/CorpoEliteController.h"
+#include "enemies/movement/EnemyMovementController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <memory>
 
 namespace vexium {
 
 namespace {
+
+// World units: the charger's warning sign, over its picture.
+constexpr float kWarningSignSize = 0.6f;
+constexpr float kWarningSignGap = 0.35f;
 
 void AddBossDeath(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonParts& parts) {
     if (!enemyTemplate.deathObjectDestroyDelay || !(enemyTemplate.isBoss || enemyTemplate.isMiniBoss)) {
@@ -25,6 +46,83 @@ void AddBossDeath(const EnemyTemplate& enemyTemplate, const EnemyKindParts::Comm
     parts.damageable.SetBossDeath(&bossDeath);
     parts.animator.SetStateTable(BossDeathArt::StateTable());
     parts.animator.GetGameObject().AddComponent<BossDeathArt>().SetParts(parts.animator, parts.picture);
+}
+
+void AddCorpo(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonParts& parts) {
+    if (!enemyTemplate.corpo || parts.movement == nullptr) {
+        return;
+    }
+    CorpoEliteController& corpo = parts.root.AddComponent<CorpoEliteController>();
+    corpo.SetParts(*parts.movement, parts.animator, parts.stats);
+    corpo.SetSettings(enemyTemplate.corpo);
+    // After the stats, so each life reads its own walking speed.
+    parts.initializer.AddInitializeController(corpo);
+}
+
+void AddCharger(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonParts& parts) {
+    if (!enemyTemplate.charger) {
+        return;
+    }
+    engine::World& world = parts.root.GetWorld();
+    engine::GameObject& warningSign = world.CreateGameObject("ChargeWarning", &parts.root.GetTransform());
+    const engine::Vector2 pictureSize = parts.picture.Size();
+    warningSign.GetTransform().SetLocalPosition(
+        engine::Vector3{0.0f, pictureSize.y / 2.0f + kWarningSignGap, 0.0f});
+    engine::SpriteRenderer& sign = warningSign.AddComponent<engine::SpriteRenderer>("ChargeWarning");
+    sign.SetSize(engine::Vector2{kWarningSignSize, kWarningSignSize});
+    sign.SetSortingOrder(2);
+    warningSign.SetActive(false);
+
+    ChargerController& charger = parts.root.AddComponent<ChargerController>();
+    ChargerController::Parts chargerParts;
+    chargerParts.stats = enemyTemplate.charger->stats;
+    chargerParts.movementController = parts.movement;
+    chargerParts.damageable = &parts.damageable;
+    chargerParts.animator = &parts.animator;
+    chargerParts.rb = &parts.body;
+    // The solid body: what walls stop and obstacles are let through.
+    chargerParts.col = parts.root.GetComponent<engine::CircleCollider2D>();
+    chargerParts.warningSign = &warningSign;
+    charger.SetParts(chargerParts);
+    parts.root.AddComponent<ChargerCollisionsTrigger>().SetChargerController(charger);
+    parts.initializer.AddInitializeController(charger);
+
+    // On a layer the hero's bullets fly through.
+    engine::GameObject& zone = world.CreateGameObject("ChargeZone", &parts.root.GetTransform());
+    zone.SetLayer(GamePhysicsLayers::LocationArea);
+    zone.AddComponent<engine::CircleCollider2D>(enemyTemplate.charger->chargeZoneRadius).SetIsTrigger(true);
+    zone.AddComponent<ChargerRadiusController>().SetChargerController(charger);
+}
+
+void AddBobby(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonParts& parts) {
+    if (!enemyTemplate.bobby) {
+        return;
+    }
+    const BobbyKindSettings& settings = *enemyTemplate.bobby;
+    engine::GameObject& humpPoint =
+        parts.root.GetWorld().CreateGameObject("HumpPoint", &parts.root.GetTransform());
+    humpPoint.GetTransform().SetLocalPosition(
+        engine::Vector3{settings.humpPoint.x, settings.humpPoint.y, 0.0f});
+
+    BobbyExplosionControl& explosion = parts.root.AddComponent<BobbyExplosionControl>();
+    explosion.SetParts(&parts.damageable, settings.explosionVisualTemplate);
+    BobbyAnimatorControl& look = parts.root.AddComponent<BobbyAnimatorControl>();
+    look.SetAnimator(parts.animator);
+    BobbyDeathHandler& death = parts.root.AddComponent<BobbyDeathHandler>();
+    death.SetParts(settings.humpTemplate, humpPoint);
+    // The hit box is the trigger the hero touches.
+    BobbyPhysicsInteractionProvider& touch =
+        parts.damageable.GetGameObject().AddComponent<BobbyPhysicsInteractionProvider>();
+
+    BobbyAttackControl::Parts attackParts;
+    attackParts.bobbyAttackConfig = settings.attackConfig;
+    attackParts.bobbyExplosionControl = &explosion;
+    attackParts.bobbyPhysicsInteractionProvider = &touch;
+    attackParts.enemyMovementController = parts.movement;
+    attackParts.enemyDamageable = &parts.damageable;
+    attackParts.bobbyAnimatorControl = &look;
+    attackParts.deathHandler = &death;
+    parts.root.AddComponent<BobbyAttackControl>().SetParts(attackParts);
 }
 
 } // namespace
@@ -44,6 +142,9 @@ void EnemyKindParts::Add(const EnemyTemplate& enemyTemplate, const CommonParts& 
     if (enemyTemplate.tentaticlus) {
         TentaticlusTemplateParts::Add(enemyTemplate, *enemyTemplate.tentaticlus, parts);
     }
+    AddCorpo(enemyTemplate, parts);
+    AddCharger(enemyTemplate, parts);
+    AddBobby(enemyTemplate, parts);
 }
 
 } // namespace vexium

@@ -14,6 +14,7 @@ class SpriteRenderer;
 
 namespace vexium {
 
+class CreatureInitializeController;
 class EnemyDamageable;
 class EnemyMovementController;
 class EnemyStatsController;
@@ -25,6 +26,8 @@ public:
     // The common parts of the template they join.
     struct CommonParts {
         engine::GameObject& root;
+        // The parts a kind adds that start each life join its order.
+        CreatureInitializeController& initializer;
         engine::Rigidbody2D& body;
         EnemyStatsController& stats;
         EnemyDamageable& damageable;

@@ -149,8 +149,8 @@ engine::Prefab EnemyPrefabFactory::Make(const EnemyTemplate& enemyTemplate, cons
         initializer.SetInitializeControllers(std::move(initializeOrder));
         controller.SetParts(&initializer, &stats, &visualParts, &damageable);
         EnemyKindParts::Add(enemyTemplate,
-                            EnemyKindParts::CommonParts{root, body, stats, damageable, sprite, animator,
-                                                        movement, channels.cameraShake});
+                            EnemyKindParts::CommonParts{root, initializer, body, stats, damageable, sprite,
+                                                        animator, movement, channels.cameraShake});
         if (addParts) {
             addParts(root, enemyTemplate);
         }

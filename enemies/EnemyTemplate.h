@@ -3,6 +3,9 @@
 #include "enemies/EnemyDamageType.h"
 #include "enemies/EnemyStatsSO.h"
 #include "enemies/EnemyType.h"
+#include "enemies/kinds/BobbyKindSettings.h"
+#include "enemies/kinds/ChargerKindSettings.h"
+#include "enemies/kinds/CorpoEliteSettings.h"
 
 #include <memory>
 #include <optional>
@@ -73,6 +76,10 @@ struct EnemyTemplate {
     std::shared_ptr<const VasiliyBossTemplate> vasiliy;
     std::shared_ptr<const TentaticlusBossTemplate> tentaticlus;
     std::shared_ptr<const EnemyStatsSO> stats = std::make_shared<const EnemyStatsSO>();
+    // The attacks of the kinds that have their own; each kind of the three families has its one.
+    std::shared_ptr<const CorpoEliteSettings> corpo;
+    std::shared_ptr<const ChargerKindSettings> charger;
+    std::shared_ptr<const BobbyKindSettings> bobby;
 };
 
 } // namespace vexium

@@ -7,6 +7,8 @@
 #include "enemies/bosses/HimeraTemplateParts.h"
 #include "enemies/bosses/TentaticlusTemplateParts.h"
 #include "enemies/bosses/VasiliyTemplateParts.h"
+#include "enemies/kinds/BobbyExplosionTemplates.h"
+#include "enemies/kinds/EnemyKindSettingsParser.h"
 #include "engine/persist/JsonValue.h"
 #include "engine/persist/Resources.h"
 #include "engine/platform/Log.h"
@@ -15,6 +17,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace vexium {
@@ -132,6 +135,44 @@ void LinkBossProjectiles(EnemyTemplate& parsed, const std::optional<BossProjecti
     }
 }
 
+bool IsCorpo(EnemyType type) {
+    return type == EnemyType::Corpo || type == EnemyType::EliteCorpo || type == EnemyType::MagnetEliteCorpo;
+}
+
+bool IsCharger(EnemyType type) {
+    return type == EnemyType::Charger || type == EnemyType::EliteCharger ||
+           type == EnemyType::MagnetEliteCharger;
+}
+
+// The section of a kind with an attack of its own; it must be there for those kinds and only
+// for them.
+void ParseKindAttack(const engine::JsonValue& root, EnemyTemplate& parsed) {
+    const EnemyType type = parsed.enemyType;
+    const auto section = [&root](std::string_view name, bool expected) -> std::optional<engine::JsonValue> {
+        std::optional<engine::JsonValue> found = root.Find(name);
+        if (expected && !found) {
+            root.Fail("has no \"" + std::string(name) + "\", the kind's own attack");
+        }
+        if (!expected && found) {
+            found->Fail("this kind has no such attack");
+        }
+        return found;
+    };
+    if (const std::optional<engine::JsonValue> corpo = section("corpo", IsCorpo(type))) {
+        parsed.corpo =
+            std::make_shared<const CorpoEliteSettings>(EnemyKindSettingsParser::ParseCorpo(*corpo));
+    }
+    if (const std::optional<engine::JsonValue> charger = section("charger", IsCharger(type))) {
+        parsed.charger =
+            std::make_shared<const ChargerKindSettings>(EnemyKindSettingsParser::ParseCharger(*charger));
+    }
+    if (const std::optional<engine::JsonValue> bobby = section("bobby", type == EnemyType::Bobby)) {
+        BobbyKindSettings settings = EnemyKindSettingsParser::ParseBobby(*bobby);
+        BobbyExplosionTemplates::Attach(settings);
+        parsed.bobby = std::make_shared<const BobbyKindSettings>(std::move(settings));
+    }
+}
+
 } // namespace
 
 EnemyTemplate EnemyTemplateLibrary::FromJson(const nlohmann::json& json, EnemyType expected) {
@@ -186,6 +227,7 @@ EnemyTemplate EnemyTemplateLibrary::FromJson(const nlohmann::json& json, EnemyTy
         parsed.bazookaStats = std::move(bazooka);
     }
     ParseOwnAttacks(root, parsed);
+    ParseKindAttack(root, parsed);
     return parsed;
 }
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "support/BadAssetFile.h"
@@ -117,6 +119,58 @@ TEST(EnemyDataFiles, ABadMultiplierIsAnErrorNamingTheFileAndTheField) {
         const std::string error = OnlyError(log);
         EXPECT_NE(error.find("Enemies/LocationMultipliers.json"), std::string::npos) << error;
         EXPECT_NE(error.find(c.field), std::string::npos) << error;
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+}
+
+// The shipped data file of `kind`, changed by `edit`, written under `root`.
+template <class Edit>
+void WriteEditedEnemyFile(const std::filesystem::path& root, const std::string& kind, Edit edit) {
+    const std::string path = "Enemies/" + kind;
+    nlohmann::json document = *engine::Resources(engine::Resources::BuiltInRoot()).LoadJson(path);
+    edit(document);
+    const std::filesystem::path file = root / engine::Resources::JsonFileOf(path);
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << document.dump(2);
+}
+
+TEST(EnemyDataFiles, AKindsOwnAttackMustBeThereUnsoundNowhereAndOnlyOnItsOwnKinds) {
+    const struct {
+        const char* kind;
+        EnemyType type;
+        void (*edit)(nlohmann::json&);
+        const char* says;
+    } cases[] = {
+        {"Corpo", EnemyType::Corpo, [](nlohmann::json& d) { d["corpo"]["spinRange"] = -1.0; },
+         "corpo.spinRange"},
+        {"EliteCharger", EnemyType::EliteCharger,
+         [](nlohmann::json& d) { d["charger"].erase("chargeCooldown"); },
+         "charger: has no \"chargeCooldown\""},
+        {"Bobby", EnemyType::Bobby, [](nlohmann::json& d) { d["bobby"]["explosionDamage"] = 2.5; },
+         "bobby.explosionDamage"},
+        {"MagnetEliteCorpo", EnemyType::MagnetEliteCorpo, [](nlohmann::json& d) { d.erase("corpo"); },
+         "\"corpo\""},
+        // A Bluo given a Corpo's spin would spin nothing: the slip is the file's.
+        {"Bluo", EnemyType::Bluo,
+         [](nlohmann::json& d) { d["corpo"] = nlohmann::json::parse(R"({"spinSpeed": 1})"); },
+         "corpo: this kind has no such attack"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const test_support::TempFolder root;
+        WriteEditedEnemyFile(root.Path(), c.kind, c.edit);
+        const engine::LogCapture log(engine::LogCapture::Echo::Off, engine::LogLevel::Error);
+
+        const EnemyTemplateLibrary library = EnemyTemplateLibrary::Load(engine::Resources(root.Path()));
+
+        EXPECT_EQ(library.Find(c.type), nullptr);
+        // The only other kinds' files are missing from this folder.
+        std::string error;
+        for (const engine::LogLine& line : log.Lines()) {
+            if (line.text.find("Enemies/" + std::string(c.kind) + ".json") != std::string::npos) {
+                error += line.text;
+            }
+        }
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
     }
 }
