@@ -1,6 +1,7 @@
 #include "enemies/bosses/BossKindSections.h"
 
 #include "enemies/bosses/BillyBossStatsSO.h"
+#include "enemies/bosses/JellyBossStatsSO.h"
 #include "engine/persist/JsonValue.h"
 
 #include <memory>
@@ -22,6 +23,10 @@ void BossKindSections::Read(const nlohmann::json& json, EnemyTemplate& parsed) {
         }
         return found;
     };
+    if (section("jelly")) {
+        parsed.jellyStats =
+            std::make_shared<const JellyBossStatsSO>(JellyBossStatsSO::FromJson(root["jelly"]));
+    }
     if (section("billy")) {
         parsed.billyStats =
             std::make_shared<const BillyBossStatsSO>(BillyBossStatsSO::FromJson(root["billy"]));

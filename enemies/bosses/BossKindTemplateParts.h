@@ -6,12 +6,16 @@ namespace vexium {
 
 // The parts of the bosses whose attacks are their own (Mass, Jelly, Dicker, Billy), hung on the
 // common enemy template when the kind's file tunes them:
+//   Jelly   JellyBossController on the root; Shield (its picture hidden while the shield is down,
+//           and its animator), the JellySmoke and JellyPassive particles, SpawnPoint (0..n)
 //   Billy   BillyBossController on the root, WarningSign over the picture (hidden)
 class BossKindTemplateParts {
 public:
     // World units: the warning sign floats over the picture.
     static constexpr float WarningSignGap = 0.35f;
     static constexpr float WarningSignSize = 0.8f;
+    // Jelly's shield reaches a little beyond its picture.
+    static constexpr float JellyShieldToPicture = 1.25f;
 
     BossKindTemplateParts() = delete;
 

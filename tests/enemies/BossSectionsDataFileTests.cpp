@@ -4,6 +4,7 @@
 #include "core/utilities/EnumExtensions.h"
 #include "enemies/EnemyTemplateLibrary.h"
 #include "enemies/bosses/BillyBossStatsSO.h"
+#include "enemies/bosses/JellyBossStatsSO.h"
 #include "engine/persist/Resources.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,10 @@ TEST(BossSections, TheShippedBossesLoadWithTheirTuning) {
         ASSERT_NE(found, nullptr) << EnumExtensions::NameOf(type);
         EXPECT_NE(found->billyStats, nullptr);
     }
+    const EnemyTemplate* const jelly = library.Find(EnemyType::JellyBoss);
+    ASSERT_NE(jelly, nullptr);
+    ASSERT_NE(jelly->jellyStats, nullptr);
+    EXPECT_EQ(jelly->jellyStats->enemyTypes.size(), JellyBossStatsSO::QuarterCount);
 }
 
 TEST(BossSections, AnUnsoundSectionIsRefusedNamingItsField) {
@@ -59,6 +64,14 @@ TEST(BossSections, AnUnsoundSectionIsRefusedNamingItsField) {
         {EnemyType::BossBilly, "/billy/jumpEase", "Bouncy", "billy.jumpEase", "unknown ease"},
         {EnemyType::BossBilly, "/billy/spinRadius", -1.0, "billy.spinRadius", "0 or more"},
         {EnemyType::BossBilly, "/billy/spinDamage", 1.5, "billy.spinDamage", "whole number"},
+        {EnemyType::JellyBoss, "/jelly/shieldDuration", 0.5, "jelly.shieldDuration", "1 s or more"},
+        {EnemyType::JellyBoss, "/jelly/shieldDuration", 12.0, "jelly.shieldDuration", "spawnCooldown"},
+        {EnemyType::JellyBoss, "/jelly/enemyTypes", nlohmann::json::array({{{"type", "Bluo"}}}),
+         "jelly.enemyTypes", "one per health quarter"},
+        {EnemyType::JellyBoss, "/jelly/enemyTypes/2/type", "Nobody", "jelly.enemyTypes[2].type", ""},
+        {EnemyType::JellyBoss, "/jelly/spawnPoints/1", nlohmann::json::array({1.0}), "jelly.spawnPoints[1]",
+         "[x, y]"},
+        {EnemyType::JellyBoss, "/billy", Shipped(EnemyType::BossBilly)["billy"], "billy", "one boss section"},
         {EnemyType::Bluo, "/billy", Shipped(EnemyType::BossBilly)["billy"], "billy", "only a boss"},
     };
     for (const Case& c : cases) {
