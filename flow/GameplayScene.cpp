@@ -4,6 +4,7 @@
 #include "enemies/EnemyDeathSpawnSystem.h"
 #include "enemies/bosses/BossProjectileAssets.h"
 #include "enemies/bosses/BossProjectileTemplates.h"
+#include "enemies/bosses/MassLandingZoneTemplate.h"
 #include "enemies/spawning/EnemySpawnScene.h"
 #include "enemies/spawning/EnemySpawnSystem.h"
 #include "enemies/spawning/LocationLayout.h"
@@ -63,6 +64,7 @@ void AddProjectilePools(engine::World& world, const GameAssets& assets) {
             BossProjectileAssets::Load(world.Assets())) {
         BossProjectileTemplates::AddTo(enemyTemplates, *bossProjectiles);
     }
+    MassLandingZoneTemplate::AddTo(enemyTemplates);
     pools.SetEnemyProjectileTemplates(std::move(enemyTemplates));
     object.SetActive(true);
 }

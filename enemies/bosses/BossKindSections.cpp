@@ -1,7 +1,9 @@
 #include "enemies/bosses/BossKindSections.h"
 
 #include "enemies/bosses/BillyBossStatsSO.h"
+#include "enemies/bosses/DickerBossStatsSO.h"
 #include "enemies/bosses/JellyBossStatsSO.h"
+#include "enemies/bosses/MassBossStatsSO.h"
 #include "engine/persist/JsonValue.h"
 
 #include <memory>
@@ -23,9 +25,16 @@ void BossKindSections::Read(const nlohmann::json& json, EnemyTemplate& parsed) {
         }
         return found;
     };
+    if (section("mass")) {
+        parsed.massStats = std::make_shared<const MassBossStatsSO>(MassBossStatsSO::FromJson(root["mass"]));
+    }
     if (section("jelly")) {
         parsed.jellyStats =
             std::make_shared<const JellyBossStatsSO>(JellyBossStatsSO::FromJson(root["jelly"]));
+    }
+    if (section("dicker")) {
+        parsed.dickerStats =
+            std::make_shared<const DickerBossStatsSO>(DickerBossStatsSO::FromJson(root["dicker"]));
     }
     if (section("billy")) {
         parsed.billyStats =

@@ -4,7 +4,10 @@
 #include "enemies/EnemyDamageable.h"
 #include "enemies/bosses/BillyBossController.h"
 #include "enemies/bosses/BossDeathAnimationHandler.h"
+#include "enemies/bosses/DickerBossController.h"
 #include "enemies/bosses/JellyBossController.h"
+#include "enemies/bosses/MassBossController.h"
+#include "enemies/bosses/MassBossZones.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -72,6 +75,29 @@ engine::ParticleSystem& Particles(engine::GameObject& root, const char* name, bo
     return particles;
 }
 
+// The zones are triggers on the root's body, seen only by the hero's collider.
+engine::CircleCollider2D& Zone(engine::GameObject& root, const char* name, float radius) {
+    engine::CircleCollider2D& zone = Child(root, name).AddComponent<engine::CircleCollider2D>(radius);
+    zone.SetIsTrigger(true);
+    return zone;
+}
+
+void AddMass(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonParts& parts) {
+    engine::CircleCollider2D* const body = parts.root.GetComponent<engine::CircleCollider2D>();
+    if (parts.movement == nullptr || body == nullptr) {
+        return;
+    }
+    const MassBossStatsSO& stats = *enemyTemplate.massStats;
+    MassBossController& mass = parts.root.AddComponent<MassBossController>();
+    mass.SetStats(enemyTemplate.massStats);
+    mass.SetParts(parts.animator, parts.stats, *parts.movement, *body);
+    engine::CircleCollider2D& run = Zone(parts.root, "RunZone", stats.runZoneRadius);
+    run.GetGameObject().AddComponent<MassBossRunRadiusController>().SetParts(mass, run);
+    engine::CircleCollider2D& charge = Zone(parts.root, "ChargeZone", stats.chargeZoneRadius);
+    charge.GetGameObject().AddComponent<MassBossChargeRadiusController>().SetMassBossController(mass);
+    Register(mass, parts, true);
+}
+
 void AddJelly(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonParts& parts) {
     engine::GameObject& root = parts.root;
     engine::GameObject& shield = Child(root, "Shield");
@@ -98,12 +124,27 @@ void AddJelly(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonPa
     Register(jelly, parts, false);
 }
 
+void AddDicker(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonParts& parts) {
+    engine::GameObject& shotPoint = Child(parts.root, "ShotPoint");
+    shotPoint.GetTransform().SetLocalPosition({0.0f, BossKindTemplateParts::DickerShotPointHeight, 0.0f});
+    DickerBossController& dicker = parts.root.AddComponent<DickerBossController>();
+    dicker.SetStats(enemyTemplate.dickerStats);
+    dicker.SetParts(parts.animator, parts.damageable, shotPoint, parts.picture);
+    Register(dicker, parts, false);
+}
+
 } // namespace
 
 void BossKindTemplateParts::Add(const EnemyTemplate& enemyTemplate,
                                 const EnemyKindParts::CommonParts& parts) {
+    if (enemyTemplate.massStats != nullptr) {
+        AddMass(enemyTemplate, parts);
+    }
     if (enemyTemplate.jellyStats != nullptr) {
         AddJelly(enemyTemplate, parts);
+    }
+    if (enemyTemplate.dickerStats != nullptr) {
+        AddDicker(enemyTemplate, parts);
     }
     if (enemyTemplate.billyStats != nullptr) {
         AddBilly(enemyTemplate, parts);

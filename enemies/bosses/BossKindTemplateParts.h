@@ -6,8 +6,11 @@ namespace vexium {
 
 // The parts of the bosses whose attacks are their own (Mass, Jelly, Dicker, Billy), hung on the
 // common enemy template when the kind's file tunes them:
+//   Mass    MassBossController on the root; RunZone and ChargeZone, trigger circles with their
+//           zone controllers
 //   Jelly   JellyBossController on the root; Shield (its picture hidden while the shield is down,
 //           and its animator), the JellySmoke and JellyPassive particles, SpawnPoint (0..n)
+//   Dicker  DickerBossController on the root, ShotPoint where its shots start
 //   Billy   BillyBossController on the root, WarningSign over the picture (hidden)
 class BossKindTemplateParts {
 public:
@@ -16,6 +19,8 @@ public:
     static constexpr float WarningSignSize = 0.8f;
     // Jelly's shield reaches a little beyond its picture.
     static constexpr float JellyShieldToPicture = 1.25f;
+    // World units above Dicker's centre where its shots start.
+    static constexpr float DickerShotPointHeight = 0.3f;
 
     BossKindTemplateParts() = delete;
 

@@ -1,4 +1,4 @@
-#include "enemies/BossFightTestWorld.h"
+#include "enemies/HeroHitsTestWorld.h"
 
 #include "enemies/bosses/BillyBossController.h"
 #include "enemies/bosses/BillyBossStatsSO.h"
@@ -10,12 +10,12 @@
 #include <memory>
 
 using namespace vexium;
-using enemy_test::BossFightTestWorld;
 using enemy_test::BossHit;
+using enemy_test::HeroHitsTestWorld;
 
 namespace {
 
-class BillyFight : public BossFightTestWorld {
+class BillyFight : public HeroHitsTestWorld {
 protected:
     static BillyBossStatsSO Stats() {
         BillyBossStatsSO stats;
@@ -42,26 +42,6 @@ protected:
     static BillyBossController& Billy(EnemyController& boss) {
         return *boss.GetComponent<BillyBossController>();
     }
-    // Short frames, so that waits of 0.05 s end within 5 ms of their time.
-    void Frame() { world.Step(Dt); }
-    template <class Done> double FrameUntil(Done done, double seconds) {
-        const double end = Now() + seconds;
-        while (Now() < end - 1e-9) {
-            Frame();
-            if (done()) {
-                return Now();
-            }
-        }
-        return -1.0;
-    }
-    void FramesFor(double seconds) {
-        const double end = Now() + seconds;
-        while (Now() < end - 1e-9) {
-            Frame();
-        }
-    }
-
-    static constexpr double Dt = 0.005;
 };
 
 TEST_F(BillyFight, ACloseHeroIsSpunAtTheCooldownsEndAndTestedFortyOneTimesOnceEveryTwentiethOfASecond) {

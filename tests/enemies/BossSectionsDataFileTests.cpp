@@ -46,6 +46,12 @@ TEST(BossSections, TheShippedBossesLoadWithTheirTuning) {
         ASSERT_NE(found, nullptr) << EnumExtensions::NameOf(type);
         EXPECT_NE(found->billyStats, nullptr);
     }
+    const EnemyTemplate* const dicker = library.Find(EnemyType::BossDicker);
+    ASSERT_NE(dicker, nullptr);
+    EXPECT_NE(dicker->dickerStats, nullptr);
+    const EnemyTemplate* const mass = library.Find(EnemyType::MassBoss);
+    ASSERT_NE(mass, nullptr);
+    EXPECT_NE(mass->massStats, nullptr);
     const EnemyTemplate* const jelly = library.Find(EnemyType::JellyBoss);
     ASSERT_NE(jelly, nullptr);
     ASSERT_NE(jelly->jellyStats, nullptr);
@@ -64,6 +70,11 @@ TEST(BossSections, AnUnsoundSectionIsRefusedNamingItsField) {
         {EnemyType::BossBilly, "/billy/jumpEase", "Bouncy", "billy.jumpEase", "unknown ease"},
         {EnemyType::BossBilly, "/billy/spinRadius", -1.0, "billy.spinRadius", "0 or more"},
         {EnemyType::BossBilly, "/billy/spinDamage", 1.5, "billy.spinDamage", "whole number"},
+        {EnemyType::BossDicker, "/dicker/idleTimeHigh", 0.1, "dicker.idleTimeHigh", "below idleTimeLow"},
+        {EnemyType::BossDicker, "/dicker/maxDistanceFromPlayer", 1.0, "dicker.maxDistanceFromPlayer",
+         "below minDistanceFromPlayer"},
+        {EnemyType::MassBoss, "/mass/chargeZoneRadius", 0.0, "mass.chargeZoneRadius", "above 0"},
+        {EnemyType::MassBoss, "/mass/jumpEase", "Unset", "mass.jumpEase", "unknown ease"},
         {EnemyType::JellyBoss, "/jelly/shieldDuration", 0.5, "jelly.shieldDuration", "1 s or more"},
         {EnemyType::JellyBoss, "/jelly/shieldDuration", 12.0, "jelly.shieldDuration", "spawnCooldown"},
         {EnemyType::JellyBoss, "/jelly/enemyTypes", nlohmann::json::array({{{"type", "Bluo"}}}),

@@ -30,7 +30,7 @@ public:
     std::vector<BossHit>* hits = nullptr;
 };
 
-class BossFightTestWorld : public MovementTestWorld {
+class HeroHitsTestWorld : public MovementTestWorld {
 protected:
     // The hero's body collider, as the hero template has it.
     static constexpr float HeroBodyRadius = 0.3f;
@@ -50,16 +50,25 @@ protected:
     vexium::HeroMovementController& HeroMovement() {
         return *Hero().GetComponent<vexium::HeroMovementController>();
     }
-    // Steps until `done` holds or `seconds` have passed; the time it held, or -1.
-    template <class Done> double StepUntil(Done done, double seconds) {
+    // Short frames, so that each wait ends within 5 ms of its time.
+    static constexpr double Dt = 0.005;
+    void Frame() { world.Step(Dt); }
+    // Frames until `done` holds or `seconds` have passed; the time it held, or -1.
+    template <class Done> double FrameUntil(Done done, double seconds) {
         const double end = Now() + seconds;
         while (Now() < end - 1e-9) {
-            Step();
+            Frame();
             if (done()) {
                 return Now();
             }
         }
         return -1.0;
+    }
+    void FramesFor(double seconds) {
+        const double end = Now() + seconds;
+        while (Now() < end - 1e-9) {
+            Frame();
+        }
     }
     // The child of the boss's root by its name.
     static engine::GameObject& Part(vexium::EnemyController& boss, const std::string& name) {
