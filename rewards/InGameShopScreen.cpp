@@ -1,6 +1,7 @@
 #include "rewards/InGameShopScreen.h"
 
 #include "engine/core/GameObject.h"
+#include "flow/GameManager.h"
 
 namespace vexium {
 
@@ -12,12 +13,18 @@ void InGameShopScreen::Start() {
     if (levelUpEvent_) {
         levelUpEvent_->event.AddListener(this, &InGameShopScreen::ShowInGameShop);
     }
+    GameManager::PlayerRevivedEvent.AddListener(this, &InGameShopScreen::OnPlayerRevived);
+    GameManager::GameStartEvent.AddListener(this, &InGameShopScreen::DropPendingPicks);
+    GameManager::GameFinishedEvent.AddListener(this, &InGameShopScreen::DropPendingPicks);
 }
 
 void InGameShopScreen::OnDestroy() {
     if (levelUpEvent_) {
         levelUpEvent_->event.RemoveListener(this, &InGameShopScreen::ShowInGameShop);
     }
+    GameManager::PlayerRevivedEvent.RemoveListener(this, &InGameShopScreen::OnPlayerRevived);
+    GameManager::GameStartEvent.RemoveListener(this, &InGameShopScreen::DropPendingPicks);
+    GameManager::GameFinishedEvent.RemoveListener(this, &InGameShopScreen::DropPendingPicks);
     if (InGameShopView* const view = inGameShopView_.Get()) {
         view->DeactivateView();
     }
@@ -32,18 +39,42 @@ void InGameShopScreen::ShowInGameShop(const void* /*sender*/, int timesToUpgrade
         view->AddPicks(timesToUpgrade);
         return;
     }
-    pendingPicks_ = OpeningPending() ? pendingPicks_ + timesToUpgrade : timesToUpgrade;
+    const bool picksDue = OpeningPending() || waitingForRevive_;
+    pendingPicks_ = picksDue ? pendingPicks_ + timesToUpgrade : timesToUpgrade;
+    waitingForRevive_ = false;
     StopRoutine(openRoutine_);
     openRoutine_ = StartRoutine(OpenRoutine());
 }
 
 engine::Routine InGameShopScreen::OpenRoutine() {
     co_await engine::WaitForSecondsRealtime(OpenDelay);
+    if (!GameManager::GetGameStatus()) {
+        // The hero died (or the run began to end) during the wait: the pick would pause the end
+        // screens and cover the revive offer.
+        waitingForRevive_ = true;
+        co_return;
+    }
     const int picks = pendingPicks_;
     pendingPicks_ = 0;
     if (InGameShopView* const view = inGameShopView_.Get()) {
         view->Open(picks);
     }
+}
+
+void InGameShopScreen::OnPlayerRevived() {
+    if (!waitingForRevive_) {
+        return;
+    }
+    waitingForRevive_ = false;
+    StopRoutine(openRoutine_);
+    openRoutine_ = StartRoutine(OpenRoutine());
+}
+
+void InGameShopScreen::DropPendingPicks() {
+    StopRoutine(openRoutine_);
+    openRoutine_ = {};
+    pendingPicks_ = 0;
+    waitingForRevive_ = false;
 }
 
 } // namespace vexium

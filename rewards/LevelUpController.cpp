@@ -18,6 +18,7 @@ void LevelUpController::OnEnable() {
     if (scene_.gainXpEvent) {
         scene_.gainXpEvent->event.AddListener(this, &LevelUpController::RaiseRewardXpEvent);
     }
+    GameManager::PlayerRevivedEvent.AddListener(this, &LevelUpController::OnPlayerRevived);
     currentLevel_ = 1;
     currentXp_ = 0.0f;
     levelsIncreased_ = 0;
@@ -31,6 +32,14 @@ void LevelUpController::OnEnable() {
 void LevelUpController::OnDisable() {
     if (scene_.gainXpEvent) {
         scene_.gainXpEvent->event.RemoveListener(this, &LevelUpController::RaiseRewardXpEvent);
+    }
+    GameManager::PlayerRevivedEvent.RemoveListener(this, &LevelUpController::OnPlayerRevived);
+}
+
+void LevelUpController::OnPlayerRevived() {
+    // Experience collected while the hero lay dead waited in the bar.
+    if (currentXp_ >= nextLevelTargetXp_) {
+        activateXpTimer_ = LevelCheckDelay;
     }
 }
 

@@ -21,7 +21,8 @@ namespace vexium {
 // The run's level bar on the HUD. Collected experience fills it; once it is full, 0.15 s of real time
 // after the last gain, the level rises by as many levels as the experience pays for and the level-up
 // channel is raised once with that number. The bar-full effect stays on until the next augment pick.
-// Every run (each enabling) starts again at level 1.
+// Every run (each enabling) starts again at level 1. No level rises while the hero is dead or the run
+// is ending: the experience stays in the bar, and a revived hero's full bar is checked again.
 class LevelUpController : public engine::Component, public IOnAugmentIncrement {
 public:
     static constexpr float LevelCheckDelay = 0.15f;
@@ -65,6 +66,7 @@ protected:
 
 private:
     engine::Routine Blink();
+    void OnPlayerRevived();
     void ShowBar();
     void ShowBarFull(bool full);
 

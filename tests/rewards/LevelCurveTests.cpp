@@ -110,13 +110,18 @@ TEST_F(LevelCurveTest, TheCheckRunsInRealTimeWhileTheRunIsPaused) {
     EXPECT_EQ(levelUps, std::vector<int>{1});
 }
 
-TEST_F(LevelCurveTest, NoLevelRisesOnceTheRunIsNoLongerLive) {
+TEST_F(LevelCurveTest, ExperienceCollectedWhileTheHeroIsDeadWaitsForTheRevive) {
     GameManager::HeroDied("test");
     Gain(50.0f);
     StepFor(0.5);
     EXPECT_TRUE(levelUps.empty());
     EXPECT_TRUE(BarFull());
     EXPECT_EQ(bar->CurrentLevel(), 1);
+    // Revived with no further gain: the full bar is checked at once, and counts every level.
+    GameManager::PlayerRevived();
+    StepFor(0.2);
+    EXPECT_EQ(levelUps, std::vector<int>{2});
+    EXPECT_EQ(bar->CurrentLevel(), 3);
 }
 
 TEST_F(LevelCurveTest, ANewRunStartsAtLevelOneAndACheckLeftFromTheLastRunRaisesNothing) {

@@ -3,6 +3,7 @@
 #include "data/augments/AugmentsDataController.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiQueries.h"
+#include "flow/GameManager.h"
 #include "hero/HeroController.h"
 #include "hero/HeroDamageable.h"
 #include "rewards/BossBarController.h"
@@ -151,6 +152,38 @@ TEST_F(LevelUpPickTest, ThePickThatCompletesARecipeShowsTheFatalityBeforeTheNext
     EXPECT_TRUE(picture.Darkened());
     EXPECT_EQ(View().TimesToUpgrade(), 1);
     EXPECT_EQ(Offers(), (std::vector<AugmentType>{AugmentType::None, AugmentType::None, AugmentType::None}));
+}
+
+TEST_F(LevelUpPickTest, APickDueAfterTheHeroDiedWaitsForTheRevive) {
+    LevelUp(2);
+    Advance(0.1);
+    GameManager::HeroDied("test");
+    // Past the opening's wait and the death's delay: the revive offer is up.
+    Advance(2.5);
+    EXPECT_FALSE(Shown()) << "the pick must not cover the revive offer";
+    EXPECT_EQ(Screen().PicksWaitingForRevive(), 2);
+    GameManager::PlayerRevived();
+    Advance(0.25);
+    EXPECT_FALSE(Shown()) << "the revived hero gets the same short wait";
+    Advance(0.1);
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(View().TimesToUpgrade(), 2);
+    EXPECT_EQ(TimeScale(), 0.0f);
+    EXPECT_EQ(Screen().PicksWaitingForRevive(), 0);
+}
+
+TEST_F(LevelUpPickTest, APickDueAtTheEndOfARunIsDroppedWithTheRun) {
+    LevelUp(1);
+    Advance(0.1);
+    GameManager::HeroDied("test");
+    Advance(2.5);
+    ASSERT_EQ(Screen().PicksWaitingForRevive(), 1);
+    session_->Manager().ClearScene(false, false, false);
+    EXPECT_EQ(Screen().PicksWaitingForRevive(), 0);
+    StartRun();
+    Advance(0.5);
+    EXPECT_FALSE(Shown()) << "the next run starts with no pick due";
+    EXPECT_FALSE(log_.Contains("location_0_level_up_"));
 }
 
 TEST_F(LevelUpPickTest, ARunClearedWhileAPickIsAppliedGivesBackTheBlockerAndThePause) {
