@@ -154,6 +154,10 @@ void BuildGameplayScene(engine::World& world, const GameAssets& assets) {
         objects.textOnScreen = banners;
         // The pick covers the whole canvas, alert texts included.
         objects.cardShop = BuildLevelUpScreens(world, assets, *gameplay, &bossBar);
+        // The end of a run is shown over every part of the HUD, the bars just added included.
+        if (engine::GameObject* const endScreen = hud.endScreen.Get()) {
+            endScreen->GetTransform().SetAsLastSibling();
+        }
     } else {
         objects.cardShop = HiddenObject(world, "CardShop");
     }

@@ -451,7 +451,7 @@ GameplayHudObjects BuildGameplayHud(engine::World& world, const GameAssets& asse
 
     canvasObject.AddComponent<GameplayUI>().SetSceneObjects(std::move(ui));
     canvasObject.SetActive(true);
-    return {hud, joystick};
+    return {hud, joystick, screen};
 }
 
 } // namespace vexium

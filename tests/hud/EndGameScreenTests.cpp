@@ -141,6 +141,52 @@ TEST_F(EndGameScreenTest, AWaveAlertShownAtTheDeathIsDrawnUnderTheReviveOffer) {
     EXPECT_LT(drawnAt("SimpleText"), drawnAt("EndShade"));
 }
 
+TEST_F(EndGameScreenTest, NothingOfTheRunsHudIsDrawnOverTheEndScreen) {
+    const auto inEndScreen = [](const engine::GameObject& object) {
+        for (const engine::Transform* t = &object.GetTransform(); t != nullptr; t = t->Parent()) {
+            if (t->GetGameObject().Name() == "EndGameScreen") {
+                return true;
+            }
+        }
+        return false;
+    };
+    const struct {
+        const char* end;
+        bool win;
+        const char* shown;
+    } cases[] = {{"victory", true, "EndPlaque"}, {"defeat", false, "ReviveOffer"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.end);
+        StartRun();
+        Advance(0.5);
+        if (c.win) {
+            Win();
+        } else {
+            Die();
+        }
+        ASSERT_TRUE(Shown(c.shown));
+        const std::vector<engine::UiDrawItem>& items = engine::CollectUiDrawList(World());
+        std::size_t shade = items.size();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (items[i].graphic->GetGameObject().Name() == "EndShade") {
+                shade = i;
+            }
+        }
+        ASSERT_LT(shade, items.size());
+        bool levelBarDrawn = false;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const engine::GameObject& drawn = items[i].graphic->GetGameObject();
+            levelBarDrawn = levelBarDrawn || drawn.Name() == "LevelText";
+            if (i > shade && items[i].layer == items[shade].layer) {
+                EXPECT_TRUE(inEndScreen(drawn)) << drawn.Name() << " is drawn over the end screen";
+            }
+        }
+        EXPECT_TRUE(levelBarDrawn) << "the level bar stays on screen, under the end screen";
+        Screen().Continue(false);
+        Advance(0.5);
+    }
+}
+
 TEST_F(EndGameScreenTest, AVictoryShowsThePlaqueWithTheKillsTwiceAndTheBestScore) {
     StartRun();
     for (int i = 0; i < 57; ++i) {
