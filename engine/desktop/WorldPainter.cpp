@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 namespace engine::desktop {
 
@@ -153,7 +154,16 @@ WorldPassStats WorldPainter::Paint(World& world, const Camera& camera, SDL_Rende
 
     labels_.clear();
     const double now = world.Time().Time();
+    const Item* previous = nullptr;
     for (const Item& item : items_) {
+        // A figure's label goes over the figures of its own layer and order only: whatever sorts
+        // above them (a hero's bars over a crowd) covers their labels too.
+        if (previous != nullptr && !labels_.empty() &&
+            std::tie(previous->layer, previous->order) != std::tie(item.layer, item.order)) {
+            batch_.Flush(renderer);
+            PaintLabels(renderer);
+        }
+        previous = &item;
         switch (item.kind) {
         case Kind::Sprite:
             PaintSprite(*static_cast<const SpriteRenderer*>(item.renderer));
@@ -172,7 +182,8 @@ WorldPassStats WorldPainter::Paint(World& world, const Camera& camera, SDL_Rende
         }
     }
     batch_.Flush(renderer);
-    // Labels go over every figure of the pass: one text draw each, and no batch broken per figure.
+    // Labels go over the figures of their sorting step: one text draw each, and no batch broken
+    // per figure.
     PaintLabels(renderer);
     camera_ = nullptr;
     return stats;
@@ -308,6 +319,7 @@ void WorldPainter::PaintLabels(SDL_Renderer* renderer) {
         const Vector2 size = text_.Measure(label.text, style);
         text_.Draw(renderer, label.text, style, label.color, label.centre - size * 0.5f);
     }
+    labels_.clear();
 }
 
 } // namespace engine::desktop

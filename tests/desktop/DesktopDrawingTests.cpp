@@ -48,7 +48,9 @@ public:
                 "Red": {"shape": "box", "fill": "#ff0000", "outlineWidth": 0},
                 "Blue": {"shape": "box", "fill": "#0000ff", "outlineWidth": 0},
                 "White": {"shape": "box", "fill": "#ffffff", "outlineWidth": 0},
-                "Coin": {"shape": "circle", "fill": "#00ff00", "outlineWidth": 0}
+                "Coin": {"shape": "circle", "fill": "#00ff00", "outlineWidth": 0},
+                "Named": {"shape": "box", "fill": "#0000ff", "outlineWidth": 0, "label": "WWWW",
+                          "labelColor": "#ffffff"}
             }
         })";
     }
@@ -129,6 +131,30 @@ TEST_F(DesktopDrawing, SpritesTakeTheirLooksInSortingOrderWithTintFlashAndFade) 
     windowed_.Frame();
     picture = windowed_.Picture();
     EXPECT_TRUE(Near(At(picture, 0, 0), kBlue));
+}
+
+TEST_F(DesktopDrawing, AFigureSortedAboveALabelledOneCoversItsLabel) {
+    Sprite("Named", {0, 0, 0}, 0, 2.0f);
+    Sprite("Red", {0, 0, 0}, 1, 1.0f);
+    windowed_.Frame();
+    auto picture = windowed_.Picture();
+    int labelShown = 0;
+    int coveredPoints = 0;
+    int redPoints = 0;
+    // Across the middle row: the label runs wider than the red box that covers its centre.
+    for (float x = -0.95f; x <= 0.95f; x += 1.0f / 64.0f) {
+        for (float y = -0.3f; y <= 0.3f; y += 1.0f / 64.0f) {
+            const std::uint32_t colour = At(picture, x, y);
+            if (std::abs(x) < 0.45f && std::abs(y) < 0.45f) {
+                ++coveredPoints;
+                redPoints += Near(colour, kRed) ? 1 : 0;
+            } else if (std::abs(x) > 0.55f) {
+                labelShown += Near(colour, kWhite) ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(labelShown, 0) << "the label is drawn where nothing covers it";
+    EXPECT_EQ(redPoints, coveredPoints) << "no stroke of the label shows on the figure above it";
 }
 
 TEST_F(DesktopDrawing, OnlyRenderersTheCameraSeesAreDrawnAndUnknownNamesTakeTheDefault) {
