@@ -4,8 +4,10 @@
 #include "enemies/navigation/RaycastMovementNavigationService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsSystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -32,6 +34,7 @@ void RaycastMovementNavigation::InitializeMovementNavigation() {
             movementNavConfig_ = service->RaycastMovementNavConfig();
             initialized_ = movementNavConfig_ != nullptr;
         }
+        FindBody();
     }
     const RaycastMovementNavigationService* const service = raycastMovementNavigationService_.Get();
     navigationAvailable_ = initialized_ && service != nullptr && service->IsRaycastNavigationAvailable();
@@ -94,14 +97,50 @@ engine::Vector3 RaycastMovementNavigation::DirectionCheck() {
     if (physics == nullptr) {
         return forward;
     }
+    const float halfWidth = BodyHalfWidth();
     for (const NavigationRay& ray : navigationCheckRays_) {
-        if (physics->Raycast(ray.origin, ray.direction, movementNavConfig_->RayLength(),
-                             movementNavConfig_->InteractionLayer(), raycastHits_) == 0) {
+        if (IsWayFree(*physics, ray, halfWidth)) {
             return {ray.direction.x, ray.direction.y, 0.0f};
         }
     }
     const NavigationRay& last = navigationCheckRays_.back();
     return {last.direction.x, last.direction.y, 0.0f};
+}
+
+void RaycastMovementNavigation::FindBody() {
+    // The body is the solid collider on the enemy itself; hit boxes sit on children.
+    for (engine::Collider2D* const collider : GetGameObject().GetComponents<engine::Collider2D>()) {
+        if (!collider->IsTrigger()) {
+            bodyCollider_.Reset(collider);
+            return;
+        }
+    }
+}
+
+float RaycastMovementNavigation::BodyHalfWidth() const {
+    const engine::Collider2D* const collider = bodyCollider_.Get();
+    if (collider == nullptr) {
+        return 0.0f;
+    }
+    const engine::Vector2 extents = collider->Bounds().extents;
+    return std::max(extents.x, extents.y);
+}
+
+bool RaycastMovementNavigation::IsWayFree(engine::PhysicsSystem& physics, const NavigationRay& ray,
+                                          float halfWidth) {
+    const float length = movementNavConfig_->RayLength();
+    const engine::LayerMask layer = movementNavConfig_->InteractionLayer();
+    if (physics.Raycast(ray.origin, ray.direction, length, layer, raycastHits_) != 0) {
+        return false;
+    }
+    if (halfWidth <= 0.0f) {
+        return true;
+    }
+    // A thin line from the centre passes a corner the body's flank would catch on, so the way
+    // is free only when both flanks pass too.
+    const engine::Vector2 side = engine::Vector2{-ray.direction.y, ray.direction.x} * halfWidth;
+    return physics.Raycast(ray.origin + side, ray.direction, length, layer, raycastHits_) == 0 &&
+           physics.Raycast(ray.origin - side, ray.direction, length, layer, raycastHits_) == 0;
 }
 
 void RaycastMovementNavigation::OnDisable() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace engine {
+class Collider2D;
 class GameObject;
 class PhysicsSystem;
 } // namespace engine
@@ -22,8 +23,8 @@ class RaycastMovementNavigationService;
 
 // Steers an enemy round walls and obstacles: a few times a second it casts a small fan of rays
 // from the enemy toward its target (straight, then a little to either side, then further) and
-// proposes the first way that is free; with every way blocked, the outermost ray's. The location
-// may switch it off, and the enemy then walks straight at its target.
+// proposes the first way that is free for the enemy's whole width; with every way blocked, the outermost
+// ray's. The location may switch it off, and the enemy then walks straight at its target.
 class RaycastMovementNavigation : public EnemyMovementNavigationBase {
 public:
     static constexpr std::size_t HitBufferSize = 5;
@@ -54,10 +55,17 @@ private:
     // The first free ray's direction, else the last ray's; the enemy's forward with no fan.
     engine::Vector3 DirectionCheck();
     engine::Routine NavigateRoutine();
+    void FindBody();
+    // Half the width of the enemy's solid body; none without one.
+    float BodyHalfWidth() const;
+    // Whether the body can walk the ray's length: the ray from its centre and the parallel ones
+    // along both flanks meet nothing.
+    bool IsWayFree(engine::PhysicsSystem& physics, const NavigationRay& ray, float halfWidth);
 
     engine::Ref<RaycastMovementNavigationService> raycastMovementNavigationService_;
     std::shared_ptr<const RaycastMovementNavConfigSo> movementNavConfig_;
     engine::Ref<engine::GameObject> navigationTarget_;
+    engine::Ref<engine::Collider2D> bodyCollider_;
     engine::Vector3 preferMovementDirection_;
     bool navigationAvailable_ = false;
     std::vector<NavigationRay> navigationCheckRays_;

@@ -171,6 +171,38 @@ TEST_F(ShippedNavigation, AnEnemyFindsItsWayRoundAWallToTheHero) {
     EXPECT_LT(ChaseRoundAWall({}).first, 0.5f);
 }
 
+// Starts where a line from the enemy's centre just clears a crate's corner while its body does
+// not: the way must be free for the whole body, or the enemy pushes into the corner for good.
+TEST_F(ShippedNavigation, AnEnemyWhoseFlankCatchesACrateCornerStillReachesTheHero) {
+    const struct {
+        const char* name;
+        EnemyType type;
+        engine::Vector2 crate;
+        engine::Vector2 crateSize;
+        engine::Vector3 start;
+    } cases[] = {
+        // A crate of the first location and the place a wave's last enemy hung at.
+        {"small enemy beside a crate", EnemyType::Bluo, {-7.0f, -4.0f}, {4.0f, 1.0f}, {-9.3f, -3.6f, 0.0f}},
+        {"wide boss under a crate", EnemyType::BluoBoss, {-2.2f, -3.0f}, {4.0f, 1.0f}, {0.1f, -5.5f, 0.0f}},
+    };
+    InstallNavigation();
+    StartRunWithHero({0.0f, 0.0f});
+    for (const auto& c : cases) {
+        engine::GameObject& crate = Obstacle(c.crate, c.crateSize);
+        EnemyController& enemy = Spawn(c.type, c.start);
+        float nearest = 100.0f;
+        for (int i = 0; i < 1000 && nearest >= 0.5f; ++i) {
+            Step();
+            nearest = std::min(nearest, Position(enemy).Magnitude());
+        }
+        EXPECT_LT(nearest, 0.5f) << c.name << " ended at (" << Position(enemy).x << ", " << Position(enemy).y
+                                 << ")";
+        enemy.GetGameObject().SetActive(false);
+        world.Destroy(crate);
+        Step();
+    }
+}
+
 TEST_F(ShippedNavigation, WithoutNavigationAnEnemyPressesAgainstTheWall) {
     RaycastMovementNavLimitsSo limits;
     limits.unavailableLocations = {LocationType::Labs};
