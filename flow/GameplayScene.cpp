@@ -154,7 +154,11 @@ void BuildGameplayScene(engine::World& world, const GameAssets& assets) {
         objects.textOnScreen = banners;
         // The pick covers the whole canvas, alert texts included.
         objects.cardShop = BuildLevelUpScreens(world, assets, *gameplay, &bossBar);
-        // The end of a run is shown over every part of the HUD, the bars just added included.
+        // The pause menu and, over it, the end of a run are shown over every part of the HUD, the
+        // bars just added included.
+        if (engine::GameObject* const pauseMenu = hud.pauseMenu.Get()) {
+            pauseMenu->GetTransform().SetAsLastSibling();
+        }
         if (engine::GameObject* const endScreen = hud.endScreen.Get()) {
             endScreen->GetTransform().SetAsLastSibling();
         }

@@ -449,9 +449,10 @@ GameplayHudObjects BuildGameplayHud(engine::World& world, const GameAssets& asse
     // Dragging a finger (or the mouse) anywhere on the screen steers like a stick.
     joystick.AddComponent<engine::OnScreenStick>();
 
+    const engine::Ref<engine::GameObject> pauseMenu = ui.pauseMenu;
     canvasObject.AddComponent<GameplayUI>().SetSceneObjects(std::move(ui));
     canvasObject.SetActive(true);
-    return {hud, joystick, screen};
+    return {hud, joystick, pauseMenu, screen};
 }
 
 } // namespace vexium

@@ -16,6 +16,8 @@ struct GameplayHudObjects {
     engine::Ref<engine::GameObject> gameplay;
     // The floating joystick; hidden between runs.
     engine::Ref<engine::GameObject> joystick;
+    // The pause menu inside the HUD; whatever is added to the HUD later goes under it.
+    engine::Ref<engine::GameObject> pauseMenu;
     // The end-of-run screen inside the HUD; whatever is added to the HUD later goes under it.
     engine::Ref<engine::GameObject> endScreen;
 };

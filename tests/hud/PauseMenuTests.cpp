@@ -6,9 +6,11 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Device.h"
+#include "engine/ui/UiDrawList.h"
 #include "hud/Joystick.h"
 #include "tutorial/TutorialControlService.h"
 
+#include <algorithm>
 #include <functional>
 
 using namespace vexium;
@@ -118,6 +120,36 @@ TEST_F(PauseMenuTest, GivingUpQuitsTheRunAndDecliningKeepsThePause) {
     EXPECT_FALSE(Shown("Gameplay"));
     EXPECT_EQ(TimeScale(), 1.0f);
     EXPECT_EQ(OpenScreens(), 0);
+}
+
+TEST_F(PauseMenuTest, NothingOfTheRunsHudIsDrawnOverThePauseMenu) {
+    StartRun();
+    Advance(0.5);
+    ASSERT_TRUE(Click("PauseButton"));
+    ASSERT_TRUE(Shown("PausePanel"));
+    ASSERT_FALSE(Shown("InGameShopView")) << "no level-up pick is open";
+    const std::vector<engine::UiDrawItem>& items = engine::CollectUiDrawList(World());
+    const auto shade = std::find_if(items.begin(), items.end(), [](const engine::UiDrawItem& item) {
+        return item.graphic->GetGameObject().Name() == "PauseShade";
+    });
+    ASSERT_NE(shade, items.end());
+    const auto inPauseMenu = [](const engine::GameObject& object) {
+        for (const engine::Transform* t = &object.GetTransform(); t != nullptr; t = t->Parent()) {
+            if (t->GetGameObject().Name() == "PauseMenu") {
+                return true;
+            }
+        }
+        return false;
+    };
+    bool levelBarDrawn = false;
+    for (auto item = items.begin(); item != items.end(); ++item) {
+        const engine::GameObject& drawn = item->graphic->GetGameObject();
+        levelBarDrawn = levelBarDrawn || drawn.Name() == "LevelText";
+        if (item > shade && item->layer == shade->layer) {
+            EXPECT_TRUE(inPauseMenu(drawn)) << drawn.Name() << " is drawn over the pause menu";
+        }
+    }
+    EXPECT_TRUE(levelBarDrawn) << "the level bar is part of the run's HUD";
 }
 
 class JoystickTest : public hud_test::HudTest {
