@@ -30,7 +30,7 @@ const Loader kLoaders[] = {
     [](const nlohmann::json& json) { (void)vexium::LevelTreeConfigSO::FromJson(json); },
     [](const nlohmann::json& json) { (void)vexium::DailyWeeklyTaskTables::FromJson(json); },
     [](const nlohmann::json& json) { (void)vexium::HeroStatsSO::FromJson(json); },
-    [](const nlohmann::json& json) { (void)vexium::LocationLayouts::FromJson(json); },
+    [](const nlohmann::json& json) { (void)vexium::LocationLayout::FromJson(json); },
     [](const nlohmann::json& json) {
         (void)vexium::EnemyTemplateLibrary::FromJson(json, vexium::EnemyType::Bluo);
     },
