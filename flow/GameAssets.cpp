@@ -59,6 +59,7 @@ std::shared_ptr<const GameAssets> GameAssets::CreateDefault() {
     assets->chestBreakEvent = std::make_shared<EventChestBreak>();
     assets->startTutorialEvent = std::make_shared<IntEventChannelSO>();
     assets->worldTextTemplate = WorldTextTemplate();
+    assets->enemyShootChannels = EnemyShootChannels::Create();
     return assets;
 }
 

@@ -17,6 +17,7 @@
 #include "core/scenes/SceneContainerSo.h"
 #include "core/scenes/SceneSo.h"
 #include "core/scenes/ScreenFadeSettingsSo.h"
+#include "enemies/EnemyShootChannels.h"
 #include "flow/GameSceneSO.h"
 #include "flow/InitializeManagerConfigSo.h"
 #include "tutorial/TutorialTriggerEvent.h"
@@ -68,6 +69,8 @@ struct GameAssets {
     std::shared_ptr<EventLevelUp> levelUpEvent;
     // A chest broken by a hero shot.
     std::shared_ptr<EventChestBreak> chestBreakEvent;
+    // The shooting enemies' shots, for the projectile pool.
+    EnemyShootChannels enemyShootChannels;
 
     // The tutorial's call for the hero's tooltip.
     std::shared_ptr<IntEventChannelSO> startTutorialEvent;

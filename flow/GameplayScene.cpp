@@ -5,6 +5,8 @@
 #include "enemies/bosses/BossProjectileAssets.h"
 #include "enemies/bosses/BossProjectileTemplates.h"
 #include "enemies/bosses/MassLandingZoneTemplate.h"
+#include "enemies/projectiles/EnemyProjectileAssets.h"
+#include "enemies/projectiles/EnemyProjectileTemplates.h"
 #include "enemies/spawning/EnemySpawnScene.h"
 #include "enemies/spawning/EnemySpawnSystem.h"
 #include "enemies/spawning/LocationLayout.h"
@@ -60,12 +62,21 @@ void AddProjectilePools(engine::World& world, const GameAssets& assets) {
     pools.SetWeaponProjectileTemplates(WeaponTemplates::BulletTemplates(assets.weaponChannels));
     pools.SetFireProjectileChannel(assets.weaponChannels.fireProjectile);
     ProjectilePoolSystem::EnemyTemplates enemyTemplates;
+    if (const std::optional<EnemyProjectileAssets> enemyProjectiles =
+            EnemyProjectileAssets::Load(world.Assets())) {
+        enemyTemplates = EnemyProjectileTemplates::Make(*enemyProjectiles);
+    }
     if (const std::optional<BossProjectileAssets> bossProjectiles =
             BossProjectileAssets::Load(world.Assets())) {
         BossProjectileTemplates::AddTo(enemyTemplates, *bossProjectiles);
     }
     MassLandingZoneTemplate::AddTo(enemyTemplates);
     pools.SetEnemyProjectileTemplates(std::move(enemyTemplates));
+    const EnemyShootChannels& shoot = assets.enemyShootChannels;
+    pools.SetArtyShootChannel(shoot.artyShoot);
+    pools.SetCraigShootChannel(shoot.craigShoot);
+    pools.SetJellybeanShootChannel(shoot.jellybeanShoot);
+    pools.SetPolicemanShootChannel(shoot.policemanShoot);
     object.SetActive(true);
 }
 

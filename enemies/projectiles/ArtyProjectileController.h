@@ -2,29 +2,40 @@
 
 #include "enemies/EnemyProjectileBase.h"
 #include "enemies/projectiles/EnemyProjectileConfigs.h"
-#include "enemies/projectiles/ProjectileImpulse.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/TrailRenderer.h"
 
 #include <memory>
-#include <utility>
 
 namespace vexium {
 
-// The Arty's shell; tag "ArtyProjectile".
+// The Arty's shell; tag "ArtyProjectile". It flies straight until a wall, an obstacle or the hero
+// stops it, drawing a trail that each shot starts afresh.
 class ArtyProjectileController : public EnemyProjectileBase {
 public:
     explicit ArtyProjectileController(EnemyProjectileType type = EnemyProjectileType::Arty)
         : EnemyProjectileBase(type) {}
 
-    void ShootProjectile(engine::Vector2 direction) override {
-        ApplyShotImpulse(rb2d, direction, artyProjectileStats->speed);
+    // Template set-up.
+    void SetParts(engine::Rigidbody2D& body, engine::TrailRenderer* trail) {
+        rb2d.Reset(&body);
+        artyTrainRenderer_.Reset(trail);
     }
+
+    void ShootProjectile(engine::Vector2 direction) override;
     // It touched the hero: back to its pool at once.
     void HadCollision() { ReturnProjectileToPool(); }
 
     std::shared_ptr<const ArtyProjectileSO> artyProjectileStats = std::make_shared<const ArtyProjectileSO>();
-
-    // The projectile's body, set on the template.
     engine::Ref<engine::Rigidbody2D> rb2d;
+
+protected:
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnDisable() override { ReturnProjectileToPool(); }
+
+private:
+    engine::Ref<engine::TrailRenderer> artyTrainRenderer_;
 };
 
 } // namespace vexium

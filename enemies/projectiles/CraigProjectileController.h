@@ -2,22 +2,29 @@
 
 #include "enemies/EnemyProjectileBase.h"
 #include "enemies/projectiles/EnemyProjectileConfigs.h"
-#include "enemies/projectiles/ProjectileImpulse.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/TrailRenderer.h"
 
 #include <memory>
 #include <utility>
 
 namespace vexium {
 
-// The Craig's slowing shot; tag "CraigProjectile".
+// The Craig's slowing shot; tag "CraigProjectile". It flies straight until a wall, an obstacle or
+// the hero stops it; the hero's side slows the hero it hits.
 class CraigProjectileController : public EnemyProjectileBase {
 public:
     explicit CraigProjectileController(EnemyProjectileType type = EnemyProjectileType::Craig)
         : EnemyProjectileBase(type) {}
 
-    void ShootProjectile(engine::Vector2 direction) override {
-        ApplyShotImpulse(rb2d, direction, craigProjectileStats_->speed);
+    // Template set-up; the trail may be absent.
+    void SetParts(engine::Rigidbody2D& body, engine::TrailRenderer* trail) {
+        rb2d.Reset(&body);
+        projectileRenderer_.Reset(trail);
     }
+
+    void ShootProjectile(engine::Vector2 direction) override;
     // It touched the hero: back to its pool at once.
     void HadCollision() { ReturnProjectileToPool(); }
 
@@ -26,12 +33,16 @@ public:
         craigProjectileStats_ = std::move(stats);
     }
 
-    // The projectile's body, set on the template.
     engine::Ref<engine::Rigidbody2D> rb2d;
+
+protected:
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnDisable() override { ReturnProjectileToPool(); }
 
 private:
     std::shared_ptr<const CraigProjectileSO> craigProjectileStats_ =
         std::make_shared<const CraigProjectileSO>();
+    engine::Ref<engine::TrailRenderer> projectileRenderer_;
 };
 
 } // namespace vexium

@@ -2,27 +2,29 @@
 
 #include "enemies/EnemyProjectileBase.h"
 #include "enemies/projectiles/EnemyProjectileConfigs.h"
-#include "enemies/projectiles/ProjectileImpulse.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Rigidbody2D.h"
 
 #include <memory>
 
 namespace vexium {
 
-// The jellybean's shot; tag "JellybeanProjectile".
+// The jellybean's shot; tag "JellybeanProjectile". It flies straight until a wall, an obstacle or
+// the hero stops it.
 class JellybeanProjectileController : public EnemyProjectileBase {
 public:
     JellybeanProjectileController() : EnemyProjectileBase(EnemyProjectileType::Jellybean) {}
 
-    void ShootProjectile(engine::Vector2 direction) override {
-        ApplyShotImpulse(rb2d, direction, jellybeanStats->projectileSpeed);
-    }
+    void ShootProjectile(engine::Vector2 direction) override;
     // It touched the hero: back to its pool at once.
     void HadCollision() { ReturnProjectileToPool(); }
 
     std::shared_ptr<const JellybeanStatsSO> jellybeanStats = std::make_shared<const JellybeanStatsSO>();
-
-    // The projectile's body, set on the template.
     engine::Ref<engine::Rigidbody2D> rb2d;
+
+protected:
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnDisable() override { ReturnProjectileToPool(); }
 };
 
 } // namespace vexium

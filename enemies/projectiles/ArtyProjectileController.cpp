@@ -1,0 +1,20 @@
+#include "enemies/projectiles/ArtyProjectileController.h"
+
+#include "enemies/projectiles/ProjectileImpulse.h"
+
+namespace vexium {
+
+void ArtyProjectileController::ShootProjectile(engine::Vector2 direction) {
+    if (engine::TrailRenderer* const trail = artyTrainRenderer_.Get()) {
+        trail->Clear();
+    }
+    ApplyShotImpulse(rb2d, direction, artyProjectileStats->speed);
+}
+
+void ArtyProjectileController::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (StopsEnemyProjectile(other)) {
+        ReturnProjectileToPool();
+    }
+}
+
+} // namespace vexium
