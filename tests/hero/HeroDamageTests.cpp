@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -60,14 +61,17 @@ protected:
         ArtyProjectileSO config;
         config.damage = damage;
         arty.artyProjectileStats = std::make_shared<const ArtyProjectileSO>(config);
-        arty.OnRelease.AddListener(token, [this](EnemyProjectileBase&, EnemyProjectileBase&) { ++releases; });
+        // The shell also releases itself when the world switches it off after the test, so the count
+        // outlives the fixture.
+        arty.OnRelease.AddListener(
+            token, [count = releases](EnemyProjectileBase&, EnemyProjectileBase&) { ++*count; });
         return arty;
     }
 
     std::vector<std::string> shieldEvents;
     std::optional<bool> lowHP;
     int meleeContacts = 0;
-    int releases = 0;
+    std::shared_ptr<int> releases = std::make_shared<int>(0);
 };
 
 struct HitCase {
@@ -164,7 +168,7 @@ TEST_F(HeroDamageTest, AProjectileIsRolledOncePerContactDodgedOrNot) {
     ArtyShellOnTheHero(20);
     Advance(0.5);
     EXPECT_EQ(Texts("Dodge"), 1) << "a dodged shell is not rolled again on every step";
-    EXPECT_EQ(releases, 0) << "a dodged shell keeps flying";
+    EXPECT_EQ(*releases, 0) << "a dodged shell keeps flying";
 }
 
 TEST_F(HeroDamageTest, AProjectileThatHitsIsReleasedShakesTheCameraAndHitsOnce) {
@@ -172,7 +176,7 @@ TEST_F(HeroDamageTest, AProjectileThatHitsIsReleasedShakesTheCameraAndHitsOnce) 
     ArtyShellOnTheHero(20);
     Advance(0.5);
     EXPECT_EQ(hero.HP().Value(), 80);
-    EXPECT_EQ(releases, 1);
+    EXPECT_EQ(*releases, 1);
     EXPECT_EQ(cameraShakes, 1);
 }
 
