@@ -4,6 +4,7 @@
 #include "core/channels/EventCameraShake.h"
 #include "core/channels/EventEnemyDied.h"
 #include "core/channels/EventWorldText.h"
+#include "enemies/EnemyShootChannels.h"
 #include "enemies/EnemyTemplate.h"
 #include "engine/core/Prefab.h"
 
@@ -19,6 +20,8 @@ struct EnemyChannels {
     std::shared_ptr<EventBossBar> bossBarEvent;
     // The shakes of the kinds whose attacks shake the camera.
     std::shared_ptr<EventCameraShake> cameraShake = nullptr;
+    // What the shooting kinds fire over.
+    EnemyShootChannels shootChannels;
 };
 
 // The solid body's radius over the hit box's: the hit box reaches past the body, so a body pressed
@@ -37,6 +40,8 @@ inline constexpr float kEnemyBodyDrag = 8.0f;
 //     HitBox     tag "Enemy" on the "Enemy" layer: the trigger circle and the damage intake
 //     Spotlight  the target spotlight, hidden
 //     EliteHpBar elites only
+//     WarningSign the shooting kinds' sign before a shot, hidden
+//     PabloAura, PabloRange  Pablo's circle that its searches use and the one drawn round it
 // Parts that other subsystems hang on every enemy (its loot) are added last, by `addParts`.
 class EnemyPrefabFactory {
 public:

@@ -6,6 +6,8 @@
 #include "enemies/kinds/BobbyKindSettings.h"
 #include "enemies/kinds/ChargerKindSettings.h"
 #include "enemies/kinds/CorpoEliteSettings.h"
+#include "enemies/pablo/PabloRadiusStatsSO.h"
+#include "enemies/projectiles/EnemyProjectileConfigs.h"
 
 #include <memory>
 #include <optional>
@@ -28,6 +30,26 @@ enum class EnemyDamageableKind {
     Enemy,
     // The dividing boss's pieces: invincible for a moment after each spawn.
     Dividor,
+    // The Arty's, which its animation can make invincible.
+    Arty,
+};
+
+// Which firing cycle a shooting kind runs.
+enum class EnemyShooterKind {
+    None,
+    Arty,
+    Craig,
+    Jellybean,
+    ElitePoliceman,
+};
+
+// A shooting kind's cycle; the elite flag of the template picks the elite shell.
+struct EnemyShooterTemplate {
+    EnemyShooterKind kind = EnemyShooterKind::None;
+    // Seconds from one shot to the next (the elite policeman's).
+    float shootRate = 0.0f;
+    // The jellybean's stats, shared with its shots: they hold its period.
+    std::shared_ptr<const JellybeanStatsSO> jellybeanStats;
 };
 
 // How a kind walks.
@@ -80,6 +102,9 @@ struct EnemyTemplate {
     std::shared_ptr<const CorpoEliteSettings> corpo;
     std::shared_ptr<const ChargerKindSettings> charger;
     std::shared_ptr<const BobbyKindSettings> bobby;
+    EnemyShooterTemplate shooter;
+    // Pablo's aura; only the Pablo kinds have one.
+    std::shared_ptr<const PabloRadiusStatsSO> pabloRadiusStats;
 };
 
 } // namespace vexium

@@ -9,6 +9,7 @@
 #include "enemies/bosses/VasiliyTemplateParts.h"
 #include "enemies/kinds/BobbyExplosionTemplates.h"
 #include "enemies/kinds/EnemyKindSettingsParser.h"
+#include "enemies/projectiles/EnemyProjectileAssets.h"
 #include "engine/persist/JsonValue.h"
 #include "engine/persist/Resources.h"
 #include "engine/platform/Log.h"
@@ -31,6 +32,9 @@ EnemyDamageableKind ParseDamageableKind(const engine::JsonValue& field) {
     }
     if (name == "Dividor") {
         return EnemyDamageableKind::Dividor;
+    }
+    if (name == "Arty") {
+        return EnemyDamageableKind::Arty;
     }
     field.Fail("unknown damageable \"" + name + "\"");
 }
@@ -173,6 +177,47 @@ void ParseKindAttack(const engine::JsonValue& root, EnemyTemplate& parsed) {
     }
 }
 
+EnemyShooterKind ParseShooterKind(const engine::JsonValue& field) {
+    const std::string name = field.String();
+    if (name == "Arty") {
+        return EnemyShooterKind::Arty;
+    }
+    if (name == "Craig") {
+        return EnemyShooterKind::Craig;
+    }
+    if (name == "Jellybean") {
+        return EnemyShooterKind::Jellybean;
+    }
+    if (name == "ElitePoliceman") {
+        return EnemyShooterKind::ElitePoliceman;
+    }
+    field.Fail("unknown shooter \"" + name + "\"");
+}
+
+EnemyShooterTemplate ParseShooter(const engine::JsonValue& json) {
+    EnemyShooterTemplate shooter;
+    shooter.kind = ParseShooterKind(json["kind"]);
+    if (shooter.kind == EnemyShooterKind::ElitePoliceman) {
+        shooter.shootRate = json["shootRate"].Float();
+        if (!(shooter.shootRate > 0.0f)) {
+            json["shootRate"].Fail("the time between shots must be above 0");
+        }
+    }
+    return shooter;
+}
+
+std::shared_ptr<const PabloRadiusStatsSO> ParsePablo(const engine::JsonValue& json) {
+    PabloRadiusStatsSO stats;
+    stats.selfhealPercentage = json["selfhealPercentage"].Int();
+    stats.enemyHealPercentage = json["enemyHealPercentage"].Int();
+    stats.playerDamage = json["playerDamage"].Int();
+    stats.radius = json["radius"].Float();
+    if (!(stats.radius > 0.0f)) {
+        json["radius"].Fail("the aura's radius must be above 0");
+    }
+    return std::make_shared<const PabloRadiusStatsSO>(stats);
+}
+
 } // namespace
 
 EnemyTemplate EnemyTemplateLibrary::FromJson(const nlohmann::json& json, EnemyType expected) {
@@ -228,12 +273,22 @@ EnemyTemplate EnemyTemplateLibrary::FromJson(const nlohmann::json& json, EnemyTy
     }
     ParseOwnAttacks(root, parsed);
     ParseKindAttack(root, parsed);
+    if (const std::optional<engine::JsonValue> shooter = root.Find("shooter")) {
+        parsed.shooter = ParseShooter(*shooter);
+    }
+    if (const std::optional<engine::JsonValue> pablo = root.Find("pablo")) {
+        parsed.pabloRadiusStats = ParsePablo(*pablo);
+    }
     return parsed;
 }
 
 EnemyTemplateLibrary EnemyTemplateLibrary::Load(const engine::Resources& assets) {
     EnemyTemplateLibrary library;
     const std::optional<BossProjectileAssets> bossProjectiles = BossProjectileAssets::Load(assets);
+    // The jellybeans' period is their shots' tuning.
+    const std::optional<EnemyProjectileAssets> projectiles = EnemyProjectileAssets::Load(assets);
+    const std::shared_ptr<const JellybeanStatsSO> jellybeanStats =
+        projectiles ? projectiles->jellybean : std::make_shared<const JellybeanStatsSO>();
     for (const EnumNameEntry<EnemyType>& kind : EnumNames<EnemyType>::entries) {
         if (kind.value == EnemyType::Undefined) {
             continue;
@@ -248,6 +303,9 @@ EnemyTemplateLibrary EnemyTemplateLibrary::Load(const engine::Resources& assets)
         try {
             EnemyTemplate parsed = FromJson(*read.json, kind.value);
             LinkBossProjectiles(parsed, bossProjectiles, std::string(kind.name));
+            if (parsed.shooter.kind == EnemyShooterKind::Jellybean) {
+                parsed.shooter.jellybeanStats = jellybeanStats;
+            }
             library.templates_.emplace(kind.value, std::move(parsed));
         } catch (const std::exception& error) {
             engine::Log::Error("Enemy templates: '" + engine::Resources::JsonFileOf(path) +

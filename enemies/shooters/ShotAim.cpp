@@ -1,0 +1,24 @@
+#include "enemies/shooters/ShotAim.h"
+
+#include "core/utilities/QuaternionExtension.h"
+#include "engine/core/Transform.h"
+#include "flow/GameManager.h"
+#include "hero/HeroController.h"
+
+namespace vexium {
+
+ShotAim ShotAim::At(engine::Vector3 from, engine::Vector3 target) {
+    ShotAim aim;
+    aim.position = from;
+    aim.direction = (target - from).Normalized();
+    aim.rotation = QuaternionExtension::LookTowardsDirection2D(aim.direction.XY());
+    return aim;
+}
+
+const engine::Transform* ShotAim::HeroTransform() {
+    const GameManager* const manager = GameManager::I();
+    const HeroController* const hero = manager != nullptr ? manager->Hero() : nullptr;
+    return hero != nullptr ? &hero->GetTransform() : nullptr;
+}
+
+} // namespace vexium
