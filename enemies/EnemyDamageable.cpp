@@ -20,12 +20,35 @@
 #include "hero/HeroController.h"
 #include "hero/HeroDamageable.h"
 #include "hero/HeroProjectileDealtDamageEvent.h"
+#include "powers/augments/ApplyToxicVenomEffectEvent.h"
 #include "weapons/ProjectileController.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace vexium {
+
+namespace {
+
+// An effect's damage in whole numbers, truncated; what no int holds is held at its ends.
+int EffectDamage(float value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    constexpr float kIntTop = static_cast<float>(std::numeric_limits<int>::max());
+    constexpr float kIntBottom = static_cast<float>(std::numeric_limits<int>::min());
+    if (value >= kIntTop) {
+        return std::numeric_limits<int>::max();
+    }
+    if (value <= kIntBottom) {
+        return std::numeric_limits<int>::min();
+    }
+    return static_cast<int>(value);
+}
+
+} // namespace
 
 void EnemyDamageable::SetParts(EnemyStatsController* enemyStats, EnemyController* enemyController,
                                engine::Animator* animator, engine::CircleCollider2D* damageableCollider,
@@ -62,6 +85,8 @@ void EnemyDamageable::InitializeOnEnable() {
         const EnemyController* const controller = enemyController_.Get();
         effects->Initialize(*this, controller != nullptr ? controller->VisualPartsContainer() : nullptr);
     }
+    continuousEffectsControl_.InitializeEffectsControl();
+    SubscribeEffectReactions();
     SetIsAttacking(false);
     SetHasBeenFrozen(false);
 
@@ -91,6 +116,8 @@ void EnemyDamageable::InitializeOnEnable() {
     initialized_ = true;
     attackRoutine_ = StartRoutine(AttackRoutine());
     checkAttackAvailableRoutine_ = StartRoutine(CheckAttackAvailableRoutine());
+    StopRoutine(continuousDamageRoutine_);
+    continuousDamageRoutine_ = StartRoutine(ContinuousDamageRoutine());
 
     if (engine::Animator* const animator = animator_.Get()) {
         if (!bindedAnimator_) {
@@ -243,6 +270,22 @@ void EnemyDamageable::GetDamage(int dmg, bool isCriticalDamage, std::string_view
         const int healed = HP().Value() - dmg;
         HP().SetValue(std::min(healed, std::max(HP().MaxValue(), HP().Value())));
     }
+    AfterHit(effect);
+}
+
+void EnemyDamageable::GetLethalDamage(std::string_view effect, WorldTextType wtp) {
+    if (isDead_) {
+        return;
+    }
+    if (isInvincible_) {
+        RaiseWorldText("Invincible", wtp);
+        return;
+    }
+    HP().SetValue(HP().MinValue());
+    AfterHit(effect);
+}
+
+void EnemyDamageable::AfterHit(std::string_view effect) {
     if (IsElite()) {
         UpdateEliteBar();
     }
@@ -328,7 +371,93 @@ void EnemyDamageable::GainHealth(int percentage) {
     RaiseWorldText("+" + std::to_string(amount), WorldTextType::EnemyHeal);
 }
 
+void EnemyDamageable::SubscribeEffectReactions() {
+    EnemyEffectsControl* const effects = effectsControl_.Get();
+    if (effects == nullptr || !effects->Initialized()) {
+        return;
+    }
+    effects->SubscribeAction(EffectInfluenceType::ContinuousFlaming, this,
+                             &EnemyDamageable::HandleFlamingEffect);
+    effects->SubscribeAction(EffectInfluenceType::OneTimeDamage, this,
+                             &EnemyDamageable::HandleOneTimeDamageEffect);
+    effects->SubscribeAction(EffectInfluenceType::AoeToxic, this, &EnemyDamageable::HandleToxicDamageEffect);
+    subscribedEffects_.Reset(effects);
+}
+
+void EnemyDamageable::UnsubscribeEffectReactions() {
+    EnemyEffectsControl* const effects = subscribedEffects_.Get();
+    subscribedEffects_.Reset();
+    if (effects == nullptr) {
+        return;
+    }
+    effects->UnsubscribeAction(EffectInfluenceType::ContinuousFlaming, this,
+                               &EnemyDamageable::HandleFlamingEffect);
+    effects->UnsubscribeAction(EffectInfluenceType::OneTimeDamage, this,
+                               &EnemyDamageable::HandleOneTimeDamageEffect);
+    effects->UnsubscribeAction(EffectInfluenceType::AoeToxic, this,
+                               &EnemyDamageable::HandleToxicDamageEffect);
+}
+
+void EnemyDamageable::HandleFlamingEffect(bool activated, float value, EffectType /*effectType*/) {
+    if (activated) {
+        SetEnemyDeathReasonType(EnemyDeathReasonType::FireDamage);
+    }
+    continuousEffectsControl_.HandleContinuousDamageEvent(EffectInfluenceType::ContinuousFlaming, activated,
+                                                          value, WorldTextType::Burn);
+}
+
+void EnemyDamageable::HandleOneTimeDamageEffect(bool activated, float value, EffectType /*effectType*/) {
+    if (!activated) {
+        return;
+    }
+    // A headshot sends +infinity, which no whole number holds: that hit is lethal.
+    if (value >= static_cast<float>(std::numeric_limits<int>::max())) {
+        GetLethalDamage("", WorldTextType::EnemyHit);
+        return;
+    }
+    GetDamage(EffectDamage(value), false, "", WorldTextType::EnemyHit);
+}
+
+void EnemyDamageable::HandleToxicDamageEffect(bool activated, float /*value*/, EffectType /*effectType*/) {
+    SetEnemyDeathReasonType(EnemyDeathReasonType::ToxicVenom);
+    if (activated) {
+        if (!IsRoutineRunning(toxicVenomRoutine_)) {
+            toxicVenomRoutine_ = StartRoutine(ToxicVenomRoutine());
+        }
+        return;
+    }
+    StopRoutine(toxicVenomRoutine_);
+    toxicVenomRoutine_ = {};
+}
+
+engine::Routine EnemyDamageable::ContinuousDamageRoutine() {
+    while (true) {
+        const float damage = continuousEffectsControl_.ContinuousDamageValue();
+        if (damage > 0.0f) {
+            GetDamage(EffectDamage(damage), false, "", continuousEffectsControl_.ContinuousDamageTextType());
+            co_await engine::WaitForSeconds(DamageableContinuousEffectsControl::DamageDelay);
+        } else {
+            co_await engine::WaitForSeconds(1.0f);
+        }
+    }
+}
+
+engine::Routine EnemyDamageable::ToxicVenomRoutine() {
+    while (!IsDead()) {
+        co_await engine::WaitForSeconds(ToxicVenomTickSeconds);
+        if (IsDead()) {
+            break;
+        }
+        PubSubService::Publish(ApplyToxicVenomEffectEvent(*this));
+    }
+}
+
 void EnemyDamageable::OnDisable() {
+    UnsubscribeEffectReactions();
+    StopRoutine(continuousDamageRoutine_);
+    continuousDamageRoutine_ = {};
+    StopRoutine(toxicVenomRoutine_);
+    toxicVenomRoutine_ = {};
     ToDefaultState();
     initialized_ = false;
     StopRoutine(attackRoutine_);

@@ -3,9 +3,11 @@
 #include "core/channels/EventBossBar.h"
 #include "core/events/MulticastEvent.h"
 #include "enemies/Damageable.h"
+#include "enemies/EffectType.h"
 #include "enemies/EnemyType.h"
 #include "enemies/ICreatureInitialize.h"
 #include "enemies/KilledEnemyType.h"
+#include "enemies/effects/DamageableContinuousEffectsControl.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -38,6 +40,8 @@ public:
     static constexpr float AttackCheckDelay = 0.3f;
     // The body animator's walking flag, cleared while the enemy attacks.
     static constexpr int IsWalking = engine::Animator::StringToHash("isWalking");
+    // Seconds between two ticks of the poison.
+    static constexpr float ToxicVenomTickSeconds = 0.5f;
 
     // Template set-up. The animator and the elite bar may be absent.
     void SetParts(EnemyStatsController* enemyStats, EnemyController* enemyController,
@@ -79,6 +83,9 @@ public:
     // The one damage intake. Ignored once dead; refused with "Invincible" while invincible. A
     // negative amount heals without a text, up to the maximum health.
     virtual void GetDamage(int dmg, bool isCriticalDamage, std::string_view effect, WorldTextType wtp);
+    // A hit no health survives: no damage number, the health to its minimum and the death; an
+    // invincible enemy still shows "Invincible" and lives.
+    void GetLethalDamage(std::string_view effect, WorldTextType wtp);
     // Dies at once, whatever the health; nothing on an enemy already dead.
     void ApplyDeath();
     // Heals by a percentage of the maximum health, up to that maximum; nothing once dead.
@@ -96,6 +103,16 @@ public:
     // Raised on every hit by a hero bullet, clone bullets included.
     MulticastEvent<> OnGotProjectileDamage;
 
+    // The status effects' damage: the burn's per-tick damage, and the reactions to the burn, the
+    // one-time hit (a headshot's is lethal) and the poison, heard for each life.
+    const DamageableContinuousEffectsControl& ContinuousEffectsControl() const {
+        return continuousEffectsControl_;
+    }
+    void HandleFlamingEffect(bool activated, float value, EffectType effectType);
+    void HandleOneTimeDamageEffect(bool activated, float value, EffectType effectType);
+    void HandleToxicDamageEffect(bool activated, float value, EffectType effectType);
+    bool IsPoisoned() const { return IsRoutineRunning(toxicVenomRoutine_); }
+
 protected:
     void OnDisable() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
@@ -108,6 +125,14 @@ private:
     void KnockBack();
     void HandleEnemyDeath();
     void HandleDeath(KilledEnemyType killedEnemyType);
+    // The bars, the death reason and the death after the health changed by a hit.
+    void AfterHit(std::string_view effect);
+    void SubscribeEffectReactions();
+    void UnsubscribeEffectReactions();
+    // Every 0.2 s while a burn is in force, else every second: the burn's damage.
+    engine::Routine ContinuousDamageRoutine();
+    // Every 0.5 s while poisoned and alive: the venom hurts the enemies round this one.
+    engine::Routine ToxicVenomRoutine();
     KilledEnemyType ClassifyKill() const;
     // The attack recharges; the body's scale comes back after a life that changed it.
     void ToDefaultState();
@@ -127,6 +152,11 @@ private:
     engine::Ref<engine::GameObject> eliteHpBar_;
     engine::Ref<EnemyEffectsControl> effectsControl_;
     engine::Ref<EnemyMovementController> enemyMovement_;
+    // The effects control this life's reactions are subscribed to.
+    engine::Ref<EnemyEffectsControl> subscribedEffects_;
+    DamageableContinuousEffectsControl continuousEffectsControl_;
+    engine::RoutineHandle continuousDamageRoutine_;
+    engine::RoutineHandle toxicVenomRoutine_;
     std::shared_ptr<EventBossBar> bossBarEvent_;
     engine::Ref<BossDeathAnimationHandler> bossDeath_;
     bool unavailableToKillByEvents_ = false;

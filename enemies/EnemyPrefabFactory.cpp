@@ -11,7 +11,9 @@
 #include "enemies/EnemyVisualPartsContainer.h"
 #include "enemies/bosses/BazookaController.h"
 #include "enemies/bosses/BazookaDamageable.h"
+#include "enemies/effects/EffectsVisualPointsControl.h"
 #include "enemies/effects/EnemyEffectsControl.h"
+#include "enemies/effects/EnemyEffectsControlVisual.h"
 #include "enemies/movement/EnemyMovementController.h"
 #include "enemies/movement/HeadyController.h"
 #include "enemies/movement/RangedEnemyMovementController.h"
@@ -45,7 +47,9 @@ constexpr float kPictureToHitBox = 2.8f;
 // look) floats above the picture.
 constexpr float kSpotlightMargin = 0.3f;
 constexpr float kEliteBarGap = 0.2f;
-constexpr float kWarningSignGap = 0.05f;
+constexpr float kWarningSignGap = 0.35f;
+// Over the warning sign.
+constexpr float kEffectsRowGap = 0.95f;
 constexpr float kWarningSignSize = 0.4f;
 
 engine::GameObject& Child(engine::GameObject& parent, const char* name) {
@@ -91,9 +95,26 @@ engine::GameObject& WarningSign(engine::GameObject& root, float pictureSize) {
     return sign;
 }
 
+// The points the effect objects go to: with the enemy, the row over it, a point on it and its
+// centre.
+void AddEffectsVisual(engine::GameObject& root, EnemyEffectsControl& effects, float pictureSize) {
+    engine::GameObject& effectsParent = Child(root, "Effects");
+    engine::GameObject& row = Child(effectsParent, "EffectsRow");
+    row.GetTransform().SetLocalPosition(engine::Vector3{0.0f, pictureSize / 2.0f + kEffectsRowGap, 0.0f});
+    engine::GameObject& point = Child(effectsParent, "EffectPoint");
+    point.GetTransform().SetLocalPosition(engine::Vector3{0.0f, pictureSize / 4.0f, 0.0f});
+    engine::GameObject& center = Child(effectsParent, "EffectsCenter");
+    EffectsVisualPointsControl& points = root.AddComponent<EffectsVisualPointsControl>();
+    points.SetPoints(effectsParent.GetTransform(), row.GetTransform(), point.GetTransform(),
+                     center.GetTransform());
+    EnemyEffectsControlVisual& visual = root.AddComponent<EnemyEffectsControlVisual>();
+    visual.SetParts(points, false);
+    effects.SetEffectsControlVisual(&visual);
+}
+
 void AddShooter(engine::GameObject& root, const EnemyTemplate& enemyTemplate, const EnemyShootChannels& shoot,
-                EnemyDamageable& damageable, engine::Rigidbody2D& body, engine::Animator& animator,
-                float pictureSize) {
+                EnemyDamageable& damageable, EnemyMovementController* movement, engine::Rigidbody2D& body,
+                engine::Animator& animator, float pictureSize) {
     const EnemyShooterTemplate& shooter = enemyTemplate.shooter;
     if (shooter.kind == EnemyShooterKind::None) {
         return;
@@ -102,7 +123,8 @@ void AddShooter(engine::GameObject& root, const EnemyTemplate& enemyTemplate, co
     switch (shooter.kind) {
     case EnemyShooterKind::Arty: {
         ArtyController& arty = root.AddComponent<ArtyController>();
-        arty.SetParts(dynamic_cast<ArtyDamageable*>(&damageable), body, sign, enemyTemplate.isElite);
+        arty.SetParts(dynamic_cast<ArtyDamageable*>(&damageable), movement, body, sign,
+                      enemyTemplate.isElite);
         arty.SetArtyShootChannel(shoot.artyShoot);
         return;
     }
@@ -235,7 +257,9 @@ engine::Prefab EnemyPrefabFactory::Make(const EnemyTemplate& enemyTemplate, cons
         EnemyKindParts::Add(enemyTemplate,
                             EnemyKindParts::CommonParts{root, initializer, body, stats, damageable, sprite,
                                                         animator, movement, channels.cameraShake});
-        AddShooter(root, enemyTemplate, channels.shootChannels, damageable, body, animator, pictureSize);
+        AddEffectsVisual(root, effects, pictureSize);
+        AddShooter(root, enemyTemplate, channels.shootChannels, damageable, movement, body, animator,
+                   pictureSize);
         AddPablo(root, enemyTemplate, damageable);
         if (addParts) {
             addParts(root, enemyTemplate);

@@ -23,6 +23,8 @@
 #include "enemies/EnemyLocationMultipliersContainerSo.h"
 #include "enemies/EnemyMultipliersControlService.h"
 #include "enemies/bosses/AttackRangeService.h"
+#include "enemies/effects/EnemyEffectVisualAssets.h"
+#include "enemies/effects/EnemyEffectsControlService.h"
 #include "enemies/navigation/RaycastMovementNavigationService.h"
 #include "enemies/navigation/RaycastNavigationAssets.h"
 #include "enemies/spawning/EnemySpawnScene.h"
@@ -174,6 +176,11 @@ ServicesInstaller& AddServices(engine::World& world, const GameAssets& assets) {
         navigation.SetConfigs(navigationAssets->config, navigationAssets->limits);
     }
 
+    EnemyEffectsControlService& enemyEffects = AddService<EnemyEffectsControlService>(world, root);
+    if (std::optional<EnemyEffectVisualAssets> effectLooks = EnemyEffectVisualAssets::Load(world.Assets())) {
+        enemyEffects.SetContainers(effectLooks->effectsContainer, effectLooks->shaderEffectsContainer);
+    }
+
     // The service start-up order.
     std::vector<engine::Ref<InstantService>> services{
         screenFader,
@@ -191,6 +198,7 @@ ServicesInstaller& AddServices(engine::World& world, const GameAssets& assets) {
         enemyMultipliers,
         navigation,
         AddService<AttackRangeService>(world, root),
+        enemyEffects,
         AddService<AugmentSpawnService>(world, root),
         AddService<AugmentsGameConnectionsService>(world, root),
         AddService<HeroReviveService>(world, root),

@@ -1,6 +1,7 @@
 #include "enemies/effects/EnemyEffectsControl.h"
 
 #include "enemies/EnemyVisualPartsContainer.h"
+#include "enemies/effects/EnemyEffectsControlVisual.h"
 
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
@@ -9,7 +10,11 @@
 
 namespace vexium {
 
-void EnemyEffectsControl::Initialize(EnemyDamageable& /*enemyDamageable*/,
+void EnemyEffectsControl::SetEffectsControlVisual(EnemyEffectsControlVisual* effectsControlVisual) {
+    effectsControlVisual_.Reset(effectsControlVisual);
+}
+
+void EnemyEffectsControl::Initialize(EnemyDamageable& enemyDamageable,
                                      EnemyVisualPartsContainer* enemyVisualPartsContainer) {
     if (initialized_) {
         return;
@@ -18,6 +23,9 @@ void EnemyEffectsControl::Initialize(EnemyDamageable& /*enemyDamageable*/,
         event = EffectInfluenceEvent{};
     }
     effectsControlVisualParts_.Reset(enemyVisualPartsContainer);
+    if (EnemyEffectsControlVisual* const visual = effectsControlVisual_.Get()) {
+        visual->Initialize(enemyDamageable, enemyVisualPartsContainer);
+    }
     initialized_ = true;
     StopRoutine(effectsCooldownRoutine_);
     effectsCooldownRoutine_ = {};
@@ -101,6 +109,9 @@ void EnemyEffectsControl::UpdateEffects() {
         } else {
             activeEffects_.emplace_back(type, cell);
         }
+        if (EnemyEffectsControlVisual* const visual = effectsControlVisual_.Get()) {
+            visual->AddEffect(type);
+        }
         SendEffectInfluence(type, true, cell.value);
         if (!initialized_) {
             return;
@@ -117,6 +128,9 @@ void EnemyEffectsControl::RemoveEffect(EffectType effectType) {
     }
     const ActiveEffectCell cell = stored->second;
     activeEffects_.erase(stored);
+    if (EnemyEffectsControlVisual* const visual = effectsControlVisual_.Get()) {
+        visual->RemoveEffect(effectType);
+    }
     SendEffectInfluence(effectType, false, cell.value);
 }
 

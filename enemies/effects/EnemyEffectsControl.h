@@ -14,6 +14,7 @@
 namespace vexium {
 
 class EnemyDamageable;
+class EnemyEffectsControlVisual;
 class EnemyVisualPartsContainer;
 
 // One effect in force: its strength as its sender gave it and the seconds it has left.
@@ -37,8 +38,11 @@ public:
     using EffectInfluenceEvent = MulticastEvent<bool, float, EffectType>;
     using EffectInfluenceDelegate = EffectInfluenceEvent::Handler;
 
-    // Makes the control live for a new life of its enemy; the damage intake calls it first thing
-    // in its own initialisation, before any part subscribes. Nothing when already live.
+    // Template set-up: the looks of the effects; may be absent.
+    void SetEffectsControlVisual(EnemyEffectsControlVisual* effectsControlVisual);
+
+    // Makes the control live for a new life of its enemy (and its looks); the damage intake calls it first
+    // thing in its own initialisation, before any part subscribes. Nothing when already live.
     void Initialize(EnemyDamageable& enemyDamageable, EnemyVisualPartsContainer* enemyVisualPartsContainer);
     bool Initialized() const { return initialized_; }
 
@@ -78,6 +82,7 @@ private:
     // Not live: the routine stops and everything stored, queued and subscribed is dropped.
     void ToDefaultState();
 
+    engine::Ref<EnemyEffectsControlVisual> effectsControlVisual_;
     engine::Ref<EnemyVisualPartsContainer> effectsControlVisualParts_;
     std::array<EffectInfluenceEvent, EffectInfluenceTypeCount> eventsDict_{};
     // Few effects are ever in force at once: a list searched by type beats a map.

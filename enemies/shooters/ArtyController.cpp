@@ -1,13 +1,16 @@
 #include "enemies/shooters/ArtyController.h"
 
+#include "enemies/movement/EnemyMovementController.h"
 #include "enemies/shooters/ArtyDamageable.h"
 #include "engine/core/Transform.h"
 
 namespace vexium {
 
-void ArtyController::SetParts(ArtyDamageable* artyDamageable, engine::Rigidbody2D& rb,
+void ArtyController::SetParts(ArtyDamageable* artyDamageable,
+                              EnemyMovementController* enemyMovementController, engine::Rigidbody2D& rb,
                               engine::GameObject& warningSign, bool isElite) {
     artyDamageable_.Reset(artyDamageable);
+    enemyMovementController_.Reset(enemyMovementController);
     rb_.Reset(&rb);
     warningSign_.Reset(&warningSign);
     isElite_ = isElite;
@@ -41,17 +44,22 @@ void ArtyController::Shoot() {
     if (engine::GameObject* const sign = warningSign_.Get()) {
         sign->SetActive(false);
     }
-    // The shot cancels what the Arty was moving with at that moment.
+    // Held still for the shot: what it was moving with stops; it walks on from the next step.
+    EnemyMovementController* const movement = enemyMovementController_.Get();
+    if (movement != nullptr) {
+        movement->ChangeEnemyMove(false, true);
+    }
     if (engine::Rigidbody2D* const body = rb_.Get()) {
         body->SetVelocity(engine::Vector2::Zero());
     }
-    const engine::Transform* const hero = ShotAim::HeroTransform();
-    if (hero == nullptr) {
-        return;
+    if (const engine::Transform* const hero = ShotAim::HeroTransform()) {
+        shot_ = ShotAim::At(GetTransform().Position(), hero->Position());
+        if (artyShoot_) {
+            artyShoot_->RaiseEvent(shot_.position, shot_.direction, shot_.rotation, isElite_);
+        }
     }
-    shot_ = ShotAim::At(GetTransform().Position(), hero->Position());
-    if (artyShoot_) {
-        artyShoot_->RaiseEvent(shot_.position, shot_.direction, shot_.rotation, isElite_);
+    if (movement != nullptr) {
+        movement->ChangeEnemyMove(true, false);
     }
 }
 

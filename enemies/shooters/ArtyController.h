@@ -14,6 +14,7 @@
 namespace vexium {
 
 class ArtyDamageable;
+class EnemyMovementController;
 
 // The Arty's endless firing cycle, from each enable: a pause, the warning sign over it, then one
 // shell at where the hero stands as the warning ends; it stands still for the shot and moves on
@@ -24,8 +25,8 @@ public:
     static constexpr float WarningSeconds = 2.5f;
 
     // Template set-up.
-    void SetParts(ArtyDamageable* artyDamageable, engine::Rigidbody2D& rb, engine::GameObject& warningSign,
-                  bool isElite);
+    void SetParts(ArtyDamageable* artyDamageable, EnemyMovementController* enemyMovementController,
+                  engine::Rigidbody2D& rb, engine::GameObject& warningSign, bool isElite);
     void SetArtyShootChannel(std::shared_ptr<ArtyShootEvent> artyShoot) { artyShoot_ = std::move(artyShoot); }
 
     // The last shot taken.
@@ -40,6 +41,7 @@ private:
     void Shoot();
 
     engine::Ref<ArtyDamageable> artyDamageable_;
+    engine::Ref<EnemyMovementController> enemyMovementController_;
     engine::Ref<engine::Rigidbody2D> rb_;
     engine::Ref<engine::GameObject> warningSign_;
     std::shared_ptr<ArtyShootEvent> artyShoot_;

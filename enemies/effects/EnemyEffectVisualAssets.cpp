@@ -1,0 +1,82 @@
+#include "enemies/effects/EnemyEffectVisualAssets.h"
+
+#include "core/utilities/EnumExtensions.h"
+#include "enemies/effects/EnemyEffectVisualTemplates.h"
+#include "engine/persist/JsonValue.h"
+#include "engine/persist/Resources.h"
+#include "engine/platform/Log.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vexium {
+
+namespace {
+
+// A table's key that names an effect type.
+EffectType EffectTypeKey(const engine::JsonValue& entry, const std::string& name) {
+    for (const EnumNameEntry<EffectType>& type : EnumNames<EffectType>::entries) {
+        if (type.name == name) {
+            return type.value;
+        }
+    }
+    entry.Fail("\"" + name + "\" is no effect type");
+}
+
+} // namespace
+
+EnemyEffectVisualAssets EnemyEffectVisualAssets::FromJson(const nlohmann::json& json) {
+    const engine::JsonValue root(json);
+    EnemyEffectsContainerSo::EffectsDictionary effects;
+    for (const auto& [name, entry] : root["effects"].Members()) {
+        const EffectType type = EffectTypeKey(entry, name);
+        EffectVisualSettings settings;
+        settings.appendToLocalParent = entry["appendToLocalParent"].Bool();
+        settings.appliedOrderedEffect = entry["appliedOrderedEffect"].Bool();
+        settings.appliedAnimatedEffect = entry["appliedAnimatedEffect"].Bool();
+        settings.size = entry["size"].Float();
+        if (!(settings.size > 0.0f)) {
+            entry["size"].Fail("an effect's size must be above 0");
+        }
+        settings.sprite = entry["sprite"].String();
+        settings.animDuration = entry.FloatOr("animDuration", settings.animDuration);
+        PoolTemplate made = EnemyEffectVisualTemplates::Make(type, settings);
+        if (!made) {
+            entry.Fail(name + " has no effect object");
+        }
+        effects.Set(type, std::move(made));
+    }
+    EnemyShaderEffectsContainerSo::MaterialsDictionary materials;
+    for (const auto& [name, entry] : root["materials"].Members()) {
+        const EffectType type = EffectTypeKey(entry, name);
+        if (type != EffectType::None && type != EffectType::Flaming && type != EffectType::Freeze) {
+            entry.Fail(name + " has no whole-enemy look");
+        }
+        materials.Set(type, entry.String());
+    }
+    EnemyEffectVisualAssets assets;
+    assets.effectsContainer = std::make_shared<const EnemyEffectsContainerSo>(std::move(effects));
+    assets.shaderEffectsContainer =
+        std::make_shared<const EnemyShaderEffectsContainerSo>(std::move(materials));
+    return assets;
+}
+
+std::optional<EnemyEffectVisualAssets> EnemyEffectVisualAssets::Load(const engine::Resources& assets) {
+    const engine::JsonParseResult read = assets.ReadJson(kAssetPath);
+    if (!read.Ok()) {
+        engine::Log::Error("Status effect looks: could not be read: " + read.error +
+                           "; effects take effect unseen");
+        return std::nullopt;
+    }
+    try {
+        return FromJson(*read.json);
+    } catch (const std::exception& error) {
+        engine::Log::Error("Status effect looks: '" + engine::Resources::JsonFileOf(kAssetPath) +
+                           "' is not sound: " + error.what() + "; effects take effect unseen");
+        return std::nullopt;
+    }
+}
+
+} // namespace vexium

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/collections/GenericDictionary.h"
+#include "core/pooling/IPoolComponent.h"
+#include "enemies/EffectType.h"
+
+#include <utility>
+#include <vector>
+
+namespace vexium {
+
+// The effect-object template of each effect type that has one.
+class EnemyEffectsContainerSo {
+public:
+    using EffectsDictionary = GenericDictionary<EffectType, PoolTemplate>;
+
+    EnemyEffectsContainerSo() = default;
+    explicit EnemyEffectsContainerSo(EffectsDictionary effectsControlDict)
+        : effectsControlDict_(std::move(effectsControlDict)) {}
+
+    bool ContainsKey(EffectType key) const { return effectsControlDict_.ContainsKey(key); }
+    // Nothing for a type without a template.
+    PoolTemplate operator[](EffectType key) const {
+        const PoolTemplate* const found = effectsControlDict_.Find(key);
+        return found != nullptr ? *found : nullptr;
+    }
+    std::vector<EffectType> KeysCollection() const { return effectsControlDict_.Keys(); }
+
+private:
+    EffectsDictionary effectsControlDict_;
+};
+
+} // namespace vexium
