@@ -12,6 +12,7 @@
 #include "enemies/EnemyTemplateLibrary.h"
 #include "enemies/bosses/BossFenceEnemiesService.h"
 #include "enemies/bosses/BossFenceService.h"
+#include "enemies/effects/EnemyEffectsControl.h"
 #include "enemies/events/EnemyDiedEvent.h"
 #include "enemies/events/EnemyReleasedEvent.h"
 #include "enemies/events/EnemySpawnedEvent.h"
@@ -27,6 +28,7 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <numbers>
 
@@ -64,11 +66,71 @@ bool ParseOrder(const std::string& text, EnemyPlacementOrder& order, std::string
     return true;
 }
 
+bool ParseEffects(const std::string& value, std::vector<vexium::EffectType>& effects, std::string& error) {
+    std::size_t start = 0;
+    while (start <= value.size()) {
+        const std::size_t comma = value.find(',', start);
+        const std::string name =
+            value.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        try {
+            effects.push_back(vexium::EnumExtensions::ParseEnum<vexium::EffectType>(name));
+        } catch (const std::exception&) {
+            error = "--enemy-effects: '" + name + "' is no status effect";
+            return false;
+        }
+        if (comma == std::string::npos) {
+            break;
+        }
+        start = comma + 1;
+    }
+    return true;
+}
+
+// The strength and seconds a power would give the effect.
+struct EffectSending {
+    float value;
+    float duration;
+};
+EffectSending DemonstrationSending(vexium::EffectType type) {
+    switch (type) {
+    case vexium::EffectType::Flaming:
+        return {1.0f, 3.0f};
+    case vexium::EffectType::Freeze:
+        return {1.0f, 2.0f};
+    case vexium::EffectType::BoneBreakerSlow:
+        return {0.4f, 3.0f};
+    case vexium::EffectType::SupremacySlow:
+        return {0.3f, 3.0f};
+    case vexium::EffectType::Headshot:
+        return {std::numeric_limits<float>::infinity(), 0.0f};
+    case vexium::EffectType::Waiver:
+    case vexium::EffectType::BrainDerailleur:
+        return {-1.0f, 2.0f};
+    case vexium::EffectType::ToxicVenom:
+        return {1.0f, 3.0f};
+    case vexium::EffectType::ReloadTaserStun:
+        return {2.0f, 1.5f};
+    case vexium::EffectType::None:
+        break;
+    }
+    return {0.0f, 1.0f};
+}
+
 } // namespace
 
 EnemyPlacementParseResult ParseEnemyPlacement(const std::vector<std::string>& args) {
     EnemyPlacementParseResult result;
     for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--enemy-effects") {
+            if (i + 1 >= args.size()) {
+                result.error = "--enemy-effects needs a value";
+                return result;
+            }
+            if (!ParseEffects(args[++i], result.effects, result.error)) {
+                return result;
+            }
+            continue;
+        }
         if (args[i] != "--place-enemies") {
             result.rest.push_back(args[i]);
             continue;
@@ -101,11 +163,16 @@ EnemyPlacementParseResult ParseEnemyPlacement(const std::vector<std::string>& ar
     if (total > kMostEnemies) {
         result.error = "--place-enemies: at most " + std::to_string(kMostEnemies) + " enemies in all";
     }
+    if (!result.effects.empty() && result.orders.empty()) {
+        result.error = "--enemy-effects goes with --place-enemies";
+    }
     return result;
 }
 
 std::string EnemyPlacementUsage() {
-    return "  --place-enemies LIST place enemies round the hero once the run stands, e.g. Bluo:3,EliteBluo\n";
+    return "  --place-enemies LIST place enemies round the hero once the run stands, e.g. Bluo:3,EliteBluo\n"
+           "  --enemy-effects LIST give the placed enemies these status effects every few seconds, e.g. "
+           "Flaming,Freeze\n";
 }
 
 void EnemyPlacement::Start() {
@@ -137,6 +204,10 @@ engine::Routine EnemyPlacement::PlaceWhenTheRunStands() {
     channels.bossBarEvent =
         assets_ && assets_->bossBarEvent ? assets_->bossBarEvent : std::make_shared<vexium::EventBossBar>();
     channels.cameraShake = assets_ ? assets_->cameraShake : nullptr;
+    // Shooters fire into the run's projectile pool.
+    if (assets_) {
+        channels.shootChannels = assets_->enemyShootChannels;
+    }
 
     int total = 0;
     for (const EnemyPlacementOrder& order : orders_) {
@@ -178,6 +249,31 @@ engine::Routine EnemyPlacement::PlaceWhenTheRunStands() {
         }
     }
     engine::Log::Info("vexium: placed " + std::to_string(placed_) + " enemies round the hero");
+    if (!effects_.empty()) {
+        StartRoutine(GiveEffects());
+    }
+}
+
+engine::Routine EnemyPlacement::GiveEffects() {
+    while (true) {
+        for (const engine::Ref<vexium::EnemyDamageable>& placed : placedEnemies_) {
+            vexium::EnemyDamageable* const damageable = placed.Get();
+            vexium::EnemyController* const enemy =
+                damageable != nullptr ? damageable->AttachedEnemyController() : nullptr;
+            if (enemy == nullptr || !enemy->GetGameObject().ActiveInHierarchy()) {
+                continue;
+            }
+            vexium::EnemyEffectsControl* const effects = enemy->GetComponent<vexium::EnemyEffectsControl>();
+            if (effects == nullptr) {
+                continue;
+            }
+            for (const vexium::EffectType type : effects_) {
+                const EffectSending sending = DemonstrationSending(type);
+                effects->AddEffect(type, sending.value, sending.duration);
+            }
+        }
+        co_await engine::WaitForSeconds(EffectsPeriod);
+    }
 }
 
 void EnemyPlacement::Place(vexium::EnemyController& enemy, std::shared_ptr<const vexium::EnemyConfig> entry) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/ListenerToken.h"
+#include "enemies/EffectType.h"
 #include "enemies/EnemyType.h"
 #include "enemies/spawning/EnemyConfig.h"
 #include "engine/core/Component.h"
@@ -29,26 +30,34 @@ struct EnemyPlacementOrder {
 
 struct EnemyPlacementParseResult {
     std::vector<EnemyPlacementOrder> orders;
+    // "--enemy-effects": status effects the placed enemies are given over and over.
+    std::vector<vexium::EffectType> effects;
     // The arguments that are not this option's, in their order.
     std::vector<std::string> rest;
     std::string error;
 };
 
-// "--place-enemies Bluo:3,EliteBluo" (a count of 1 when none is given).
+// "--place-enemies Bluo:3,EliteBluo" (a count of 1 when none is given), and with it
+// "--enemy-effects Flaming,Freeze".
 EnemyPlacementParseResult ParseEnemyPlacement(const std::vector<std::string>& args);
 std::string EnemyPlacementUsage();
 
 // For runs without a player: once a run is live and its hero stands, places the ordered enemies in
 // a ring around the hero, within the weapon's reach, made from their kinds' templates; reports each
-// death in the log, and switches a dead enemy off the way a pool takes it back.
+// death in the log, and switches a dead enemy off the way a pool takes it back. With effects to
+// show, it gives every placed enemy still alive each of them every few seconds, with the strength
+// and time a power would give them (no power gives any yet).
 class EnemyPlacement : public engine::Component {
 public:
     // Within the pistol's reach and inside the portrait view round the hero.
     static constexpr float RingRadius = 2.4f;
+    static constexpr float EffectsPeriod = 4.0f;
 
-    // The enemies show their texts over the game's own channel, as spawned ones do.
-    EnemyPlacement(std::vector<EnemyPlacementOrder> orders, std::shared_ptr<const vexium::GameAssets> assets)
-        : orders_(std::move(orders)), assets_(std::move(assets)) {}
+    // The enemies show their texts and fire their shots over the game's own channels, as spawned
+    // ones do.
+    EnemyPlacement(std::vector<EnemyPlacementOrder> orders, std::shared_ptr<const vexium::GameAssets> assets,
+                   std::vector<vexium::EffectType> effects = {})
+        : orders_(std::move(orders)), assets_(std::move(assets)), effects_(std::move(effects)) {}
 
 protected:
     void Start() override;
@@ -56,11 +65,13 @@ protected:
 
 private:
     engine::Routine PlaceWhenTheRunStands();
+    engine::Routine GiveEffects();
     void Place(vexium::EnemyController& enemy, std::shared_ptr<const vexium::EnemyConfig> entry);
     void OnEnemyDied(const vexium::EnemyDiedEvent& died);
 
     std::vector<EnemyPlacementOrder> orders_;
     std::shared_ptr<const vexium::GameAssets> assets_;
+    std::vector<vexium::EffectType> effects_;
     vexium::ListenerToken token_;
     std::vector<engine::Ref<vexium::EnemyDamageable>> placedEnemies_;
     int placed_ = 0;

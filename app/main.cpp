@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     if (!placement.orders.empty()) {
         app.GetWorld()
             .CreateGameObject("EnemyPlacement")
-            .AddComponent<vexium_app::EnemyPlacement>(placement.orders, assets);
+            .AddComponent<vexium_app::EnemyPlacement>(placement.orders, assets, placement.effects);
     }
     app.SetScriptedInput(std::move(script.events));
     const int exitCode = app.Run();
