@@ -3,6 +3,7 @@
 #include "core/physics/GamePhysicsLayers.h"
 #include "enemies/CreatureInitializeController.h"
 #include "enemies/EnemyDamageable.h"
+#include "enemies/EnemyShootChannels.h"
 #include "enemies/bosses/BazookaTemplateParts.h"
 #include "enemies/bosses/BossDeathAnimationHandler.h"
 #include "enemies/bosses/BossDeathArt.h"
@@ -20,6 +21,12 @@
 #include "enemies/kinds/ChargerRadiusController.h"
 #include "enemies/kinds/CorpoEliteController.h"
 #include "enemies/movement/EnemyMovementController.h"
+#include "enemies/pablo/PabloController.h"
+#include "enemies/shooters/ArtyController.h"
+#include "enemies/shooters/ArtyDamageable.h"
+#include "enemies/shooters/CraigController.h"
+#include "enemies/shooters/ElitePolicemanController.h"
+#include "enemies/shooters/JellybeanController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -35,6 +42,88 @@ namespace {
 // World units: the charger's warning sign, over its picture.
 constexpr float kWarningSignSize = 0.6f;
 constexpr float kWarningSignGap = 0.35f;
+
+// World units: a shooter's warning sign floats over the picture (and its elite bar).
+constexpr float kShooterSignGap = 0.35f;
+constexpr float kShooterSignSize = 0.4f;
+
+engine::GameObject& Child(engine::GameObject& parent, const char* name) {
+    return parent.GetWorld().CreateGameObject(name, &parent.GetTransform());
+}
+
+// The sign over a shooter's picture, hidden until a shot is coming.
+engine::GameObject& WarningSign(engine::GameObject& root, float pictureSize) {
+    engine::GameObject& sign = Child(root, "WarningSign");
+    sign.GetTransform().SetLocalPosition(
+        engine::Vector3{0.0f, pictureSize / 2.0f + kShooterSignGap + kShooterSignSize / 2.0f, 0.0f});
+    engine::SpriteRenderer& picture = sign.AddComponent<engine::SpriteRenderer>("WarningSign");
+    picture.SetSize(engine::Vector2{kShooterSignSize, kShooterSignSize});
+    picture.SetSortingOrder(2);
+    sign.SetActive(false);
+    return sign;
+}
+
+void AddShooter(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonParts& parts) {
+    const EnemyShooterTemplate& shooter = enemyTemplate.shooter;
+    if (shooter.kind == EnemyShooterKind::None) {
+        return;
+    }
+    const EnemyShootChannels noChannels;
+    const EnemyShootChannels& shoot = parts.shootChannels != nullptr ? *parts.shootChannels : noChannels;
+    engine::GameObject& root = parts.root;
+    engine::GameObject& sign = WarningSign(root, parts.picture.Size().y);
+    switch (shooter.kind) {
+    case EnemyShooterKind::Arty: {
+        ArtyController& arty = root.AddComponent<ArtyController>();
+        arty.SetParts(dynamic_cast<ArtyDamageable*>(&parts.damageable), parts.movement, parts.body, sign,
+                      enemyTemplate.isElite);
+        arty.SetArtyShootChannel(shoot.artyShoot);
+        return;
+    }
+    case EnemyShooterKind::Craig: {
+        CraigController& craig = root.AddComponent<CraigController>();
+        craig.SetParts(&parts.animator, sign, enemyTemplate.isElite);
+        craig.SetCraigShootChannel(shoot.craigShoot);
+        return;
+    }
+    case EnemyShooterKind::Jellybean: {
+        JellybeanController& jellybean = root.AddComponent<JellybeanController>();
+        jellybean.SetParts(&parts.damageable, &parts.animator, sign);
+        jellybean.SetJellybeanShootChannel(shoot.jellybeanShoot);
+        if (shooter.jellybeanStats) {
+            jellybean.SetStats(shooter.jellybeanStats);
+        }
+        return;
+    }
+    case EnemyShooterKind::ElitePoliceman: {
+        ElitePolicemanController& policeman = root.AddComponent<ElitePolicemanController>();
+        policeman.SetParts(&parts.animator, sign, shooter.shootRate);
+        policeman.SetPolicemanShootChannel(shoot.policemanShoot);
+        return;
+    }
+    case EnemyShooterKind::None:
+        return;
+    }
+}
+
+// The search circle is not a physics shape of its own: only its place and radius count.
+void AddPablo(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonParts& parts) {
+    if (!enemyTemplate.pabloRadiusStats) {
+        return;
+    }
+    engine::GameObject& root = parts.root;
+    engine::GameObject& aura = Child(root, "PabloAura");
+    engine::CircleCollider2D& rangeCollider = aura.AddComponent<engine::CircleCollider2D>();
+    rangeCollider.SetIsTrigger(true);
+    rangeCollider.SetEnabled(false);
+    engine::GameObject& range = Child(root, "PabloRange");
+    engine::SpriteRenderer& circle = range.AddComponent<engine::SpriteRenderer>("PabloRange");
+    // Two units across at scale 1, so the scale the radius gives it draws the circle.
+    circle.SetSize(engine::Vector2{2.0f, 2.0f});
+    circle.SetSortingOrder(-2);
+    root.AddComponent<PabloController>().SetParts(enemyTemplate.pabloRadiusStats, parts.damageable,
+                                                  rangeCollider, range);
+}
 
 void AddBossDeath(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonParts& parts) {
     if (!enemyTemplate.deathObjectDestroyDelay || !(enemyTemplate.isBoss || enemyTemplate.isMiniBoss)) {
@@ -145,6 +234,8 @@ void EnemyKindParts::Add(const EnemyTemplate& enemyTemplate, const CommonParts& 
     AddCorpo(enemyTemplate, parts);
     AddCharger(enemyTemplate, parts);
     AddBobby(enemyTemplate, parts);
+    AddShooter(enemyTemplate, parts);
+    AddPablo(enemyTemplate, parts);
 }
 
 } // namespace vexium

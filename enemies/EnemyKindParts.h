@@ -16,11 +16,13 @@ namespace vexium {
 
 class CreatureInitializeController;
 class EnemyDamageable;
+struct EnemyShootChannels;
 class EnemyMovementController;
 class EnemyStatsController;
 
 // The parts a kind has beyond the common enemy: a boss's death sequence, and the walk and attacks
-// of the kinds that have their own (the Bazooka).
+// of the kinds that have their own: the Bazooka, the shooters' firing cycles with their warning
+// sign, Pablo's aura.
 class EnemyKindParts {
 public:
     // The common parts of the template they join.
@@ -38,6 +40,8 @@ public:
         EnemyMovementController* movement = nullptr;
         // The channel the kind's attacks shake the camera over.
         std::shared_ptr<EventCameraShake> cameraShake;
+        // What the shooting kinds fire over.
+        const EnemyShootChannels* shootChannels = nullptr;
     };
 
     EnemyKindParts() = delete;

@@ -18,12 +18,7 @@
 #include "enemies/movement/HeadyController.h"
 #include "enemies/movement/RangedEnemyMovementController.h"
 #include "enemies/navigation/RaycastMovementNavigation.h"
-#include "enemies/pablo/PabloController.h"
-#include "enemies/shooters/ArtyController.h"
 #include "enemies/shooters/ArtyDamageable.h"
-#include "enemies/shooters/CraigController.h"
-#include "enemies/shooters/ElitePolicemanController.h"
-#include "enemies/shooters/JellybeanController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -47,10 +42,8 @@ constexpr float kPictureToHitBox = 2.8f;
 // look) floats above the picture.
 constexpr float kSpotlightMargin = 0.3f;
 constexpr float kEliteBarGap = 0.2f;
-constexpr float kWarningSignGap = 0.35f;
 // Over the warning sign.
 constexpr float kEffectsRowGap = 0.95f;
-constexpr float kWarningSignSize = 0.4f;
 
 engine::GameObject& Child(engine::GameObject& parent, const char* name) {
     return parent.GetWorld().CreateGameObject(name, &parent.GetTransform());
@@ -83,18 +76,6 @@ EnemyMovementController* AddMovement(engine::GameObject& root, EnemyMovementKind
     return nullptr;
 }
 
-// The sign over a shooter's picture, hidden until a shot is coming.
-engine::GameObject& WarningSign(engine::GameObject& root, float pictureSize) {
-    engine::GameObject& sign = Child(root, "WarningSign");
-    sign.GetTransform().SetLocalPosition(
-        engine::Vector3{0.0f, pictureSize / 2.0f + kWarningSignGap + kWarningSignSize / 2.0f, 0.0f});
-    engine::SpriteRenderer& picture = sign.AddComponent<engine::SpriteRenderer>("WarningSign");
-    picture.SetSize(engine::Vector2{kWarningSignSize, kWarningSignSize});
-    picture.SetSortingOrder(2);
-    sign.SetActive(false);
-    return sign;
-}
-
 // The points the effect objects go to: with the enemy, the row over it, a point on it and its
 // centre.
 void AddEffectsVisual(engine::GameObject& root, EnemyEffectsControl& effects, float pictureSize) {
@@ -110,66 +91,6 @@ void AddEffectsVisual(engine::GameObject& root, EnemyEffectsControl& effects, fl
     EnemyEffectsControlVisual& visual = root.AddComponent<EnemyEffectsControlVisual>();
     visual.SetParts(points, false);
     effects.SetEffectsControlVisual(&visual);
-}
-
-void AddShooter(engine::GameObject& root, const EnemyTemplate& enemyTemplate, const EnemyShootChannels& shoot,
-                EnemyDamageable& damageable, EnemyMovementController* movement, engine::Rigidbody2D& body,
-                engine::Animator& animator, float pictureSize) {
-    const EnemyShooterTemplate& shooter = enemyTemplate.shooter;
-    if (shooter.kind == EnemyShooterKind::None) {
-        return;
-    }
-    engine::GameObject& sign = WarningSign(root, pictureSize);
-    switch (shooter.kind) {
-    case EnemyShooterKind::Arty: {
-        ArtyController& arty = root.AddComponent<ArtyController>();
-        arty.SetParts(dynamic_cast<ArtyDamageable*>(&damageable), movement, body, sign,
-                      enemyTemplate.isElite);
-        arty.SetArtyShootChannel(shoot.artyShoot);
-        return;
-    }
-    case EnemyShooterKind::Craig: {
-        CraigController& craig = root.AddComponent<CraigController>();
-        craig.SetParts(&animator, sign, enemyTemplate.isElite);
-        craig.SetCraigShootChannel(shoot.craigShoot);
-        return;
-    }
-    case EnemyShooterKind::Jellybean: {
-        JellybeanController& jellybean = root.AddComponent<JellybeanController>();
-        jellybean.SetParts(&damageable, &animator, sign);
-        jellybean.SetJellybeanShootChannel(shoot.jellybeanShoot);
-        if (shooter.jellybeanStats) {
-            jellybean.SetStats(shooter.jellybeanStats);
-        }
-        return;
-    }
-    case EnemyShooterKind::ElitePoliceman: {
-        ElitePolicemanController& policeman = root.AddComponent<ElitePolicemanController>();
-        policeman.SetParts(&animator, sign, shooter.shootRate);
-        policeman.SetPolicemanShootChannel(shoot.policemanShoot);
-        return;
-    }
-    case EnemyShooterKind::None:
-        return;
-    }
-}
-
-// The search circle is not a physics shape of its own: only its place and radius count.
-void AddPablo(engine::GameObject& root, const EnemyTemplate& enemyTemplate, EnemyDamageable& damageable) {
-    if (!enemyTemplate.pabloRadiusStats) {
-        return;
-    }
-    engine::GameObject& aura = Child(root, "PabloAura");
-    engine::CircleCollider2D& rangeCollider = aura.AddComponent<engine::CircleCollider2D>();
-    rangeCollider.SetIsTrigger(true);
-    rangeCollider.SetEnabled(false);
-    engine::GameObject& range = Child(root, "PabloRange");
-    engine::SpriteRenderer& circle = range.AddComponent<engine::SpriteRenderer>("PabloRange");
-    // Two units across at scale 1, so the scale the radius gives it draws the circle.
-    circle.SetSize(engine::Vector2{2.0f, 2.0f});
-    circle.SetSortingOrder(-2);
-    root.AddComponent<PabloController>().SetParts(enemyTemplate.pabloRadiusStats, damageable, rangeCollider,
-                                                  range);
 }
 
 } // namespace
@@ -254,13 +175,10 @@ engine::Prefab EnemyPrefabFactory::Make(const EnemyTemplate& enemyTemplate, cons
         }
         initializer.SetInitializeControllers(std::move(initializeOrder));
         controller.SetParts(&initializer, &stats, &visualParts, &damageable);
-        EnemyKindParts::Add(enemyTemplate,
-                            EnemyKindParts::CommonParts{root, initializer, body, stats, damageable, sprite,
-                                                        animator, movement, channels.cameraShake});
         AddEffectsVisual(root, effects, pictureSize);
-        AddShooter(root, enemyTemplate, channels.shootChannels, damageable, movement, body, animator,
-                   pictureSize);
-        AddPablo(root, enemyTemplate, damageable);
+        EnemyKindParts::Add(enemyTemplate, EnemyKindParts::CommonParts{
+                                               root, initializer, body, stats, damageable, sprite, animator,
+                                               movement, channels.cameraShake, &channels.shootChannels});
         if (addParts) {
             addParts(root, enemyTemplate);
         }
