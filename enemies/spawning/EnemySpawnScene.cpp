@@ -2,6 +2,7 @@
 
 #include "enemies/EnemyPrefabFactory.h"
 #include "enemies/EnemyTemplateLibrary.h"
+#include "enemies/PuddleStats.h"
 #include "enemies/PuddleTemplate.h"
 #include "enemies/bosses/BossFenceAssets.h"
 #include "enemies/bosses/BossFenceEnemiesService.h"
@@ -56,7 +57,9 @@ void SetUpEnemySpawnSystem(EnemySpawnSystem& spawner, engine::World& world, cons
     spawner.SetCameraShakeConfigs(settings.cameraShakeConfig1, settings.cameraShakeConfig2);
     spawner.SetSpawnTransform(spawnTransform);
     spawner.SetSpawnMarkTemplate(EnemySpawnMark::Template());
-    spawner.SetPuddleTemplates(PuddleTemplate::Puddle(), PuddleTemplate::MegaPuddle());
+    const PuddleStats puddles = PuddleStats::Load(world.Assets());
+    spawner.SetPuddleTemplates(PuddleTemplate::Puddle(puddles.puddle),
+                               PuddleTemplate::MegaPuddle(puddles.megaPuddle));
 
     const EnemyTemplateLibrary library = EnemyTemplateLibrary::Load(world.Assets());
     EnemyChannels enemyChannels;

@@ -1,4 +1,5 @@
 #include "enemies/Puddle.h"
+#include "enemies/PuddleStats.h"
 #include "enemies/events/EnemyReleasedEvent.h"
 #include "enemies/spawning/EnemySpawnMark.h"
 #include "engine/core/Transform.h"
@@ -183,6 +184,21 @@ TEST_F(EnemyPools, PuddlersLeaveTheirPuddleWhereTheyGoAndMegaPuddlersWhereTheyAp
     EXPECT_THAT(puddles, ::testing::UnorderedElementsAre(engine::Vector3{5.0f, 1.0f, 0.0f},
                                                          engine::Vector3{-4.0f, 2.0f, 0.0f},
                                                          engine::Vector3{-6.0f, -2.0f, 0.0f}));
+}
+
+TEST_F(EnemyPools, APuddleLiesForItsTimeThenGoesBackToItsPoolForTheNextPuddler) {
+    const PuddleStats tuning = PuddleStats::Load(world.Assets());
+    Enemy(EnemyType::Puddler).AttachedEnemyDamageable()->ApplyDeath();
+    ASSERT_EQ(spawner->PuddlesOut(), 1u);
+    Advance(tuning.puddle->secondsLeast - 0.1);
+    EXPECT_EQ(spawner->PuddlesOut(), 1u);
+    Advance(0.2);
+    EXPECT_EQ(spawner->PuddlesOut(), 0u);
+    EXPECT_EQ(spawner->PuddlePoolCounts().idle, 1u);
+
+    Enemy(EnemyType::Puddler).AttachedEnemyDamageable()->ApplyDeath();
+    EXPECT_EQ(spawner->PuddlesOut(), 1u);
+    EXPECT_EQ(spawner->PuddlePoolCounts().all, 1u) << "the next puddle is the first one again";
 }
 
 TEST_F(EnemyPools, ClearingTheMapKillsOrdinaryAndEliteEnemiesWithTheirDeathsAndSparesBossesAndMarks) {
