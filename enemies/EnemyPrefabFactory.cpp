@@ -25,7 +25,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
-#include "hud/BlinkOnHit.h"
 #include "hud/IdleAnimatorRandomStartTime.h"
 
 #include <string>
@@ -77,7 +76,8 @@ EnemyMovementController* AddMovement(engine::GameObject& root, EnemyMovementKind
 }
 
 // The points the effect objects go to: with the enemy, the row over it, a point on it and its
-// centre.
+// centre. The visual also owns the body's white flash on a hit, which a burning or frozen body
+// does not show, so the body carries no flash of its own.
 void AddEffectsVisual(engine::GameObject& root, EnemyEffectsControl& effects, float pictureSize) {
     engine::GameObject& effectsParent = Child(root, "Effects");
     engine::GameObject& row = Child(effectsParent, "EffectsRow");
@@ -138,8 +138,6 @@ engine::Prefab EnemyPrefabFactory::Make(const EnemyTemplate& enemyTemplate, cons
         engine::CircleCollider2D& collider =
             hitBox.AddComponent<engine::CircleCollider2D>(enemyTemplate.colliderRadius);
         collider.SetIsTrigger(true);
-        // The body flashes white when a hero bullet strikes the hit box.
-        hitBox.AddComponent<BlinkOnHit>().CollectRenderersUnder(picture);
         EnemyDamageable& damageable = AddDamageable(hitBox, enemyTemplate);
         damageable.SetTemplateFlags(enemyTemplate.isBoss, enemyTemplate.isMiniBoss, enemyTemplate.isElite);
         damageable.SetDamageType(enemyTemplate.damageType);

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 
 #include <functional>
+#include <utility>
 
 namespace vexium {
 
@@ -12,7 +13,7 @@ namespace vexium {
 // takes a cell of the enemy's row of effect icons and goes when its effect ends. One left in the
 // world instead stays where it was placed and plays to its end, then says so through the callback
 // its activation was given; one placed at the animated centre point is centred on the enemy.
-class EffectControlBase : public engine::Component, public PoolComponent {
+class EffectControlBase : public engine::Component, public IPoolComponent {
 public:
     using CompleteCallback = std::function<void()>;
 
@@ -31,7 +32,11 @@ public:
     bool AppliedOrderedEffect() const { return appliedOrderedEffect_; }
     bool AppliedAnimatedEffect() const { return appliedAnimatedEffect_; }
 
+    const PoolTemplateRef& OriginalTemplate() const override { return originalTemplate_; }
+    void SetOriginalTemplate(PoolTemplateRef original) override { originalTemplate_ = std::move(original); }
+
 private:
+    PoolTemplateRef originalTemplate_;
     bool appendToLocalParent_ = true;
     bool appliedOrderedEffect_ = true;
     bool appliedAnimatedEffect_ = false;

@@ -42,7 +42,7 @@ EnemyEffectVisualAssets EnemyEffectVisualAssets::FromJson(const nlohmann::json& 
         }
         settings.sprite = entry["sprite"].String();
         settings.animDuration = entry.FloatOr("animDuration", settings.animDuration);
-        PoolTemplate made = EnemyEffectVisualTemplates::Make(type, settings);
+        PoolTemplateRef made = EnemyEffectVisualTemplates::Make(type, settings);
         if (!made) {
             entry.Fail(name + " has no effect object");
         }

@@ -34,17 +34,18 @@ template <class Control> Control& Placed(engine::GameObject& root, const EffectV
 }
 
 // A picture and an animator that the control restarts.
-template <class Control> PoolTemplate Animated(const char* name, EffectVisualSettings settings) {
-    return std::make_shared<const engine::Prefab>(name, [settings](engine::GameObject& root) {
+template <class Control> PoolTemplateRef Animated(const char* name, EffectVisualSettings settings) {
+    return std::make_shared<const PoolTemplate>(engine::Prefab(name, [settings](engine::GameObject& root) {
         Picture(root, settings);
         engine::Animator& animator = root.AddComponent<engine::Animator>();
         Placed<Control>(root, settings).SetAnimator(animator);
-    });
+    }));
 }
 
 } // namespace
 
-PoolTemplate EnemyEffectVisualTemplates::Make(EffectType effectType, const EffectVisualSettings& settings) {
+PoolTemplateRef EnemyEffectVisualTemplates::Make(EffectType effectType,
+                                                 const EffectVisualSettings& settings) {
     switch (effectType) {
     case EffectType::BoneBreakerSlow:
         return Animated<BoneBreakerEffectControl>("BoneBreakerEffect", settings);
@@ -55,19 +56,21 @@ PoolTemplate EnemyEffectVisualTemplates::Make(EffectType effectType, const Effec
     case EffectType::ReloadTaserStun:
         return Animated<ReloadTaserEffectControl>("ReloadTaserEffect", settings);
     case EffectType::Freeze:
-        return std::make_shared<const engine::Prefab>("FreezeEffect", [settings](engine::GameObject& root) {
-            engine::GameObject& art = root.GetWorld().CreateGameObject("Art", &root.GetTransform());
-            Picture(art, settings);
-            Placed<FreezeEffectControl>(root, settings).SetIceRoundsArt(art);
-        });
+        return std::make_shared<const PoolTemplate>(
+            engine::Prefab("FreezeEffect", [settings](engine::GameObject& root) {
+                engine::GameObject& art = root.GetWorld().CreateGameObject("Art", &root.GetTransform());
+                Picture(art, settings);
+                Placed<FreezeEffectControl>(root, settings).SetIceRoundsArt(art);
+            }));
     case EffectType::Headshot:
-        return std::make_shared<const engine::Prefab>("HeadshotEffect", [settings](engine::GameObject& root) {
-            Picture(root, settings);
-            engine::Animator& animator = root.AddComponent<engine::Animator>();
-            // Its burst plays in real time, like its wait.
-            animator.SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
-            Placed<HeadshotEffectControl>(root, settings).SetParts(animator, settings.animDuration);
-        });
+        return std::make_shared<const PoolTemplate>(
+            engine::Prefab("HeadshotEffect", [settings](engine::GameObject& root) {
+                Picture(root, settings);
+                engine::Animator& animator = root.AddComponent<engine::Animator>();
+                // Its burst plays in real time, like its wait.
+                animator.SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
+                Placed<HeadshotEffectControl>(root, settings).SetParts(animator, settings.animDuration);
+            }));
     case EffectType::Waiver:
     case EffectType::ToxicVenom:
     case EffectType::SupremacySlow:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/pooling/IPoolComponent.h"
+#include "core/pooling/PoolTemplate.h"
 #include "enemies/EffectType.h"
 
 #include <string>
@@ -28,7 +28,7 @@ public:
     EnemyEffectVisualTemplates() = delete;
 
     // Nothing for a type that has no effect object (Waiver, SupremacySlow, ToxicVenom, None).
-    static PoolTemplate Make(EffectType effectType, const EffectVisualSettings& settings);
+    static PoolTemplateRef Make(EffectType effectType, const EffectVisualSettings& settings);
 };
 
 } // namespace vexium

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/collections/GenericDictionary.h"
-#include "core/pooling/IPoolComponent.h"
+#include "core/pooling/PoolTemplate.h"
 #include "enemies/EffectType.h"
 
 #include <utility>
@@ -12,7 +12,7 @@ namespace vexium {
 // The effect-object template of each effect type that has one.
 class EnemyEffectsContainerSo {
 public:
-    using EffectsDictionary = GenericDictionary<EffectType, PoolTemplate>;
+    using EffectsDictionary = GenericDictionary<EffectType, PoolTemplateRef>;
 
     EnemyEffectsContainerSo() = default;
     explicit EnemyEffectsContainerSo(EffectsDictionary effectsControlDict)
@@ -20,8 +20,8 @@ public:
 
     bool ContainsKey(EffectType key) const { return effectsControlDict_.ContainsKey(key); }
     // Nothing for a type without a template.
-    PoolTemplate operator[](EffectType key) const {
-        const PoolTemplate* const found = effectsControlDict_.Find(key);
+    PoolTemplateRef operator[](EffectType key) const {
+        const PoolTemplateRef* const found = effectsControlDict_.Find(key);
         return found != nullptr ? *found : nullptr;
     }
     std::vector<EffectType> KeysCollection() const { return effectsControlDict_.Keys(); }

@@ -25,7 +25,7 @@ void EnemyEffectsControlService::OnDestroy() {
 EffectControlBase* EnemyEffectsControlService::GetEnemyEffect(EffectType effectType,
                                                               engine::Transform* parentTransform,
                                                               engine::Vector3 position) {
-    const PoolTemplate original = (*effectsContainer_)[effectType];
+    const PoolTemplateRef original = (*effectsContainer_)[effectType];
     if (!original) {
         return nullptr;
     }
@@ -57,7 +57,7 @@ bool EnemyEffectsControlService::ContainsEffect(EffectType key) const {
     return effectsContainer_->ContainsKey(key);
 }
 
-PoolTemplate EnemyEffectsControlService::operator[](EffectType key) const {
+PoolTemplateRef EnemyEffectsControlService::operator[](EffectType key) const {
     return (*effectsContainer_)[key];
 }
 

@@ -41,7 +41,7 @@ public:
     bool HasShaderEffectMaterial(EffectType effectType) const;
 
     bool ContainsEffect(EffectType key) const;
-    PoolTemplate operator[](EffectType key) const;
+    PoolTemplateRef operator[](EffectType key) const;
 
 protected:
     void OnDestroy() override;

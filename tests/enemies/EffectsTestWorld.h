@@ -12,6 +12,7 @@
 #include "enemies/effects/EnemyEffectsControlService.h"
 #include "enemies/effects/EnemyEffectsControlVisual.h"
 #include "engine/render/SpriteRenderer.h"
+#include "hud/WorldTextTemplate.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,8 @@ namespace enemy_test {
 class EffectsTestWorld : public MovementTestWorld {
 protected:
     EffectsTestWorld() {
-        vexium::PoolingService::InitializePoolingService(world);
+        // As the game does: the shipped pooling settings make the floating texts in advance.
+        vexium::PoolingService::InitializePoolingService(world, {vexium::WorldTextTemplate()});
         const std::optional<vexium::EnemyEffectVisualAssets> looks =
             vexium::EnemyEffectVisualAssets::Load(world.Assets());
         EXPECT_TRUE(looks.has_value());

@@ -143,7 +143,7 @@ TEST_F(StatusEffectVisual, TheLastMaterialLookAppliedShowsAndItsEndBringsBackThe
 TEST_F(StatusEffectVisual, AHeadshotBurstPlaysItsFullTimeAfterItsEnemyIsGoneThenGoesBackToItsPool) {
     EnemyController& enemy = Still();
     enemy.GetTransform().SetPosition({1.0f, 2.0f, 0.0f});
-    const PoolTemplate burstTemplate = (*effectService)[EffectType::Headshot];
+    const PoolTemplateRef burstTemplate = (*effectService)[EffectType::Headshot];
     ASSERT_TRUE(burstTemplate);
     Apply(enemy, EffectType::Headshot, std::numeric_limits<float>::infinity(), 0.0f);
     ASSERT_FALSE(enemy.GetGameObject().ActiveSelf()) << "killed and pooled";
@@ -177,7 +177,7 @@ TEST_F(StatusEffectVisual, AnEnemyBackFromItsPoolShowsNoLeftoversAndItsOwnLookAn
         dynamic_cast<FreezeEffectControl*>(Visual(enemy).ShownEffect(EffectType::Freeze));
     ASSERT_NE(ice, nullptr);
     EXPECT_TRUE(ice->IsPulsing());
-    const PoolTemplate iceTemplate = (*effectService)[EffectType::Freeze];
+    const PoolTemplateRef iceTemplate = (*effectService)[EffectType::Freeze];
 
     enemy.ReturnEnemyToPool();
     EXPECT_FALSE(ice->GetGameObject().ActiveSelf());
