@@ -16,6 +16,7 @@
 #include "enemies/events/EnemyDiedEvent.h"
 #include "enemies/events/EnemyReleasedEvent.h"
 #include "enemies/events/EnemySpawnedEvent.h"
+#include "enemies/spawning/EnemySpawnSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
@@ -213,6 +214,10 @@ engine::Routine EnemyPlacement::PlaceWhenTheRunStands() {
     for (const EnemyPlacementOrder& order : orders_) {
         total += order.count;
     }
+    const std::vector<vexium::EnemySpawnSystem*> spawners =
+        GetWorld().FindObjectsOfType<vexium::EnemySpawnSystem>();
+    spawner_.Reset(spawners.empty() ? nullptr : spawners.front());
+
     const engine::Vector3 centre = vexium::GameManager::I()->Hero()->GetTransform().Position();
     vexium::BossFenceService* const fences =
         vexium::ServicesContainer::GetService<vexium::BossFenceService>();
@@ -277,13 +282,25 @@ engine::Routine EnemyPlacement::GiveEffects() {
 }
 
 void EnemyPlacement::Place(vexium::EnemyController& enemy, std::shared_ptr<const vexium::EnemyConfig> entry) {
+    // As the spawner's pools do: a mega puddler brings its puddle where it appears, a puddler leaves
+    // one where it goes.
+    const engine::Ref<vexium::EnemySpawnSystem> spawner = spawner_;
+    const vexium::EnemyType type = entry != nullptr ? entry->type : vexium::EnemyType::Bluo;
+    if (type == vexium::EnemyType::MegaPuddler && spawner) {
+        spawner->SpawnMegaPuddle(enemy.GetTransform().Position().XY());
+    }
+    const bool leavesPuddle = type == vexium::EnemyType::Puddler;
     // As a pool does: leave before switching the enemy off, so the release that raises reaches nobody.
     auto taken = std::make_shared<vexium::ListenerToken>(enemy);
-    enemy.OnRelease.AddListener(*taken, [taken](vexium::EnemyController&, vexium::EnemyController& released) {
-        released.OnRelease.RemoveListener(*taken);
-        released.GetGameObject().SetActive(false);
-        vexium::PubSubService::Publish(vexium::EnemyReleasedEvent(released));
-    });
+    enemy.OnRelease.AddListener(
+        *taken, [taken, spawner, leavesPuddle](vexium::EnemyController&, vexium::EnemyController& released) {
+            released.OnRelease.RemoveListener(*taken);
+            if (vexium::EnemySpawnSystem* const puddles = spawner.Get(); puddles != nullptr && leavesPuddle) {
+                puddles->SpawnPuddle(released.GetTransform().Position().XY());
+            }
+            released.GetGameObject().SetActive(false);
+            vexium::PubSubService::Publish(vexium::EnemyReleasedEvent(released));
+        });
     enemy.AttachedEnemyDamageable()->SetInformation(std::move(entry), false);
     enemy.InitializeEnemy(nullptr);
     vexium::PubSubService::Publish(vexium::EnemySpawnedEvent(enemy));

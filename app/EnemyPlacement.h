@@ -18,6 +18,7 @@ namespace vexium {
 class EnemyController;
 class EnemyDamageable;
 class EnemyDiedEvent;
+class EnemySpawnSystem;
 } // namespace vexium
 
 namespace vexium_app {
@@ -44,7 +45,8 @@ std::string EnemyPlacementUsage();
 
 // For runs without a player: once a run is live and its hero stands, places the ordered enemies in
 // a ring around the hero, within the weapon's reach, made from their kinds' templates; reports each
-// death in the log, and switches a dead enemy off the way a pool takes it back. With effects to
+// death in the log, and switches a dead enemy off the way a pool takes it back; puddlers leave their
+// puddles from the spawner's pools as the spawner's own puddlers do. With effects to
 // show, it gives every placed enemy still alive each of them every few seconds, with the strength
 // and time a power would give them (no power gives any yet).
 class EnemyPlacement : public engine::Component {
@@ -74,6 +76,8 @@ private:
     std::vector<vexium::EffectType> effects_;
     vexium::ListenerToken token_;
     std::vector<engine::Ref<vexium::EnemyDamageable>> placedEnemies_;
+    // The run's spawner, whose puddle pools the placed puddlers use.
+    engine::Ref<vexium::EnemySpawnSystem> spawner_;
     int placed_ = 0;
     int died_ = 0;
 };
