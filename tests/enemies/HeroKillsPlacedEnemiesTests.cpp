@@ -59,7 +59,7 @@ protected:
     engine::LogCapture log_{engine::LogCapture::Echo::Off};
     run_test::RunSession session_{folder_.Path()};
     EnemyChannels channels_{std::make_shared<EventEnemyDied>(), std::make_shared<EventWorldText>(),
-                            std::make_shared<EventBossBar>(), EnemyShootChannels{}};
+                            std::make_shared<EventBossBar>(), nullptr, EnemyShootChannels{}};
     ListenerToken token_;
     int deaths_ = 0;
 };
