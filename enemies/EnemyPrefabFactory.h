@@ -21,7 +21,7 @@ struct EnemyChannels {
     // The shakes of the kinds whose attacks shake the camera.
     std::shared_ptr<EventCameraShake> cameraShake = nullptr;
     // What the shooting kinds fire over.
-    EnemyShootChannels shootChannels;
+    EnemyShootChannels shootChannels{};
 };
 
 // The solid body's radius over the hit box's: the hit box reaches past the body, so a body pressed
