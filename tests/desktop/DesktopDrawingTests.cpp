@@ -424,7 +424,10 @@ TEST(DesktopLooks, EveryShippedLookIsSeen) {
                 marked += Near(ColourAt(picture, cx + dx, cy + dy), 0x303030ffu, 3) ? 0 : 1;
             }
         }
-        EXPECT_GT(marked, 20) << names[i] << " leaves no mark";
+        // A fiftieth of the square looked at: 20 pixels of the full 31 x 31 square, fewer as the cells
+        // shrink with a growing table.
+        const int side = 2 * reach + 1;
+        EXPECT_GT(marked, side * side / 50) << names[i] << " leaves no mark";
     }
     if (const char* dir = std::getenv("VEXIUM_SCREENSHOT_DIR")) {
         std::filesystem::create_directories(dir);
