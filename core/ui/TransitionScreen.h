@@ -19,6 +19,7 @@ public:
 
     float ToFadeValue() const { return toFadeValue_; }
     bool IsFadingIn() const { return isFadingIn_; }
+    float TransitionDuration() const { return transitionDuration_; }
 
     // Scene set-up.
     void SetImage(engine::Image& image) { image_ = image; }

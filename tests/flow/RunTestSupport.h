@@ -13,6 +13,7 @@
 #include "flow/GameManager.h"
 #include "flow/MenuManager.h"
 #include "flow/StartupTestSupport.h"
+#include "rewards/DroppableRepartisationController.h"
 #include "tutorial/TutorialPhraseSave.h"
 #include "tutorial/TutorialPhraseService.h"
 
@@ -79,12 +80,19 @@ public:
 
     // Whether the location plays its waves in the runs a test starts.
     enum class Waves { Off, On };
+    // Whether the runs started from now on have their scripted reward bursts.
+    bool rewardBursts = false;
 
     // As the home screen does after spending the energy. Unless asked, the run's location sends no
-    // waves, so whatever a test counts (kills, deaths, health, loot) is its own doing.
+    // waves and the run has no scripted reward bursts (no scatter of orbs at the start, no burst at a
+    // boss's death), so whatever a test counts (kills, deaths, health, loot) is its own doing.
     void StartRun(vexium::GameMode mode = vexium::GameMode::Common, Waves waves = Waves::Off) {
         if (vexium::EnemySpawnSystem* const spawner = Manager().GetEnemySpawnSystem()) {
             spawner->SetEnabled(waves == Waves::On);
+        }
+        for (vexium::DroppableRepartisationController* const bursts :
+             World().FindObjectsOfType<vexium::DroppableRepartisationController>(true)) {
+            bursts->SetEnabled(rewardBursts);
         }
         vexium::MenuManager::I()->DisableMenu();
         Manager().PrepareGame(mode);
