@@ -26,6 +26,7 @@
 #include "rewards/AugmentCounterForCraft.h"
 #include "rewards/AugmentGrid.h"
 #include "rewards/AugmentIncrementsHandler.h"
+#include "rewards/AugmentPictureBuilders.h"
 #include "rewards/AugmentStatsText.h"
 #include "rewards/AugmentViewWithLevels.h"
 #include "rewards/BossBarController.h"
@@ -191,26 +192,6 @@ LevelUpController& BuildLevelBar(engine::World& world, const GameAssets& assets,
     return controller;
 }
 
-// A hexagonal augment picture: frame, icon and selection outline.
-template <class View>
-View& BuildAugmentPicture(engine::World& world, engine::GameObject& holder, float size) {
-    engine::Transform& root = holder.GetTransform();
-    engine::GameObject& outline =
-        Hidden(hud_widgets::Picture(world, "Outline", root, {{0.5f, 0.5f}, {}, {size * 1.18f, size * 1.18f}},
-                                    kWhite, "AugmentOutline")
-                   .GetGameObject());
-    engine::Image& background = hud_widgets::Picture(
-        world, "Background", root, {{0.5f, 0.5f}, {}, {size, size}}, kWhite, "AugmentFrameCommon");
-    engine::Image& icon =
-        hud_widgets::Picture(world, "Icon", root, {{0.5f, 0.5f}, {}, {size * 0.62f, size * 0.62f}}, kWhite);
-    background.SetRaycastTarget(false);
-    icon.SetRaycastTarget(false);
-    outline.GetComponent<engine::Image>()->SetRaycastTarget(false);
-    View& view = holder.AddComponent<View>();
-    view.SetParts(&outline, icon, background);
-    return view;
-}
-
 StatComponent& BuildStatLine(engine::World& world, engine::Transform& parent, int index) {
     engine::GameObject& line = Hidden(
         hud_widgets::Group(world, "StatLine" + std::to_string(index), parent,
@@ -255,36 +236,7 @@ AugmentViewWithLevels& BuildRecipeView(engine::World& world, engine::Transform& 
     engine::GameObject& holder = hud_widgets::Group(
         world, "RecipeAugment" + std::to_string(index), parent,
         {{0.5f, 0.5f}, {-300.0f + 200.0f * static_cast<float>(index), 0.0f}, {kSize, kSize + 70.0f}});
-    AugmentViewWithLevels& view = BuildAugmentPicture<AugmentViewWithLevels>(world, holder, kSize);
-    engine::Transform& root = holder.GetTransform();
-    engine::GameObject& mask =
-        Hidden(hud_widgets::Picture(world, "DarkMask", root, {{0.5f, 0.5f}, {}, {kSize, kSize}},
-                                    {0.0f, 0.0f, 0.0f, 0.6f}, "DarkMask")
-                   .GetGameObject());
-    std::vector<engine::Ref<PulseAnimation>> pips;
-    std::vector<engine::Ref<engine::GameObject>> markers;
-    for (int i = 0; i < kPips; ++i) {
-        const float x = -40.0f + 40.0f * static_cast<float>(i);
-        engine::Image& pip =
-            hud_widgets::Picture(world, "LevelPip" + std::to_string(i), root,
-                                 {{0.5f, 0.0f}, {x, 10.0f}, {30.0f, 30.0f}}, kWhite, "LevelPip");
-        PulseAnimation& pulse = pip.GetGameObject().AddComponent<PulseAnimation>();
-        pulse.SetImage(pip);
-        pulse.SetAutoPlay(false);
-        PulseAnimation::Look look;
-        look.startColor = {1.0f, 0.82f, 0.25f, 1.0f};
-        look.endColor = {1.0f, 1.0f, 1.0f, 1.0f};
-        look.endScale = {1.35f, 1.35f, 1.0f};
-        pulse.SetLook(look);
-        pips.emplace_back(pulse);
-        markers.emplace_back(
-            Hidden(hud_widgets::Picture(world, "LevelUpMarker" + std::to_string(i), root,
-                                        {{0.5f, 0.0f}, {x, 44.0f}, {22.0f, 22.0f}}, kWhite, "LevelUpMarker")
-                       .GetGameObject()));
-        pip.GetGameObject().SetActive(false);
-    }
-    view.SetLevelParts(std::move(pips), std::move(markers), mask);
-    return view;
+    return BuildAugmentWithLevels(world, holder, kSize);
 }
 
 // The tooltip's three places above an entry (centred, to the left, to the right).

@@ -164,7 +164,8 @@ TEST_F(AugmentCardTest, TheRecipePanelShowsEachAugmentsLevelAndPulsesTheSelected
     RaiseTo(AugmentType::BoneBreaker, 3);
     CraftFatalityPanel& panel = Find<CraftFatalityPanel>();
     panel.Populate(AugmentType::Ricochet);
-    std::vector<AugmentViewWithLevels*> views = World().FindObjectsOfType<AugmentViewWithLevels>(true);
+    std::vector<AugmentViewWithLevels*> views =
+        panel.GetGameObject().GetComponentsInChildren<AugmentViewWithLevels>(true);
     ASSERT_EQ(views.size(), 4u);
     // The selected augment shows its one pip and the second blinking in.
     EXPECT_EQ(views[0]->AugmentType(), AugmentType::Ricochet);
