@@ -31,7 +31,9 @@
 #include "hud/ProjectileHitSpawnSystem.h"
 #include "rewards/BossBarController.h"
 #include "rewards/BossBarScene.h"
+#include "rewards/LevelUpController.h"
 #include "rewards/LevelUpScreens.h"
+#include "rewards/LuckyCaseScreens.h"
 #include "rewards/RunRewardsScene.h"
 #include "weapons/ProjectilePoolSystem.h"
 #include "weapons/WeaponTemplates.h"
@@ -153,6 +155,7 @@ void BuildGameplayScene(engine::World& world, const GameAssets& assets) {
     }
 
     const GameplayHudObjects hud = BuildGameplayHud(world, assets);
+    BigLuckyCase* luckyCase = nullptr;
     objects.joystick = hud.joystick;
     objects.gameplay = hud.gameplay;
     if (engine::GameObject* const gameplay = hud.gameplay.Get()) {
@@ -165,6 +168,10 @@ void BuildGameplayScene(engine::World& world, const GameAssets& assets) {
         objects.textOnScreen = banners;
         // The pick covers the whole canvas, alert texts included.
         objects.cardShop = BuildLevelUpScreens(world, assets, *gameplay, &bossBar);
+        engine::Transform& canvas = *gameplay->GetTransform().Parent();
+        luckyCase = &BuildLuckyCaseScreen(world, canvas);
+        // The flash covers everything, the screens included.
+        BuildRewardBursts(world, canvas, gameplay->GetComponentInChildren<LevelUpController>(true));
         // The pause menu and, over it, the end of a run are shown over every part of the HUD, the
         // bars just added included.
         if (engine::GameObject* const pauseMenu = hud.pauseMenu.Get()) {
@@ -181,7 +188,7 @@ void BuildGameplayScene(engine::World& world, const GameAssets& assets) {
     AddProjectilePools(world, assets);
     AddDeathAnimations(world, assets);
     AddRunFeedback(world, assets, spawnTransform);
-    BuildRunRewards(world, assets, spawnTransform);
+    BuildRunRewards(world, assets, spawnTransform, luckyCase);
     SetUpEnemySpawnSystem(spawner, world, assets, spawnTransform.GetTransform());
 
     root.AddComponent<GameManager>().SetSceneObjects(std::move(objects));

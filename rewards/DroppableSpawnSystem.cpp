@@ -12,6 +12,7 @@
 #include "flow/GameManager.h"
 #include "flow/GameMode.h"
 #include "hero/GameplayStatsController.h"
+#include "rewards/AugmentCounterForCraft.h"
 #include "rewards/DroppableCollectorService.h"
 #include "rewards/ExperienceSpawnService.h"
 #include "rewards/LootSpawnService.h"
@@ -88,6 +89,7 @@ void DroppableSpawnSystem::BuildPools() {
     healthDroppablePool_ = CollectablePool<HealthDroppable>(templates_.health);
     shardDroppablePool_ = CollectablePool<ShardDroppable>(templates_.shard);
     vexiumDroppablePool_ = CollectablePool<VexiumDroppable>(templates_.vexium);
+    luckyTrainCaseDroppablePool_ = PlainPool<LuckyTrainCaseControlDroppable>(templates_.luckyTrainCase);
     magnetDroppablePool_ = CollectablePool<MagnetDroppable>(templates_.magnet);
 }
 
@@ -119,7 +121,6 @@ void DroppableSpawnSystem::OnGameStart() {
     locationConfig_ = location != nullptr ? location->locationConfig : nullptr;
     spawnAreaCollider_ = location != nullptr ? location->enemySpawnArea.Get() : nullptr;
     statsController_ = manager != nullptr ? manager->GetComponent<GameplayStatsController>() : nullptr;
-    reportedNoLuckyCase_ = false;
     StopRoutine(chestSpawnRoutine_);
     chestSpawnRoutine_ = {};
     if (GameManager::gameMode == GameMode::Common) {
@@ -269,14 +270,23 @@ void DroppableSpawnSystem::SpawnShards(engine::Vector2 position, int shardsAmoun
 }
 
 void DroppableSpawnSystem::SpawnLuckyTrainCase(engine::Vector2 position, int augmentsToGet) {
-    // The lucky case and its prize board are not part of the game yet: the drop is reported once a
-    // run and lost.
-    if (!reportedNoLuckyCase_) {
-        reportedNoLuckyCase_ = true;
-        engine::Log::Warning("Lucky case of " + std::to_string(augmentsToGet) + " prizes at (" +
-                             std::to_string(position.x) + ", " + std::to_string(position.y) +
-                             ") not placed: there is no lucky case in the game yet");
+    AugmentCounterForCraft* const counter = ServicesContainer::GetService<AugmentCounterForCraft>();
+    if (counter == nullptr || !luckyTrainCaseDroppablePool_) {
+        return;
     }
+    const std::vector<AugmentType> offers = counter->GetAugmentsForCraft(augmentsToGet);
+    if (std::all_of(offers.begin(), offers.end(),
+                    [](AugmentType offer) { return offer == AugmentType::None; })) {
+        return;
+    }
+    LuckyTrainCaseControlDroppable* const luckyCase = luckyTrainCaseDroppablePool_->Get();
+    if (luckyCase == nullptr) {
+        return;
+    }
+    luckyCase->InitializeTrainCase(bigLuckyCase_.Get(), augmentsToGet);
+    Place(*luckyCase, position);
+    GetWorld().Tweens().KillAll(&luckyCase->GetTransform());
+    luckyCase->HopInPlace();
 }
 
 void DroppableSpawnSystem::SpawnHealth(engine::Vector2 position, int healAmount) {
@@ -312,6 +322,9 @@ std::vector<MagnetDroppable*> DroppableSpawnSystem::MagnetsOut() const {
 }
 std::vector<VexiumDroppable*> DroppableSpawnSystem::VexiumOut() const {
     return OutOf(vexiumDroppablePool_);
+}
+std::vector<LuckyTrainCaseControlDroppable*> DroppableSpawnSystem::LuckyCasesOut() const {
+    return OutOf(luckyTrainCaseDroppablePool_);
 }
 std::size_t DroppableSpawnSystem::IdleChests() const {
     return chestDroppablePool_ ? chestDroppablePool_->CountInactive() : 0;

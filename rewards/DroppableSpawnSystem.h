@@ -10,6 +10,7 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/Collider2D.h"
+#include "rewards/BigLuckyCase.h"
 #include "rewards/ChestDroppable.h"
 #include "rewards/ChestDroppableSO.h"
 #include "rewards/CoinDroppable.h"
@@ -17,6 +18,7 @@
 #include "rewards/EnemyLootParts.h"
 #include "rewards/ExperienceLootType.h"
 #include "rewards/HealthDroppable.h"
+#include "rewards/LuckyTrainCaseControlDroppable.h"
 #include "rewards/MagnetDroppable.h"
 #include "rewards/ShardDroppable.h"
 #include "rewards/VexiumDroppable.h"
@@ -36,8 +38,9 @@ class LocationConfigSO;
 // The run's pickups in the world: it owns the pools of every pickup kind and places them. Every
 // killed enemy leaves one experience orb here; in the normal game mode a breakable chest appears
 // on a timer, and a broken chest drops a coin and a shard; everything else (the loot decisions,
-// the wave hearts) asks through the loot spawn service. At the end of a run the chests and the
-// orbs go home and the idle chests, coins, health pickups and magnets are destroyed.
+// the wave hearts, the lucky cases) asks through the loot spawn service. At the end of a run the
+// chests, lucky cases and orbs go home and the idle chests, coins, health pickups and magnets are
+// destroyed.
 class DroppableSpawnSystem : public engine::Component {
 public:
     struct Templates {
@@ -47,6 +50,7 @@ public:
         engine::Prefab shard;
         engine::Prefab vexium;
         engine::Prefab magnet;
+        engine::Prefab luckyTrainCase;
     };
 
     static constexpr float ChestHopOffset = 0.2f;
@@ -63,6 +67,8 @@ public:
         chestDroppableSO_ = std::move(chest);
     }
     void SetEnemyLoot(EnemyLootAssets enemyLoot) { enemyLoot_ = std::move(enemyLoot); }
+    // The run's lucky-case screen, which every dropped case opens.
+    void SetBigLuckyCase(BigLuckyCase* bigLuckyCase) { bigLuckyCase_.Reset(bigLuckyCase); }
 
     // An amount of experience split into orbs, each worth its size's value, hopping in place when asked.
     void SpawnXp(engine::Vector2 position, int xpAmount, bool hasJump);
@@ -71,7 +77,7 @@ public:
     void SpawnCoin(engine::Vector2 position, int coinsAmount);
     void SpawnVexium(engine::Vector2 position, int vexiumAmount);
     void SpawnShards(engine::Vector2 position, int shardsAmount);
-    // A lucky case with that many prizes.
+    // A lucky case with that many prizes, hopping in place; none when no augment could be won.
     void SpawnLuckyTrainCase(engine::Vector2 position, int augmentsToGet);
     void SpawnHealth(engine::Vector2 position, int healAmount);
     void SpawnMagnet(engine::Vector2 position);
@@ -88,6 +94,7 @@ public:
     std::vector<HealthDroppable*> HealthOut() const;
     std::vector<MagnetDroppable*> MagnetsOut() const;
     std::vector<VexiumDroppable*> VexiumOut() const;
+    std::vector<LuckyTrainCaseControlDroppable*> LuckyCasesOut() const;
     // Idle pickups kept by the pools.
     std::size_t IdleChests() const;
     std::size_t IdleCoins() const;
@@ -121,17 +128,18 @@ private:
     std::unique_ptr<DroppablePool<HealthDroppable>> healthDroppablePool_;
     std::unique_ptr<DroppablePool<ShardDroppable>> shardDroppablePool_;
     std::unique_ptr<DroppablePool<VexiumDroppable>> vexiumDroppablePool_;
+    std::unique_ptr<DroppablePool<LuckyTrainCaseControlDroppable>> luckyTrainCaseDroppablePool_;
     std::unique_ptr<DroppablePool<MagnetDroppable>> magnetDroppablePool_;
+    engine::Ref<BigLuckyCase> bigLuckyCase_;
     engine::Ref<ExperienceSpawnService> experienceSpawnService_;
     engine::Ref<DroppableCollectorService> droppableCollectorService_;
-    // Chests (and, once they exist, lucky cases) handed out and not yet back.
+    // Chests and lucky cases handed out and not yet back.
     std::vector<std::pair<engine::Ref<engine::Component>, IDroppable*>> spawnedDroppables_;
     std::vector<XpDroppable*> xpDroppablesCacheList_;
     engine::RoutineHandle chestSpawnRoutine_;
     std::shared_ptr<const LocationConfigSO> locationConfig_;
     engine::Ref<engine::Collider2D> spawnAreaCollider_;
     engine::Ref<GameplayStatsController> statsController_;
-    bool reportedNoLuckyCase_ = false;
 };
 
 } // namespace vexium

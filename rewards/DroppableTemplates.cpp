@@ -7,10 +7,12 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "rewards/ChestDroppable.h"
 #include "rewards/CoinDroppable.h"
 #include "rewards/HealthDroppable.h"
+#include "rewards/LuckyTrainCaseControlDroppable.h"
 #include "rewards/MagnetDroppable.h"
 #include "rewards/ShardDroppable.h"
 #include "rewards/VexiumDroppable.h"
@@ -26,6 +28,7 @@ namespace {
 constexpr int kPickupOrder = -5;
 constexpr float kPickupSize = 0.35f;
 constexpr float kChestSize = 0.8f;
+constexpr float kLuckyCaseSize = 0.7f;
 
 engine::SpriteRenderer& Picture(engine::GameObject& root, const std::string& sprite, float size) {
     engine::SpriteRenderer& picture = root.AddComponent<engine::SpriteRenderer>(sprite);
@@ -99,6 +102,27 @@ engine::Prefab DroppableTemplates::Chest(const DroppableChannels& channels) {
         light.SetSortingOrder(kPickupOrder - 1);
         chest.SetSpotlightAnimator(spotlight.AddComponent<engine::Animator>());
         spotlight.SetActive(false);
+    });
+}
+
+engine::Prefab DroppableTemplates::LuckyTrainCase() {
+    return engine::Prefab("LuckyCase", [](engine::GameObject& root) {
+        engine::World& world = root.GetWorld();
+        // On the chests' layer, which the enemies' hit boxes do not touch; only the hero opens it.
+        root.SetLayer(GamePhysicsLayers::DroppableTouchable);
+        root.AddComponent<engine::BoxCollider2D>(engine::Vector2{kLuckyCaseSize, kLuckyCaseSize})
+            .SetIsTrigger(true);
+        engine::GameObject& model = world.CreateGameObject("Model", &root.GetTransform());
+        engine::SpriteRenderer& picture = model.AddComponent<engine::SpriteRenderer>("LuckyCase");
+        picture.SetSize({kLuckyCaseSize, kLuckyCaseSize});
+        picture.SetSortingOrder(kPickupOrder + 1);
+        engine::Animator& animator = model.AddComponent<engine::Animator>();
+        engine::GameObject& sparkles = world.CreateGameObject("LuckyCaseSparkles", &root.GetTransform());
+        engine::ParticleSystem& particles = sparkles.AddComponent<engine::ParticleSystem>();
+        particles.SetLoop(true);
+        particles.SetEmissionRate(6.0f);
+        particles.SetStartLifetime(0.8f);
+        root.AddComponent<LuckyTrainCaseControlDroppable>().SetLooks(&animator, &particles);
     });
 }
 

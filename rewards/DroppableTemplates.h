@@ -22,9 +22,10 @@ struct DroppableChannels {
 };
 
 // The scene-object templates of the pickups: each a picture named after its kind in the look table
-// ("Coin", "Health", "Magnet", "Vexium", "Shard", "Chest", "XpLow", "XpMedium", "XpHigh") and its
-// pickup component. Only the chest has a collider: the hero's shots break it (tag "Chest", a
-// trigger box); everything else is collected by distance.
+// ("Coin", "Health", "Magnet", "Vexium", "Shard", "Chest", "LuckyCase", "XpLow", "XpMedium", "XpHigh") and
+// its pickup component. Only the chest and the lucky case have colliders: the hero's shots break the
+// chest (tag "Chest", a trigger box), the hero's touch opens the case (a trigger box the weapons do not
+// aim at); everything else is collected by distance.
 class DroppableTemplates {
 public:
     DroppableTemplates() = delete;
@@ -35,6 +36,7 @@ public:
     static engine::Prefab Vexium(const DroppableChannels& channels);
     static engine::Prefab Shard(const DroppableChannels& channels);
     static engine::Prefab Chest(const DroppableChannels& channels);
+    static engine::Prefab LuckyTrainCase();
     static engine::Prefab Orb(ExperienceLootType size, const DroppableChannels& channels);
 };
 

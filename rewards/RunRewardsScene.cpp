@@ -89,7 +89,8 @@ void AddRunRewardServices(engine::World& world, engine::GameObject& installerRoo
     AddLevelUpServices(world, installerRoot, assets, services);
 }
 
-void BuildRunRewards(engine::World& world, const GameAssets& assets, engine::GameObject& spawnTransform) {
+void BuildRunRewards(engine::World& world, const GameAssets& assets, engine::GameObject& spawnTransform,
+                     BigLuckyCase* bigLuckyCase) {
     const DroppableChannels channels = Channels(assets);
     DroppableSpawnSystem::Templates templates;
     templates.chest = DroppableTemplates::Chest(channels);
@@ -98,6 +99,7 @@ void BuildRunRewards(engine::World& world, const GameAssets& assets, engine::Gam
     templates.shard = DroppableTemplates::Shard(channels);
     templates.vexium = DroppableTemplates::Vexium(channels);
     templates.magnet = DroppableTemplates::Magnet();
+    templates.luckyTrainCase = DroppableTemplates::LuckyTrainCase();
 
     // Set up before it wakes, so it listens to its channels from its first enable.
     engine::GameObject& root = world.CreateGameObject("DroppableSpawnSystem");
@@ -108,6 +110,7 @@ void BuildRunRewards(engine::World& world, const GameAssets& assets, engine::Gam
     spawnSystem.SetChannels(assets.enemyDied, assets.chestBreakEvent);
     spawnSystem.SetChestDroppableSO(Load<ChestDroppableSO>(world.Assets()));
     spawnSystem.SetEnemyLoot(LoadEnemyLootAssets(world.Assets(), assets));
+    spawnSystem.SetBigLuckyCase(bigLuckyCase);
     root.SetActive(true);
 }
 

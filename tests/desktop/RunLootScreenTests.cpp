@@ -16,6 +16,7 @@
 #include "flow/StartupTestSupport.h"
 #include "hero/HeroController.h"
 #include "rewards/AugmentCounterForCraft.h"
+#include "rewards/BigLuckyCase.h"
 #include "rewards/DroppableSpawnSystem.h"
 #include "rewards/ExperienceLootType.h"
 #include "rewards/InGameShopScreen.h"
@@ -179,6 +180,39 @@ TEST(RunLootScreen, ThePausePanelListsTheRunsGains) {
             << error;
         // The earned fatality's picture.
         EXPECT_GT(CountNear(picture, 0xff5a36ffu), 10u);
+        GameManager::I()->ClearScene(true, false, false);
+        windowed.Frames(2);
+    }
+    startup_test::ResetProcessState();
+}
+
+TEST(RunLootScreen, TheLuckyCaseLightsItsPrizesAndDescribesThem) {
+    const save_test::TempFolder folder("vexium-lucky-screen");
+    const engine::LogCapture log(engine::LogCapture::Echo::Off);
+    startup_test::ResetProcessState();
+    {
+        desktop_test::WindowedWorld windowed(ReturningPlayer(folder.Path()));
+        SKIP_WITHOUT_DISPLAY(windowed);
+        ASSERT_NO_FATAL_FAILURE(BootIntoARun(windowed));
+        BigLuckyCase& luckyCase = *windowed.World().FindObjectsOfType<BigLuckyCase>(true).front();
+        ASSERT_TRUE(luckyCase.ActivateLuckyCase(3));
+        windowed.Frames(80);
+        ASSERT_TRUE(engine::ClickButton(windowed.World(), "ActivateButton"));
+        // Three prizes lit one after another, then their descriptions and the Continue button.
+        windowed.Frames(330);
+        ASSERT_EQ(luckyCase.CurrentStage(), BigLuckyCase::Stage::WaitingForContinue);
+        const engine::desktop::RgbaImage picture = windowed.Picture();
+        ASSERT_GT(picture.width, 0);
+        std::string error;
+        EXPECT_TRUE(engine::desktop::WritePng(ShotFolder(folder.Path()) / "lucky-case.png", picture, error))
+            << error;
+        // The lit cells' outlines (an unlit cell's is invisible), the Continue button.
+        for (const std::uint32_t colour : {0xffd23fffu, 0x3873d9ffu}) {
+            EXPECT_GT(CountNear(picture, colour), 10u) << std::hex << colour << " is not drawn";
+        }
+        ASSERT_TRUE(engine::ClickButton(windowed.World(), "ContinueButton"));
+        windowed.Frames(60);
+        EXPECT_FALSE(luckyCase.InProcess());
         GameManager::I()->ClearScene(true, false, false);
         windowed.Frames(2);
     }
