@@ -54,6 +54,8 @@
 #include "powers/augments/AugmentSpawnService.h"
 #include "powers/augments/AugmentsGameConnectionsService.h"
 #include "rewards/DroppableCollectorService.h"
+#include "rewards/LuckyTrainActivationService.h"
+#include "rewards/LuckyTrainFirstActivationService.h"
 #include "rewards/LuckyTrainSessionControlService.h"
 #include "rewards/RunRewardsScene.h"
 #include "tutorial/TutorialControlService.h"
@@ -200,6 +202,8 @@ ServicesInstaller& AddServices(engine::World& world, const GameAssets& assets) {
         AddService<AttackRangeService>(world, root),
         enemyEffects,
         AddService<AugmentSpawnService>(world, root),
+        AddService<LuckyTrainFirstActivationService>(world, root),
+        AddService<LuckyTrainActivationService>(world, root),
         AddService<AugmentsGameConnectionsService>(world, root),
         AddService<HeroReviveService>(world, root),
     };

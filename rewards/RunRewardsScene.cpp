@@ -17,6 +17,9 @@
 #include "rewards/LocationLootRandomConfigSo.h"
 #include "rewards/LootSpawnService.h"
 #include "rewards/LootSpawnZoneRandomService.h"
+#include "rewards/LuckyTrainFirstActivationService.h"
+#include "rewards/LuckyTrainSessionControlService.h"
+#include "rewards/LuckyTrainSpawnContainerSo.h"
 #include "rewards/RandomLocationLootControlService.h"
 #include "rewards/RewardsAssetLoader.h"
 
@@ -59,6 +62,13 @@ void AddRunRewardServices(engine::World& world, engine::GameObject& installerRoo
     for (const engine::Ref<InstantService>& service : services) {
         if (auto* const collector = dynamic_cast<DroppableCollectorService*>(service.Get())) {
             collector->SetDroppableCollectorConfig(Load<DroppableCollectorConfigSo>(resources));
+        }
+        if (auto* const schedule = dynamic_cast<LuckyTrainSessionControlService*>(service.Get())) {
+            schedule->SetConfigs(Load<LuckyTrainSpawnContainerSo>(resources),
+                                 Load<LocationLootEnemiesDropLimitationSo>(resources));
+        }
+        if (auto* const firstRun = dynamic_cast<LuckyTrainFirstActivationService*>(service.Get())) {
+            firstRun->SetLuckyTrainFirstRunConfig(Load<LuckyTrainFirstRunConfigSo>(resources));
         }
     }
 

@@ -39,11 +39,15 @@ void AugmentsSpawnControl::InitializeAugments() {
         NormalSpawn();
     }
     PubSubService::RegisterListener<AddActiveAugmentEvent>(this, &AugmentsSpawnControl::HandleSpawnAugment);
+    PubSubService::RegisterListener<GetActiveAugmentsCollectionEvent>(
+        this, &AugmentsSpawnControl::HandleGetActiveAugments);
     initialized_ = true;
 }
 
 void AugmentsSpawnControl::OnDestroy() {
     PubSubService::UnregisterListener<AddActiveAugmentEvent>(this, &AugmentsSpawnControl::HandleSpawnAugment);
+    PubSubService::UnregisterListener<GetActiveAugmentsCollectionEvent>(
+        this, &AugmentsSpawnControl::HandleGetActiveAugments);
 }
 
 void AugmentsSpawnControl::NormalSpawn() {
@@ -126,6 +130,12 @@ IAugment* AugmentsSpawnControl::Augment(AugmentType key) const {
     const auto entry = std::find_if(augmentsDict_.begin(), augmentsDict_.end(),
                                     [key](const auto& item) { return item.first == key; });
     return entry != augmentsDict_.end() ? dynamic_cast<IAugment*>(entry->second.Get()) : nullptr;
+}
+
+void AugmentsSpawnControl::HandleGetActiveAugments(const GetActiveAugmentsCollectionEvent& e) {
+    if (e.GetActivatedAugmentsAction()) {
+        e.GetActivatedAugmentsAction()(KeysCollection());
+    }
 }
 
 } // namespace vexium

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "powers/augments/IAugment.h"
 #include "rewards/AddActiveAugmentEvent.h"
+#include "rewards/GetActiveAugmentsCollectionEvent.h"
 
 #include <utility>
 #include <vector>
@@ -49,6 +50,8 @@ private:
     void SpawnFromData(AugmentType type);
     void Spawn(AugmentType type, int level);
     void HandleSpawnAugment(const AddActiveAugmentEvent& e);
+    // Answers with the types of the run's augments.
+    void HandleGetActiveAugments(const GetActiveAugmentsCollectionEvent& e);
 
     engine::Ref<engine::GameObject> augmentsParent_;
     bool testMode_ = false;
