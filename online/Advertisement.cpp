@@ -1,5 +1,6 @@
 #include "online/Advertisement.h"
 
+#include "core/events/PubSubService.h"
 #include "data/hub/DataController.h"
 #include "engine/platform/Log.h"
 #include "flow/AudioManager.h"
@@ -8,6 +9,7 @@
 #include "menus/MenuGlobalText.h"
 #include "online/LocalAdProvider.h"
 #include "online/NetworkConnectionHelper.h"
+#include "rewards/GameplayRefreshCardsAdsEvent.h"
 
 #include <algorithm>
 #include <string>
@@ -83,6 +85,7 @@ void Advertisement::HandleContinueGame(RewardedAdPlacements placement, bool isRe
         EndGameUI::DoubleCoinsAdWatchedCallback(isRewarded);
         return;
     case RewardedAdPlacements::KRvRefreshCards:
+        PubSubService::Publish(GameplayRefreshCardsAdsEvent(isRewarded));
         PlayGameplayMusic();
         return;
     case RewardedAdPlacements::KRvLuckyTrain:

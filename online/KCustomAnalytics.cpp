@@ -33,6 +33,26 @@ void KCustomAnalytics::LevelUpAppeared(int levelUpNumber) {
              std::to_string(levelUpNumber) + "_appeared");
 }
 
+void KCustomAnalytics::LevelUpRerollStarted(int levelUpNumber) {
+    EventLog("location_" + std::to_string(ActiveLocationIndex()) + "_level_up_" +
+             std::to_string(levelUpNumber) + "_reroll_started");
+}
+
+void KCustomAnalytics::LevelUpRerollFinished(int levelUpNumber) {
+    EventLog("location_" + std::to_string(ActiveLocationIndex()) + "_level_up_" +
+             std::to_string(levelUpNumber) + "_reroll_finished");
+}
+
+void KCustomAnalytics::LevelUpClaimed(int levelUpNumber) {
+    EventLog("location_" + std::to_string(ActiveLocationIndex()) + "_level_up_" +
+             std::to_string(levelUpNumber) + "_claimed");
+}
+
+void KCustomAnalytics::LevelUpClaimedAfterReroll(int levelUpNumber) {
+    EventLog("location_" + std::to_string(ActiveLocationIndex()) + "_level_up_" +
+             std::to_string(levelUpNumber) + "_claimed_after_reroll");
+}
+
 void KCustomAnalytics::LocationFinalBossKilled() {
     EventLog("location_" + std::to_string(ActiveLocationIndex()) + "_final_boss_killed");
 }

@@ -21,6 +21,13 @@ public:
     // "location_{index}_level_up_{number}_appeared": the level-up pick was shown, the number-th time
     // in this run.
     static void LevelUpAppeared(int levelUpNumber);
+    // "location_{index}_level_up_{number}_reroll_started" / "_reroll_finished": a rewarded ad for new
+    // offers was asked for / watched to its reward.
+    static void LevelUpRerollStarted(int levelUpNumber);
+    static void LevelUpRerollFinished(int levelUpNumber);
+    // "location_{index}_level_up_{number}_claimed" / "_claimed_after_reroll".
+    static void LevelUpClaimed(int levelUpNumber);
+    static void LevelUpClaimedAfterReroll(int levelUpNumber);
     // "location_{index}_start" with the active location's index, then the equipped weapon.
     static void LocationStart();
     // "location_{index}_progress_{progress}".

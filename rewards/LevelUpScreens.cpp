@@ -41,6 +41,7 @@
 #include "rewards/LevelUpController.h"
 #include "rewards/LevelUpSO.h"
 #include "rewards/PulseAnimation.h"
+#include "rewards/RefreshCraftButton.h"
 #include "rewards/RewardsAssetLoader.h"
 #include "rewards/StatComponent.h"
 #include "rewards/StatsByAugmentSO.h"
@@ -423,6 +424,19 @@ engine::GameObject& BuildLevelUpScreens(engine::World& world, const GameAssets& 
     parts.submitButton = submit;
     parts.levelBar = levelBar;
     view.SetParts(std::move(parts));
+
+    // New offers for a rewarded ad, once an opening.
+    engine::Button& reroll = hud_widgets::PushButton(world, "RefreshCardsButton", panel,
+                                                     {{1.0f, 1.0f}, {-150.0f, -70.0f}, {260.0f, 90.0f}},
+                                                     kButton, "Reroll (ad)", [] {});
+    RefreshCraftButton& refresh = viewObject.AddComponent<RefreshCraftButton>();
+    refresh.SetParts(reroll.GetGameObject(), view);
+    const engine::Ref<RefreshCraftButton> refreshRef(refresh);
+    reroll.onClick.AddListener(refresh, [refreshRef] {
+        if (RefreshCraftButton* const live = refreshRef.Get()) {
+            live->HandleRefreshCardsAdvertisement();
+        }
+    });
 
     shop.AddComponent<InGameShopScreen>().SetParts(assets.levelUpEvent, view);
     return shop;
