@@ -170,6 +170,7 @@ void BuildGameplayScene(engine::World& world, const GameAssets& assets) {
         objects.cardShop = BuildLevelUpScreens(world, assets, *gameplay, &bossBar);
         engine::Transform& canvas = *gameplay->GetTransform().Parent();
         luckyCase = &BuildLuckyCaseScreen(world, canvas);
+        BuildLuckyTrainScreen(world, canvas);
         // The flash covers everything, the screens included.
         BuildRewardBursts(world, canvas, gameplay->GetComponentInChildren<LevelUpController>(true));
         // The pause menu and, over it, the end of a run are shown over every part of the HUD, the

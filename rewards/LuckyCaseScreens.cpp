@@ -5,8 +5,10 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "hud/HudWidgets.h"
@@ -22,6 +24,8 @@
 #include "rewards/LuckyCaseAnimator.h"
 #include "rewards/LuckyCaseAugment.h"
 #include "rewards/LuckyCaseAugments.h"
+#include "rewards/LuckyTrainAugmentVisualCell.h"
+#include "rewards/LuckyTrainScreenControl.h"
 #include "rewards/PulseAnimation.h"
 #include "rewards/RewardsAssetLoader.h"
 
@@ -221,6 +225,72 @@ void BuildRewardBursts(engine::World& world, engine::Transform& canvas, LevelUpC
     scene.xpConfig = Load<ExperienceValuesConfigurationSo>(world.Assets());
     object.AddComponent<DroppableRepartisationController>().SetSceneObjects(std::move(scene));
     object.SetActive(true);
+}
+
+namespace {
+
+engine::Prefab LuckyTrainCellTemplate() {
+    return engine::Prefab("LuckyTrainCell", [](engine::GameObject& root) {
+        engine::World& world = root.GetWorld();
+        constexpr float kSize = LuckyTrainScreenControl::CellSize;
+        engine::EnsureRectTransform(root).SetSizeDelta({kSize, kSize});
+        engine::Transform& parent = root.GetTransform();
+        engine::GameObject& win = Hidden(
+            hud_widgets::Picture(world, "WinFrame", parent, {{0.5f, 0.5f}, {}, {kSize * 1.1f, kSize * 1.1f}},
+                                 {1.0f, 0.85f, 0.25f, 1.0f})
+                .GetGameObject());
+        engine::Image& frame = hud_widgets::Picture(
+            world, "Rarity", parent, {{0.5f, 0.5f}, {}, {kSize, kSize}}, kWhite, "AugmentSquareCommon");
+        engine::Image& icon = hud_widgets::Picture(
+            world, "Icon", parent, {{0.5f, 0.5f}, {0.0f, 12.0f}, {kSize * 0.6f, kSize * 0.6f}}, kWhite);
+        engine::Text& level = hud_widgets::Label(world, "Level", parent,
+                                                 {{0.5f, 0.0f}, {0.0f, 22.0f}, {kSize, 40.0f}}, "", 30.0f);
+        root.AddComponent<LuckyTrainAugmentVisualCell>().SetParts(icon, frame, level, win);
+    });
+}
+
+} // namespace
+
+LuckyTrainScreenControl& BuildLuckyTrainScreen(engine::World& world, engine::Transform& canvas) {
+    engine::GameObject& holder = hud_widgets::Cover(world, "LuckyTrainScreenControl", canvas);
+    holder.SetActive(false);
+    engine::GameObject& screen = Hidden(hud_widgets::Cover(world, "LuckyTrainScreen", holder.GetTransform()));
+    engine::Transform& root = screen.GetTransform();
+    engine::EnsureRectTransform(
+        hud_widgets::Picture(world, "LuckyTrainShade", root, {}, kShade).GetGameObject())
+        .StretchToParent();
+    hud_widgets::Label(world, "LuckyTrainTitle", root, {{0.5f, 0.5f}, {0.0f, 420.0f}, {900.0f, 90.0f}},
+                       "Lucky train!", 72.0f);
+    engine::Image& box = hud_widgets::Picture(
+        world, "LuckyTrainBox", root, {{0.5f, 0.5f}, {0.0f, 250.0f}, {150.0f, 120.0f}}, kWhite, "LuckyCase");
+    engine::GameObject& window =
+        hud_widgets::Group(world, "LuckyTrainWindow", root, {{0.5f, 0.5f}, {}, {1080.0f, 240.0f}});
+    window.AddComponent<engine::RectMask2D>();
+    engine::GameObject& strip = hud_widgets::Group(
+        world, "LuckyTrainStrip", window.GetTransform(),
+        {{0.0f, 0.5f}, {LuckyTrainScreenControl::DefaultRectOffset, 0.0f}, {200.0f, 200.0f}});
+    hud_widgets::Picture(world, "LuckyTrainPointer", root, {{0.5f, 0.5f}, {0.0f, -140.0f}, {40.0f, 40.0f}},
+                         {1.0f, 0.85f, 0.25f, 1.0f});
+    engine::Button& spin =
+        hud_widgets::PushButton(world, "ActivateLuckyTrainButton", root,
+                                {{0.5f, 0.5f}, {0.0f, -330.0f}, {460.0f, 130.0f}}, kButton, "Spin", [] {});
+    engine::GameObject& sparkles = world.CreateGameObject("LuckyCaseSparkles", &box.GetTransform());
+    engine::ParticleSystem& particles = sparkles.AddComponent<engine::ParticleSystem>();
+    particles.SetLoop(true);
+    particles.SetEmissionRate(8.0f);
+
+    LuckyTrainScreenControl& control = holder.AddComponent<LuckyTrainScreenControl>();
+    LuckyTrainScreenControl::Parts parts;
+    parts.onLuckyTrainStart = std::make_shared<IntEventChannelSO>();
+    parts.cellTemplate = LuckyTrainCellTemplate();
+    parts.screenActivationAnimator = UnscaledAnimator(screen);
+    parts.luckyCaseAnimator = box.GetGameObject().AddComponent<engine::Animator>();
+    parts.luckyTrainParticle = particles;
+    parts.visualCellsParent = engine::EnsureRectTransform(strip);
+    parts.activateButton = spin;
+    control.SetParts(std::move(parts));
+    holder.SetActive(true);
+    return control;
 }
 
 } // namespace vexium
