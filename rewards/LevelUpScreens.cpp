@@ -427,8 +427,8 @@ engine::GameObject& BuildLevelUpScreens(engine::World& world, const GameAssets& 
 
     // New offers for a rewarded ad, once an opening.
     engine::Button& reroll = hud_widgets::PushButton(world, "RefreshCardsButton", panel,
-                                                     {{1.0f, 1.0f}, {-150.0f, -70.0f}, {260.0f, 90.0f}},
-                                                     kButton, "Reroll (ad)", [] {});
+                                                     {{1.0f, 0.0f}, {-30.0f, 85.0f}, {200.0f, 100.0f}},
+                                                     kButton, "New (ad)", [] {});
     RefreshCraftButton& refresh = viewObject.AddComponent<RefreshCraftButton>();
     refresh.SetParts(reroll.GetGameObject(), view);
     const engine::Ref<RefreshCraftButton> refreshRef(refresh);
