@@ -6,7 +6,7 @@
 
 namespace vexium {
 
-class ShopCardSO;
+struct ShopCardSO;
 
 // A stat card chosen in the card shop. Listened to by the card shop; nothing raises it.
 class EventCardSelected : public HandlerEventChannel<std::shared_ptr<ShopCardSO>> {
