@@ -16,7 +16,6 @@
 
 namespace vexium {
 
-
 // A card chosen in the older card shop, and how often.
 struct SelectedCard {
     PowerUpCardType cardType = PowerUpCardType::AdrenalineShot;
