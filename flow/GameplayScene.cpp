@@ -171,8 +171,11 @@ void BuildGameplayScene(engine::World& world, const GameAssets& assets) {
         engine::Transform& canvas = *gameplay->GetTransform().Parent();
         luckyCase = &BuildLuckyCaseScreen(world, canvas);
         BuildLuckyTrainScreen(world, canvas);
-        // The flash covers everything, the screens included.
         BuildRewardBursts(world, canvas, gameplay->GetComponentInChildren<LevelUpController>(true));
+        // The flash lies over the location, under the run's own screens and the end of the run.
+        if (engine::Transform* const flash = canvas.Find("WhiteBoom")) {
+            flash->SetSiblingIndex(gameplay->GetTransform().GetSiblingIndex());
+        }
         // The pause menu and, over it, the end of a run are shown over every part of the HUD, the
         // bars just added included.
         if (engine::GameObject* const pauseMenu = hud.pauseMenu.Get()) {
