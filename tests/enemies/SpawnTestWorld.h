@@ -65,6 +65,8 @@ protected:
     static constexpr engine::Vector2 OutsidePoint{40.0f, 40.0f};
 
     SpawnTestWorld() {
+        // Spawn points, dividor hops and the like are drawn: the same draws every time.
+        world.Rng().Seed(1);
         vexium::GameManager::ResetForTests();
         vexium::GamePhysicsLayers::Install(world.System<engine::PhysicsSystem>());
         assets = vexium::GameAssets::CreateDefault();
