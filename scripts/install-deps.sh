@@ -8,7 +8,7 @@ packages=(
     clang libclang-rt-14-dev clang-format
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     libbox2d-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libimgui-dev libpng-dev
-    fonts-dejavu-core xvfb xauth
+    fonts-dejavu-core xvfb xauth ccache
 )
 
 missing=()
