@@ -86,7 +86,15 @@ void ShapeBatch::Flush(SDL_Renderer* renderer) {
     if (vertices_.empty()) {
         return;
     }
-    SDL_RenderGeometry(renderer, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    // SDL's software renderer takes two triangles in a row that share two corners for a rectangle
+    // when some of their corners line up, and fills the whole rectangle: a diamond's fan became two
+    // squares. Naming every vertex by its own index keeps any two triangles from sharing a corner,
+    // so every renderer draws the triangles as they are.
+    const int count = static_cast<int>(vertices_.size());
+    for (int i = static_cast<int>(indices_.size()); i < count; ++i) {
+        indices_.push_back(i);
+    }
+    SDL_RenderGeometry(renderer, nullptr, vertices_.data(), count, indices_.data(), count);
     vertices_.clear();
     ++drawCalls_;
 }

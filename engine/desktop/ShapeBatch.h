@@ -35,6 +35,8 @@ private:
     void Vertex(Vector2 p, Color color);
 
     std::vector<SDL_Vertex> vertices_;
+    // 0, 1, 2, ...: every triangle names its own three vertices (see Flush).
+    std::vector<int> indices_;
     std::vector<Vector2> scratch_;
     int drawCalls_ = 0;
 };
