@@ -128,6 +128,10 @@ void GameplayUI::OnPlayerWin() {
 }
 
 void GameplayUI::OpenEndScreen(bool isWin) {
+    // The counters' refreshes wait for game time, which the end of the run is about to stop: the
+    // last kill's would never come, and the HUD would show one kill fewer than the plaque.
+    UpdateEnemyKills();
+    UpdateCoins();
     if (TimeController* const time = TimeController::I()) {
         time->ChangeScreenTime(true);
     }

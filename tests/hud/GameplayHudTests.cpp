@@ -74,6 +74,34 @@ TEST_F(GameplayHudTest, CountersShowTheTotalsATenthOfASecondOfGameTimeAfterEachK
     EXPECT_EQ(TextOf("KillsText"), "4");
 }
 
+// The end of a run stops game time, and with it the counters' delayed refresh: a kill in the last
+// tenth of a second must still show in the HUD behind the plaque, as it does on the plaque.
+TEST_F(GameplayHudTest, AtTheEndOfARunTheCountersShowTheLastKillAndPickupAsThePlaqueDoes) {
+    struct Case {
+        const char* outcome;
+        void (*announce)();
+    };
+    const Case cases[] = {
+        {"win", [] { GameManager::PlayerWinEvent.Invoke(); }},
+        {"defeat", [] { GameManager::PlayerLoseEvent.Invoke(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.outcome);
+        StartRun();
+        Kill();
+        Advance(0.2);
+        Kill();
+        PickCoins(4);
+        c.announce();
+        EXPECT_EQ(TimeScale(), 0.0f);
+        EXPECT_EQ(TextOf("KillsText"), "2");
+        EXPECT_EQ(TextOf("CoinsText"), "4");
+        EXPECT_EQ(TextOf("KillsText"), std::to_string(Stats().enemiesKilled));
+        Manager().ClearScene(true, false, false);
+        Advance(0.1);
+    }
+}
+
 TEST_F(GameplayHudTest, TheRunClockRunsInRealTimeOneSecondAheadAlsoWhilePaused) {
     StartRun();
     EXPECT_EQ(Hud().RunTime(), "00:01") << "the first second counts at once";
