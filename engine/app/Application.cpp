@@ -4,6 +4,7 @@
 
 #include "engine/device/Device.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/Keyboard.h"
 #include "engine/input/ScriptedInputDevice.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/UiQueries.h"
@@ -51,6 +52,11 @@ void Application::SetScriptedInput(std::vector<InputEvent> events) {
         if (!ClickButton(world, name)) {
             Log::Warning("Scripted click: no active button named '" + std::string(name) + "'");
         }
+    });
+    // The window's own keys (full screen, the status line, the developer panel) go to it, as a
+    // player's key presses do.
+    device.SetOnKey([this, &world](std::string_view key, bool down) {
+        return frontEnd_ != nullptr && frontEnd_->TakeScriptedKey(world, Keyboard::KeyName(key), down);
     });
 }
 

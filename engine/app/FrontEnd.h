@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace engine {
 
 class World;
@@ -18,6 +20,10 @@ public:
     virtual void EndFrame(World& world) = 0;
     // Once, when the frame loop has ended, before the application's quit events.
     virtual void Finish(World& /*world*/) {}
+    // A key pressed (or let go) by an input script, offered before it reaches the game's keyboard;
+    // true when it is one of the front end's own keys (full screen and the like), which the game
+    // never sees. Keys go by their binding names ("f11", "escape").
+    virtual bool TakeScriptedKey(World& /*world*/, std::string_view /*key*/, bool /*down*/) { return false; }
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/desktop/DesktopDevice.h"
 #include "engine/desktop/DesktopInput.h"
+#include "engine/desktop/SdlKeyNames.h"
 #include "engine/device/Device.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Log.h"
@@ -171,18 +172,9 @@ void DesktopFrontEnd::TakeEvent(World& world, const SDL_Event& event) {
         }
         return;
     case SDL_KEYDOWN:
-        if (event.key.repeat == 0 && event.key.keysym.sym == SDLK_F11) {
-            window_->ToggleFullscreen();
-            return;
-        }
-        if (event.key.repeat == 0 && event.key.keysym.sym == SDLK_F3) {
-            options_.statusLine = !options_.statusLine;
-            return;
-        }
-        if (event.key.keysym.sym == SDLK_F1 && debugPanel_ != nullptr) {
-            if (event.key.repeat == 0) {
-                debugPanel_->Toggle(world);
-            }
+    case SDL_KEYUP:
+        if (TakeOwnKey(world, BindingKeyName(event.key.keysym.sym), event.type == SDL_KEYDOWN,
+                       event.key.repeat != 0)) {
             return;
         }
         break;
@@ -199,6 +191,27 @@ void DesktopFrontEnd::TakeEvent(World& world, const SDL_Event& event) {
     if (input_ != nullptr) {
         input_->Take(event, window_->PixelsPerPoint(), static_cast<float>(window_->PixelHeight()));
     }
+}
+
+bool DesktopFrontEnd::TakeOwnKey(World& world, std::string_view key, bool down, bool repeat) {
+    const bool panelKey = key == "f1" && debugPanel_ != nullptr;
+    if (key != "f11" && key != "f3" && !panelKey) {
+        return false;
+    }
+    if (down && !repeat) {
+        if (key == "f11") {
+            window_->ToggleFullscreen();
+        } else if (key == "f3") {
+            options_.statusLine = !options_.statusLine;
+        } else {
+            debugPanel_->Toggle(world);
+        }
+    }
+    return true;
+}
+
+bool DesktopFrontEnd::TakeScriptedKey(World& world, std::string_view key, bool down) {
+    return TakeOwnKey(world, key, down, false);
 }
 
 bool DesktopFrontEnd::BeginFrame(World& world) {

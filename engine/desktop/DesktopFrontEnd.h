@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine::desktop {
 
@@ -45,6 +46,8 @@ public:
     bool BeginFrame(World& world) override;
     void EndFrame(World& world) override;
     void Finish(World& world) override;
+    // F11, F3 and F1 from an input script work as from the keyboard.
+    bool TakeScriptedKey(World& world, std::string_view key, bool down) override;
 
     // Writes the last frame drawn as a PNG; false (logged) when it cannot.
     bool SaveScreenshot(const std::filesystem::path& file);
@@ -65,6 +68,9 @@ public:
 private:
     DesktopFrontEnd(World& world, DesktopOptions options);
     void TakeEvent(World& world, const SDL_Event& event);
+    // The window's own keys by binding name: F11 full screen, F3 the status line, F1 the developer
+    // panel (when there is one). True when the key is one of them, down or up.
+    bool TakeOwnKey(World& world, std::string_view key, bool down, bool repeat);
     void FollowDeviceRequests(World& world);
     void SyncScreen(World& world);
     std::string StatusLine(World& world) const;

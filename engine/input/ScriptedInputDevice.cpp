@@ -50,10 +50,14 @@ void ScriptedInputDevice::Apply(const InputEvent& event, InputSystem& input) {
         }
         break;
     case InputEventKind::KeyDown:
-        input.GetKeyboard().Press(event.name);
+        if (!onKey_ || !onKey_(event.name, true)) {
+            input.GetKeyboard().Press(event.name);
+        }
         break;
     case InputEventKind::KeyUp:
-        input.GetKeyboard().Release(event.name);
+        if (!onKey_ || !onKey_(event.name, false)) {
+            input.GetKeyboard().Release(event.name);
+        }
         break;
     case InputEventKind::Click:
         if (onClick_) {

@@ -24,6 +24,9 @@ public:
     // Receives the element name of each click event (the interface layer clicks the button).
     // Without one, clicks are logged and dropped.
     void SetOnClick(std::function<void(std::string_view)> onClick) { onClick_ = std::move(onClick); }
+    // Offered each key event (name, down) before the keyboard; true keeps it from the keyboard
+    // (the window's own keys).
+    void SetOnKey(std::function<bool(std::string_view, bool)> onKey) { onKey_ = std::move(onKey); }
 
     void Poll(double now, InputSystem& input) override;
 
@@ -37,6 +40,7 @@ private:
     ScriptedInputSource source_;
     Pointer pointer_;
     std::function<void(std::string_view)> onClick_;
+    std::function<bool(std::string_view, bool)> onKey_;
 };
 
 } // namespace engine

@@ -4,7 +4,11 @@
 #include "WindowedWorld.h"
 
 #include "core/input/InputReaderSO.h"
+#include "engine/app/Application.h"
+#include "engine/app/LaunchOptions.h"
+#include "engine/desktop/DebugPanel.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/InputScript.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -173,6 +177,58 @@ TEST_F(DesktopInputTest, F11TogglesFullScreenAndF3TheStatusLineWithoutReachingTh
     windowed_.PushKey(SDLK_F11, true);
     windowed_.Frames(2);
     EXPECT_FALSE(windowed_.FrontEnd().Window().Fullscreen());
+}
+
+// A developer panel that only counts how often F1 reached it.
+class CountingPanel : public engine::desktop::DebugPanel {
+public:
+    explicit CountingPanel(int& toggles) : toggles_(toggles) {}
+    void Toggle(engine::World& /*world*/) override { ++toggles_; }
+    bool IsOpen(engine::World& /*world*/) override { return false; }
+    void Build(engine::World& /*world*/) override {}
+
+private:
+    int& toggles_;
+};
+
+// The window tests drive the game by input scripts, the window's own keys included: F3, F11 and F1
+// from a script work the window as the keyboard's do, and never reach the game, which still gets
+// the other keys.
+TEST(ScriptedDesktopKeys, AScriptsF3F11AndF1WorkTheWindowAndTheOtherKeysReachTheGame) {
+    const engine::LaunchParseResult parsed = engine::ParseLaunchOptions({"--fast", "--seconds", "1"});
+    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+    engine::Application app(parsed.options, "vexium-tests");
+    engine::desktop::DesktopOptions window;
+    window.width = kWidth;
+    window.height = kHeight;
+    std::unique_ptr<engine::desktop::DesktopFrontEnd> opened =
+        engine::desktop::DesktopFrontEnd::Open(app.GetWorld(), window);
+    if (!opened) {
+        GTEST_SKIP() << "no display to open a window on (run under xvfb-run)";
+    }
+    engine::desktop::DesktopFrontEnd& frontEnd = *opened;
+    int toggles = 0;
+    frontEnd.SetDebugPanel(std::make_unique<CountingPanel>(toggles));
+    const bool statusLine = frontEnd.StatusLineShown();
+    app.SetFrontEnd(std::move(opened));
+    // The F keys are left down: one that reached the game's keyboard would still be held there.
+    const engine::InputScript::ParseResult script = engine::InputScript::Parse("0.10 key F3 down\n"
+                                                                               "0.20 key F11 down\n"
+                                                                               "0.30 key F1 down\n"
+                                                                               "0.40 key w down\n");
+    ASSERT_TRUE(script.Ok()) << script.error;
+    app.SetScriptedInput(script.events);
+    EXPECT_EQ(app.Run(), 0);
+
+    EXPECT_NE(frontEnd.StatusLineShown(), statusLine);
+    EXPECT_TRUE(frontEnd.Window().Fullscreen());
+    EXPECT_EQ(toggles, 1);
+    const engine::Keyboard& keyboard = app.GetWorld().System<engine::InputSystem>().GetKeyboard();
+    for (const char* key : {"f3", "f11", "f1"}) {
+        EXPECT_FALSE(keyboard.IsPressed(key)) << key;
+    }
+    EXPECT_TRUE(keyboard.IsPressed("w"));
+    frontEnd.SetDebugPanel(nullptr);
 }
 
 TEST_F(DesktopInputTest, LosingTheWindowLetsGoOfHeldKeys) {
