@@ -56,6 +56,8 @@ public:
     DesktopWindow& Window() { return *window_; }
     const LookTable& Looks() const { return painter_->Looks(); }
     const FrameStats& LastFrame() const { return lastFrame_; }
+    // What each frame drew, once switched on (`Journal().SetEnabled(true)`): for the window tests.
+    DrawJournal& Journal() { return painter_->Journal(); }
     // Null when the machine has no sound.
     MixerAudio* Audio() const { return audio_; }
     bool StatusLineShown() const { return options_.statusLine; }

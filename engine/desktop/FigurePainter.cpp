@@ -43,16 +43,20 @@ Color TintedOutline(const Look& look, Color tint, float flash, float fade) {
     return c;
 }
 
-void FigurePainter::Paint(ShapeBatch& batch, const Figure& figure) {
-    const std::vector<Vector2>& unit = ShapeOutline(figure.shape);
-    outer_.clear();
-    for (const Vector2& p : unit) {
-        outer_.push_back(figure.centre + figure.right * (2.0f * p.x) + figure.up * (2.0f * p.y));
+void FigureOutline(const Figure& figure, std::vector<Vector2>& out) {
+    out.clear();
+    for (const Vector2& p : ShapeOutline(figure.shape)) {
+        out.push_back(figure.centre + figure.right * (2.0f * p.x) + figure.up * (2.0f * p.y));
     }
+}
+
+PixelRect FigurePainter::Paint(ShapeBatch& batch, const Figure& figure) {
+    FigureOutline(figure, outer_);
     const float halfRight = std::sqrt(figure.right.SqrMagnitude());
     const float halfUp = std::sqrt(figure.up.SqrMagnitude());
     const float smaller = std::min(halfRight, halfUp);
 
+    PixelRect painted = PixelRect::Around(outer_);
     if (figure.glow.a > 0.0f) {
         // A band just outside the figure, fading outwards.
         std::vector<Vector2> halo;
@@ -61,6 +65,7 @@ void FigurePainter::Paint(ShapeBatch& batch, const Figure& figure) {
             halo.push_back(figure.centre + (p - figure.centre) * grow);
         }
         batch.Band(halo, outer_, figure.glow.WithAlpha(figure.glow.a * 0.55f));
+        painted = PixelRect::Around(halo);
     }
     if (figure.shape == LookShape::Ring) {
         std::vector<Vector2> hole;
@@ -72,13 +77,14 @@ void FigurePainter::Paint(ShapeBatch& batch, const Figure& figure) {
             Inset(outer_, figure.centre, figure.outlineWidth, inner_);
             batch.Band(outer_, inner_, figure.outline);
         }
-        return;
+        return painted;
     }
     batch.Fan(figure.centre, outer_, figure.fill);
     if (figure.outlineWidth > 0.0f && smaller > 2.0f * figure.outlineWidth) {
         Inset(outer_, figure.centre, figure.outlineWidth, inner_);
         batch.Band(outer_, inner_, figure.outline);
     }
+    return painted;
 }
 
 } // namespace engine::desktop

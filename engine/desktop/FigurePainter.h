@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/desktop/DrawJournal.h"
 #include "engine/desktop/Look.h"
 #include "engine/desktop/ShapeBatch.h"
 
@@ -21,10 +22,16 @@ struct Figure {
     Color glow = Color::Clear();
 };
 
+// The figure's outline in renderer pixels, as a closed polygon round its centre.
+void FigureOutline(const Figure& figure, std::vector<Vector2>& out);
+
 // Puts figures into the batch: fill, outline band, and a soft glow band around them.
 class FigurePainter {
 public:
-    void Paint(ShapeBatch& batch, const Figure& figure);
+    // Returns the rectangle it painted, glow included.
+    PixelRect Paint(ShapeBatch& batch, const Figure& figure);
+    // The outline of the figure painted last, in renderer pixels.
+    const std::vector<Vector2>& LastOutline() const { return outer_; }
 
 private:
     std::vector<Vector2> outer_;

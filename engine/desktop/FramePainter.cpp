@@ -10,11 +10,13 @@
 namespace engine::desktop {
 
 FramePainter::FramePainter(LookTable looks)
-    : looks_(std::move(looks)), world_(looks_, batch_, text_), ui_(looks_, batch_, text_) {}
+    : looks_(std::move(looks)), world_(looks_, batch_, text_, journal_),
+      ui_(looks_, batch_, text_, journal_) {}
 
 FrameStats FramePainter::Paint(World& world, SDL_Renderer* renderer, int height,
                                const std::string& statusLine) {
     FrameStats stats;
+    journal_.Clear();
     batch_.ResetStatistics();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -35,7 +37,10 @@ FrameStats FramePainter::Paint(World& world, SDL_Renderer* renderer, int height,
     }
     stats.uiGraphics = ui_.Paint(world, renderer, static_cast<float>(height));
     if (!statusLine.empty()) {
-        PaintStatusLine(renderer, statusLine, height);
+        int width = 0;
+        int outputHeight = 0;
+        SDL_GetRendererOutputSize(renderer, &width, &outputHeight);
+        PaintStatusLine(renderer, statusLine, width, height);
     }
     batch_.Flush(renderer);
     stats.drawCalls = batch_.DrawCalls();
@@ -43,14 +48,21 @@ FrameStats FramePainter::Paint(World& world, SDL_Renderer* renderer, int height,
     return stats;
 }
 
-void FramePainter::PaintStatusLine(SDL_Renderer* renderer, const std::string& line, int height) {
+void FramePainter::PaintStatusLine(SDL_Renderer* renderer, const std::string& line, int width, int height) {
     const TextStyle style{std::clamp(height / 60, 10, 18), false, false};
     const Vector2 size = text_.Measure(line, style);
-    const Vector2 at{6.0f, 4.0f};
-    batch_.Quad(at - Vector2{4, 2}, Vector2{at.x + size.x + 4, at.y - 2}, at + size + Vector2{4, 2},
-                Vector2{at.x - 4, at.y + size.y + 2}, Color{0.0f, 0.0f, 0.0f, 0.55f});
+    // The bottom edge, kept right: the top holds the run's counters, the lower left the game's own
+    // frame rate.
+    const Vector2 at{std::max(6.0f, static_cast<float>(width) - size.x - 6.0f),
+                     static_cast<float>(height) - size.y - 4.0f};
+    const PixelRect backdrop{at.x - 4.0f, at.y - 2.0f, at.x + size.x + 4.0f, at.y + size.y + 2.0f};
+    batch_.Quad({backdrop.left, backdrop.top}, {backdrop.right, backdrop.top},
+                {backdrop.right, backdrop.bottom}, {backdrop.left, backdrop.bottom},
+                Color{0.0f, 0.0f, 0.0f, 0.55f});
     batch_.Flush(renderer);
-    text_.Draw(renderer, line, style, Color{0.85f, 0.9f, 0.85f, 1.0f}, at);
+    const Color ink{0.85f, 0.9f, 0.85f, 1.0f};
+    text_.Draw(renderer, line, style, ink, at);
+    journal_.Add({DrawnKind::StatusLine, "StatusLine", line, backdrop, backdrop, ink});
 }
 
 } // namespace engine::desktop

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/desktop/DrawJournal.h"
 #include "engine/desktop/LookTable.h"
 #include "engine/desktop/ShapeBatch.h"
 #include "engine/desktop/TextPainter.h"
@@ -26,7 +27,8 @@ struct FrameStats {
 
 // Draws one whole frame of a world into a renderer: each enabled camera's view of the world in
 // depth order (the first clears to its background colour; no camera leaves the frame black), the
-// interface over it, and an optional status line in the top-left corner.
+// interface over it, and an optional status line in the bottom-right corner, clear of the run's
+// counters. The window and the headless screenshot both draw through it, so they show one picture.
 class FramePainter {
 public:
     explicit FramePainter(LookTable looks);
@@ -36,11 +38,15 @@ public:
 
     const LookTable& Looks() const { return looks_; }
     TextPainter& Text() { return text_; }
+    // What the last frame drew, while switched on.
+    DrawJournal& Journal() { return journal_; }
+    const DrawJournal& Journal() const { return journal_; }
 
 private:
-    void PaintStatusLine(SDL_Renderer* renderer, const std::string& line, int height);
+    void PaintStatusLine(SDL_Renderer* renderer, const std::string& line, int width, int height);
 
     LookTable looks_;
+    DrawJournal journal_;
     ShapeBatch batch_;
     TextPainter text_;
     WorldPainter world_;

@@ -14,7 +14,9 @@ SDL_Color ToSdl(Color color) {
 }
 
 void ShapeBatch::Vertex(Vector2 p, Color color) {
-    vertices_.push_back({{p.x, p.y}, ToSdl(color), {0.0f, 0.0f}});
+    // On whole pixels: the software renderer cuts every corner down to one, and a graphics card
+    // given the same corners fills the same pixels, so the headless picture is the window's.
+    vertices_.push_back({{std::round(p.x), std::round(p.y)}, ToSdl(color), {0.0f, 0.0f}});
 }
 
 void ShapeBatch::Fan(Vector2 centre, std::span<const Vector2> points, Color color) {

@@ -71,15 +71,25 @@ TTF_Font* TextPainter::Font(TextStyle style) {
 }
 
 Vector2 TextPainter::Measure(std::string_view text, TextStyle style) {
-    TTF_Font* font = Font(style);
-    if (font == nullptr || text.empty()) {
-        return {0.0f, font != nullptr ? static_cast<float>(TTF_FontHeight(font)) : 0.0f};
+    style = Clamped(style);
+    auto key = std::make_tuple(std::string(text), style);
+    if (const auto it = measured_.find(key); it != measured_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.size;
     }
-    int w = 0;
-    int h = 0;
-    const std::string owned(text);
-    TTF_SizeUTF8(font, owned.c_str(), &w, &h);
-    return {static_cast<float>(w), static_cast<float>(h)};
+    TTF_Font* font = Font(style);
+    if (font == nullptr) {
+        return {};
+    }
+    Vector2 size{0.0f, static_cast<float>(TTF_FontHeight(font))};
+    if (!text.empty()) {
+        int w = 0;
+        int h = 0;
+        TTF_SizeUTF8(font, std::get<0>(key).c_str(), &w, &h);
+        size = {static_cast<float>(w), static_cast<float>(h)};
+    }
+    measured_.emplace(std::move(key), MeasuredText{size, frame_});
+    return size;
 }
 
 float TextPainter::LineHeight(TextStyle style) {
@@ -147,7 +157,9 @@ void TextPainter::EndFrame() {
     if (frame_ % 30 != 0) {
         return;
     }
-    std::erase_if(texts_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepFrames; });
+    const auto stale = [this](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepFrames; };
+    std::erase_if(texts_, stale);
+    std::erase_if(measured_, stale);
 }
 
 } // namespace engine::desktop

@@ -44,7 +44,8 @@ public:
 
     bool HasFont() const { return !regularFont_.empty(); }
 
-    // The text's width and height in pixels (one line).
+    // The text's width and height in pixels (one line). Kept while frames keep asking, as the
+    // textures are: the layout measures every word of every text each frame.
     Vector2 Measure(std::string_view text, TextStyle style);
     // The distance between two lines' baselines, in pixels.
     float LineHeight(TextStyle style);
@@ -71,6 +72,10 @@ private:
         int height = 0;
         std::uint64_t lastUsed = 0;
     };
+    struct MeasuredText {
+        Vector2 size;
+        std::uint64_t lastUsed = 0;
+    };
     using TextKey = std::tuple<std::string, TextStyle>;
 
     TTF_Font* Font(TextStyle style);
@@ -81,6 +86,7 @@ private:
     std::filesystem::path boldFont_;
     std::map<TextStyle, std::unique_ptr<TTF_Font, FontDeleter>> fonts_;
     std::map<TextKey, CachedText, std::less<>> texts_;
+    std::map<TextKey, MeasuredText, std::less<>> measured_;
     SDL_Renderer* textureOwner_ = nullptr; // the renderer the cached textures belong to
     std::uint64_t frame_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "engine/desktop/UiPainter.h"
 
 #include "engine/core/World.h"
+#include "engine/desktop/LabelFit.h"
 #include "engine/desktop/TextLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -20,7 +21,9 @@ namespace {
 
 constexpr Color kPressedTint{0.78f, 0.78f, 0.78f, 1.0f};
 constexpr Color kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
-constexpr float kSmallestLabelPixels = 9.0f;
+constexpr int kSmallestLabelPixels = 9;
+// Texts shrink to fit their boxes down to this size and no further.
+constexpr int kSmallestTextPixels = 6;
 
 Color Multiply(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
@@ -95,8 +98,20 @@ bool IsRound(const Look* look) {
 
 } // namespace
 
-UiPainter::UiPainter(const LookTable& looks, ShapeBatch& batch, TextPainter& text)
-    : looks_(looks), batch_(batch), text_(text) {}
+UiPainter::UiPainter(const LookTable& looks, ShapeBatch& batch, TextPainter& text, DrawJournal& journal)
+    : looks_(looks), batch_(batch), text_(text), journal_(journal) {}
+
+void UiPainter::Record(DrawnKind kind, const Graphic& graphic, std::string text, PixelRect rect,
+                       std::optional<PixelRect> box, Color color) {
+    if (!journal_.Enabled()) {
+        return;
+    }
+    if (clip_) {
+        rect = rect.Intersection(PixelRect{clip_->x, pixelHeight_ - clip_->y - clip_->height,
+                                           clip_->x + clip_->width, pixelHeight_ - clip_->y});
+    }
+    journal_.Add({kind, ObjectPath(graphic.GetGameObject()), std::move(text), rect, box, color});
+}
 
 Vector2 UiPainter::At(const Corners& c, float u, float v) {
     return c[0] + (c[3] - c[0]) * u + (c[1] - c[0]) * v;
@@ -154,6 +169,7 @@ int UiPainter::Paint(World& world, SDL_Renderer* renderer, float pixelHeight) {
             PaintRawImage(*raw, corners, color);
         } else {
             batch_.Quad(corners[0], corners[1], corners[2], corners[3], color);
+            Record(DrawnKind::Image, graphic, {}, PixelRect::Around(corners), std::nullopt, color);
         }
         ++drawn;
     }
@@ -166,7 +182,10 @@ void UiPainter::PaintImage(const Image& image, const Corners& corners, Color col
     const bool cut = image.Type() == ImageType::Filled && image.FillAmount() < 1.0f;
     const Look* look = image.HasSprite() ? looks_.FindNamed(image.SpriteId(), {}) : nullptr;
     if (cut || look == nullptr) {
-        PaintFill(image, corners, look != nullptr ? Multiply(look->fill, color) : color, IsRound(look));
+        const Color fill = look != nullptr ? Multiply(look->fill, color) : color;
+        if (PaintFill(image, corners, fill, IsRound(look))) {
+            Record(DrawnKind::Image, image, {}, PixelRect::Around(corners), std::nullopt, fill);
+        }
         return;
     }
     Figure figure;
@@ -186,28 +205,37 @@ void UiPainter::PaintImage(const Image& image, const Corners& corners, Color col
     figure.fill = TintedFill(*look, color, 0.0f, 1.0f);
     figure.outline = TintedOutline(*look, color, 0.0f, 1.0f);
     figure.outlineWidth = look->outlineWidth;
-    figures_.Paint(batch_, figure);
+    const PixelRect painted = figures_.Paint(batch_, figure);
+    Record(DrawnKind::Image, image, {}, painted, std::nullopt, figure.fill);
     if (!look->label.empty() && look->label != Look::kNameLabel) {
-        const float height = 2.0f * std::sqrt(figure.up.SqrMagnitude());
-        const int pixels = static_cast<int>(height * 0.45f);
-        if (static_cast<float>(pixels) >= kSmallestLabelPixels) {
+        LabelRoom room;
+        room.smallest = kSmallestLabelPixels;
+        room.largest =
+            std::max(kSmallestLabelPixels, static_cast<int>(0.9f * std::sqrt(figure.up.SqrMagnitude())));
+        const TextStyle measured{room.largest, true, false};
+        const int pixels =
+            FitLabel(figures_.LastOutline(), figure.centre, text_.Measure(look->label, measured), room);
+        if (pixels > 0) {
             batch_.Flush(renderer);
             const TextStyle style{pixels, true, false};
             const Vector2 size = text_.Measure(look->label, style);
-            text_.Draw(renderer, look->label, style, look->labelColor.WithAlpha(look->labelColor.a * color.a),
-                       figure.centre - size * 0.5f);
+            const Vector2 topLeft = figure.centre - size * 0.5f;
+            const Color labelColor = look->labelColor.WithAlpha(look->labelColor.a * color.a);
+            text_.Draw(renderer, look->label, style, labelColor, topLeft);
+            Record(DrawnKind::FigureLabel, image, look->label, PixelRect::FromTopLeft(topLeft, size),
+                   PixelRect::Around(figures_.LastOutline()), labelColor);
         }
     }
 }
 
-void UiPainter::PaintFill(const Image& image, const Corners& corners, Color color, bool round) {
+bool UiPainter::PaintFill(const Image& image, const Corners& corners, Color color, bool round) {
     const float amount = image.Type() == ImageType::Filled ? image.FillAmount() : 1.0f;
     if (amount <= 0.0f) {
-        return;
+        return false;
     }
     if (amount >= 1.0f) {
         batch_.Quad(corners[0], corners[1], corners[2], corners[3], color);
-        return;
+        return true;
     }
     switch (image.FillMethod()) {
     case ImageFillMethod::Horizontal: {
@@ -215,14 +243,14 @@ void UiPainter::PaintFill(const Image& image, const Corners& corners, Color colo
         const float u0 = fromLeft ? 0.0f : 1.0f - amount;
         const float u1 = fromLeft ? amount : 1.0f;
         batch_.Quad(At(corners, u0, 0), At(corners, u0, 1), At(corners, u1, 1), At(corners, u1, 0), color);
-        return;
+        return true;
     }
     case ImageFillMethod::Vertical: {
         const bool fromBottom = image.FillOrigin() == 0;
         const float v0 = fromBottom ? 0.0f : 1.0f - amount;
         const float v1 = fromBottom ? amount : 1.0f;
         batch_.Quad(At(corners, 0, v0), At(corners, 0, v1), At(corners, 1, v1), At(corners, 1, v0), color);
-        return;
+        return true;
     }
     default:
         break;
@@ -242,12 +270,14 @@ void UiPainter::PaintFill(const Image& image, const Corners& corners, Color colo
     for (std::size_t i = 1; i < points_.size(); ++i) {
         batch_.Triangle(centre, points_[i - 1], points_[i], color);
     }
+    return true;
 }
 
 void UiPainter::PaintRawImage(const RawImage& image, const Corners& corners, Color color) {
     const Look* look = looks_.FindNamed(image.TextureId(), {});
-    batch_.Quad(corners[0], corners[1], corners[2], corners[3],
-                look != nullptr ? Multiply(look->fill, color) : color);
+    const Color fill = look != nullptr ? Multiply(look->fill, color) : color;
+    batch_.Quad(corners[0], corners[1], corners[2], corners[3], fill);
+    Record(DrawnKind::Image, image, {}, PixelRect::Around(corners), std::nullopt, fill);
 }
 
 void UiPainter::PaintText(const Text& text, const Corners& corners, float alpha, SDL_Renderer* renderer) {
@@ -264,19 +294,33 @@ void UiPainter::PaintText(const Text& text, const Corners& corners, float alpha,
     const float right = std::max({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
     const float top = std::min({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
     const float bottom = std::max({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-    const TextBlock block = LayOutText(text_, runs, pixels, right - left);
+    const float width = right - left;
+    const float height = bottom - top;
+    // A text wraps at its box's width and, when it still does not fit (a long word, too many
+    // lines), gets smaller until it does: nothing of it is drawn outside its box.
+    TextBlock block = LayOutText(text_, runs, pixels, width);
+    for (int size = pixels;
+         size > kSmallestTextPixels && (block.width > width + 0.5f || block.Height() > height + 0.5f);) {
+        size = std::max(kSmallestTextPixels, std::min(size - 1, size * 9 / 10));
+        block = LayOutText(text_, runs, size, width);
+    }
     const int alignment = static_cast<int>(text.Alignment());
     const float horizontal = static_cast<float>(alignment % 3) * 0.5f;
     const float vertical = static_cast<float>(alignment / 3) * 0.5f;
     batch_.Flush(renderer);
-    float y = top + vertical * ((bottom - top) - block.Height());
+    float y = top + vertical * (height - block.Height());
+    PixelRect painted;
     for (const TextLine& line : block.lines) {
-        const float x = left + horizontal * ((right - left) - line.width);
+        const float x = left + horizontal * (width - line.width);
         for (const TextPiece& piece : line.pieces) {
             text_.Draw(renderer, piece.text, piece.style, piece.color, {x + piece.x, y});
+            painted =
+                painted.United(PixelRect::FromTopLeft({x + piece.x, y}, {piece.width, block.lineHeight}));
         }
         y += block.lineHeight;
     }
+    Record(DrawnKind::Text, text, text.GetText(), painted, PixelRect{left, top, right, bottom},
+           runs.empty() ? text.GetColor() : runs.front().color);
 }
 
 } // namespace engine::desktop

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/desktop/DrawJournal.h"
 #include "engine/desktop/FigurePainter.h"
 #include "engine/desktop/LookTable.h"
 #include "engine/desktop/ShapeBatch.h"
@@ -9,6 +10,7 @@
 #include <SDL.h>
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -29,7 +31,7 @@ namespace engine::desktop {
 // held and greys out while it cannot be used.
 class UiPainter {
 public:
-    UiPainter(const LookTable& looks, ShapeBatch& batch, TextPainter& text);
+    UiPainter(const LookTable& looks, ShapeBatch& batch, TextPainter& text, DrawJournal& journal);
 
     // Returns the number of graphics drawn.
     int Paint(World& world, SDL_Renderer* renderer, float pixelHeight);
@@ -43,13 +45,17 @@ private:
     void PaintRawImage(const RawImage& image, const Corners& corners, Color color);
     void PaintText(const Text& text, const Corners& corners, float alpha, SDL_Renderer* renderer);
     // The filled part of an image: a bar, or a pie that ends at the image's edge (its circle for a
-    // round look).
-    void PaintFill(const Image& image, const Corners& corners, Color color, bool round);
+    // round look). False when nothing of it is filled.
+    bool PaintFill(const Image& image, const Corners& corners, Color color, bool round);
+    // A journal entry for what the graphic drew, cut to the clip.
+    void Record(DrawnKind kind, const Graphic& graphic, std::string text, PixelRect rect,
+                std::optional<PixelRect> box, Color color);
     static Vector2 At(const Corners& corners, float u, float v);
 
     const LookTable& looks_;
     ShapeBatch& batch_;
     TextPainter& text_;
+    DrawJournal& journal_;
     FigurePainter figures_;
     std::vector<Vector2> points_;
     std::optional<UiRect> clip_;

@@ -2,6 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
+#include "engine/desktop/LabelFit.h"
 #include "engine/desktop/TextLayout.h"
 #include "engine/render/MaterialProperties.h"
 #include "engine/render/ParticleSystem.h"
@@ -26,9 +27,9 @@ namespace {
 const int kFlashProperty = MaterialProperties::PropertyToId("Intensity");
 const int kFadeProperty = MaterialProperties::PropertyToId("_Fade");
 
-constexpr float kSmallestLabelPixels = 9.0f;
-constexpr float kLargestLabelPixels = 28.0f;
-constexpr float kLargestNameLabelPixels = 14.0f;
+constexpr int kSmallestLabelPixels = 9;
+constexpr int kLargestLabelPixels = 28;
+constexpr int kLargestNameLabelPixels = 14;
 constexpr float kTextMeshUnitsPerPoint = 0.1f;
 constexpr int kTextMeshDefaultPoints = 13;
 
@@ -55,8 +56,8 @@ std::string LabelText(const Look& look, const SpriteRenderer& sprite) {
 
 } // namespace
 
-WorldPainter::WorldPainter(const LookTable& looks, ShapeBatch& batch, TextPainter& text)
-    : looks_(looks), batch_(batch), text_(text) {}
+WorldPainter::WorldPainter(const LookTable& looks, ShapeBatch& batch, TextPainter& text, DrawJournal& journal)
+    : looks_(looks), batch_(batch), text_(text), journal_(journal) {}
 
 Vector2 WorldPainter::ToPixels(Vector3 world) const {
     const Vector3 s = camera_->WorldToScreenPoint(world);
@@ -212,21 +213,25 @@ void WorldPainter::PaintSprite(const SpriteRenderer& sprite) {
     if (const MaterialLook* glow = looks_.FindMaterial(sprite.MaterialName())) {
         figure.glow = glow->glow.WithAlpha(glow->glow.a * std::clamp(fade, 0.0f, 1.0f));
     }
-    figures_.Paint(batch_, figure);
+    const PixelRect painted = figures_.Paint(batch_, figure);
+    if (journal_.Enabled()) {
+        journal_.Add(
+            {DrawnKind::Figure, ObjectPath(sprite.GetGameObject()), {}, painted, std::nullopt, figure.fill});
+    }
 
     if (!look.label.empty()) {
-        const float height = 2.0f * std::sqrt(figure.up.SqrMagnitude());
-        const float width = 2.0f * std::sqrt(figure.right.SqrMagnitude());
         std::string text = LabelText(look, sprite);
-        const float byHeight = height * 0.45f;
-        const float byWidth =
-            width * 0.95f / (0.62f * static_cast<float>(std::max<std::size_t>(text.size(), 1)));
         // Labels name a thing; they never cover the screen (a named default look least of all).
-        const float largest = look.label == Look::kNameLabel ? kLargestNameLabelPixels : kLargestLabelPixels;
-        const float pixels = std::min({byHeight, byWidth, largest});
-        if (pixels >= kSmallestLabelPixels) {
-            labels_.push_back({std::move(text), figure.centre, static_cast<int>(pixels),
-                               look.labelColor.WithAlpha(look.labelColor.a * figure.fill.a)});
+        LabelRoom room;
+        room.smallest = kSmallestLabelPixels;
+        room.largest = look.label == Look::kNameLabel ? kLargestNameLabelPixels : kLargestLabelPixels;
+        const TextStyle style{room.largest, true, false};
+        const int pixels = FitLabel(figures_.LastOutline(), figure.centre, text_.Measure(text, style), room);
+        if (pixels > 0) {
+            labels_.push_back({std::move(text), figure.centre, pixels,
+                               look.labelColor.WithAlpha(look.labelColor.a * figure.fill.a),
+                               journal_.Enabled() ? ObjectPath(sprite.GetGameObject()) : std::string(),
+                               PixelRect::Around(figures_.LastOutline())});
         }
     }
 }
@@ -253,6 +258,19 @@ void WorldPainter::PaintTrail(const TrailRenderer& trail) {
         batch_.Segment(ToPixels(newest.position), ToPixels(trail.GetTransform().Position()),
                        widthAt(newest.age), widthAt(0.0f), colorAt(newest.age), colorAt(0.0f));
     }
+    if (journal_.Enabled()) {
+        std::vector<Vector2> reached{ToPixels(trail.GetTransform().Position())};
+        for (const TrailPoint& p : points) {
+            reached.push_back(ToPixels(p.position));
+        }
+        const float halfWidth = 0.5f * std::max(widthAt(0.0f), widthAt(life));
+        journal_.Add({DrawnKind::Trail,
+                      ObjectPath(trail.GetGameObject()),
+                      {},
+                      PixelRect::Around(reached).Grown(halfWidth),
+                      std::nullopt,
+                      trail.StartColor()});
+    }
 }
 
 void WorldPainter::PaintParticles(const ParticleSystem& particles, double now) {
@@ -264,6 +282,7 @@ void WorldPainter::PaintParticles(const ParticleSystem& particles, double now) {
                      look.fill.b * particles.StartColor().b, particles.StartColor().a};
     std::int64_t previousBirth = 0;
     std::uint64_t sameBirth = 0;
+    PixelRect painted;
     for (const float remaining : particles.RemainingLifetimes()) {
         const float age = std::clamp(life - remaining, 0.0f, life);
         const float t = age / life;
@@ -280,6 +299,12 @@ void WorldPainter::PaintParticles(const ParticleSystem& particles, double now) {
                              -std::sin(angle) * reach * pixelsPerUnit_};
         const float radius = std::max(1.0f, 0.5f * look.dotSize * pixelsPerUnit_ * (1.0f - 0.5f * t));
         batch_.Dot(centre + offset, radius, base.WithAlpha(base.a * (1.0f - t)));
+        painted = painted.United(PixelRect{centre.x + offset.x - radius, centre.y + offset.y - radius,
+                                           centre.x + offset.x + radius, centre.y + offset.y + radius});
+    }
+    if (journal_.Enabled()) {
+        journal_.Add(
+            {DrawnKind::Particles, ObjectPath(particles.GetGameObject()), {}, painted, std::nullopt, base});
     }
 }
 
@@ -304,12 +329,19 @@ void WorldPainter::PaintText(const TextMesh& mesh, SDL_Renderer* renderer) {
     const float align = mesh.Alignment() == TextMeshAlignment::Left     ? 0.0f
                         : mesh.Alignment() == TextMeshAlignment::Center ? 0.5f
                                                                         : 1.0f;
+    PixelRect painted;
     for (const TextLine& line : block.lines) {
         const float lineLeft = left + align * (block.width - line.width);
         for (const TextPiece& piece : line.pieces) {
             text_.Draw(renderer, piece.text, piece.style, piece.color, {lineLeft + piece.x, top}, degrees);
+            painted = painted.United(
+                PixelRect::FromTopLeft({lineLeft + piece.x, top}, {piece.width, block.lineHeight}));
         }
         top += block.lineHeight;
+    }
+    if (journal_.Enabled()) {
+        journal_.Add({DrawnKind::WorldText, ObjectPath(mesh.GetGameObject()), mesh.Text(), painted,
+                      std::nullopt, mesh.GetColor()});
     }
 }
 
@@ -317,7 +349,10 @@ void WorldPainter::PaintLabels(SDL_Renderer* renderer) {
     for (const Label& label : labels_) {
         const TextStyle style{label.pixels, true, false};
         const Vector2 size = text_.Measure(label.text, style);
-        text_.Draw(renderer, label.text, style, label.color, label.centre - size * 0.5f);
+        const Vector2 topLeft = label.centre - size * 0.5f;
+        text_.Draw(renderer, label.text, style, label.color, topLeft);
+        journal_.Add({DrawnKind::FigureLabel, label.path, label.text, PixelRect::FromTopLeft(topLeft, size),
+                      label.box, label.color});
     }
     labels_.clear();
 }

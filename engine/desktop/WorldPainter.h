@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/desktop/DrawJournal.h"
 #include "engine/desktop/FigurePainter.h"
 #include "engine/desktop/LookTable.h"
 #include "engine/desktop/ShapeBatch.h"
@@ -33,7 +34,7 @@ struct WorldPassStats {
 // order. Renderers outside the camera's view are skipped before any drawing work.
 class WorldPainter {
 public:
-    WorldPainter(const LookTable& looks, ShapeBatch& batch, TextPainter& text);
+    WorldPainter(const LookTable& looks, ShapeBatch& batch, TextPainter& text, DrawJournal& journal);
 
     // `pixelHeight` is the renderer's height, to turn the engine's y-up pixels into y-down ones.
     WorldPassStats Paint(World& world, const Camera& camera, SDL_Renderer* renderer, float pixelHeight);
@@ -55,6 +56,9 @@ private:
         Vector2 centre;
         int pixels = 0;
         Color color;
+        // For the journal: whose label it is and the figure it must keep inside.
+        std::string path;
+        PixelRect box;
     };
 
     Vector2 ToPixels(Vector3 world) const;
@@ -68,6 +72,7 @@ private:
     const LookTable& looks_;
     ShapeBatch& batch_;
     TextPainter& text_;
+    DrawJournal& journal_;
     FigurePainter figures_;
     std::vector<Item> items_;
     std::vector<Label> labels_;

@@ -4,6 +4,7 @@
 #include "WindowedWorld.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/desktop/DrawJournal.h"
 #include "engine/desktop/OffscreenShot.h"
 #include "engine/desktop/PngFile.h"
 #include "engine/render/ParticleSystem.h"
@@ -50,7 +51,13 @@ public:
                 "White": {"shape": "box", "fill": "#ffffff", "outlineWidth": 0},
                 "Coin": {"shape": "circle", "fill": "#00ff00", "outlineWidth": 0},
                 "Named": {"shape": "box", "fill": "#0000ff", "outlineWidth": 0, "label": "WWWW",
-                          "labelColor": "#ffffff"}
+                          "labelColor": "#ffffff"},
+                "Badge": {"shape": "hexagon", "fill": "#0000ff", "outlineWidth": 0, "label": "BOSS",
+                          "labelColor": "#ffffff"},
+                "Boss": {"shape": "star", "fill": "#ff0000", "outlineWidth": 0, "label": "BAZOOKA",
+                         "labelColor": "#ffffff"},
+                "Tip": {"shape": "diamond", "fill": "#0000ff", "outlineWidth": 0, "label": "Bl",
+                        "labelColor": "#ffffff"}
             }
         })";
     }
@@ -155,6 +162,85 @@ TEST_F(DesktopDrawing, AFigureSortedAboveALabelledOneCoversItsLabel) {
     }
     EXPECT_GT(labelShown, 0) << "the label is drawn where nothing covers it";
     EXPECT_EQ(redPoints, coveredPoints) << "no stroke of the label shows on the figure above it";
+}
+
+// A look's label is sized to its figure's outline, not its square: "BOSS" stays inside a hexagon
+// and a boss's name inside its star's middle; an interface text too big for its box shrinks into
+// it. Only labels and texts are white here: every white pixel lies in the box of what it names,
+// and a figure's label lies on the figure (no white pixel next to the background).
+TEST_F(DesktopDrawing, LabelsAndTextsStayInsideTheirBoxes) {
+    Sprite("Badge", {-1.5f, 3.0f, 0}, 0, 0.6f);
+    Sprite("Badge", {1.2f, 3.0f, 0}, 0, 1.5f);
+    Sprite("Boss", {0, 0.5f, 0}, 0, 3.0f);
+    Sprite("Tip", {-1.5f, -2.0f, 0}, 0, 0.7f);
+    Sprite("Tip", {1.2f, -2.0f, 0}, 0, 1.4f);
+    engine::GameObject& canvasObject = engine::CreateUiObject(World(), "Canvas");
+    canvasObject.AddComponent<engine::Canvas>();
+    engine::GameObject& captionObject =
+        engine::CreateUiObject(World(), "Caption", &canvasObject.GetTransform());
+    auto& rect = *captionObject.GetComponent<engine::RectTransform>();
+    rect.SetAnchoredPosition({0.0f, -250.0f});
+    rect.SetSizeDelta({150.0f, 40.0f});
+    engine::Text& caption = captionObject.AddComponent<engine::Text>();
+    caption.SetText("Double the coins (ad)");
+    caption.SetFontSize(40);
+    windowed_.FrontEnd().Journal().SetEnabled(true);
+    windowed_.Frame();
+    const auto picture = windowed_.Picture();
+    const engine::desktop::DrawJournal& journal = windowed_.FrontEnd().Journal();
+
+    std::vector<engine::desktop::PixelRect> boxes;
+    std::vector<engine::desktop::PixelRect> figureLabels;
+    for (const engine::desktop::DrawnThing& thing : journal.Things()) {
+        if (!thing.box) {
+            continue;
+        }
+        boxes.push_back(*thing.box);
+        if (thing.kind == engine::desktop::DrawnKind::FigureLabel) {
+            figureLabels.push_back(thing.rect);
+        }
+        EXPECT_TRUE(thing.box->Contains(thing.rect))
+            << thing.path << " '" << thing.text << "' leaves its box";
+    }
+    // The smallest hexagon has no room for a legible "BOSS" and goes without.
+    EXPECT_EQ(figureLabels.size(), 4u);
+    EXPECT_EQ(boxes.size(), 5u) << "the caption is drawn";
+    const auto in = [](const std::vector<engine::desktop::PixelRect>& rects, int x, int y) {
+        const engine::desktop::PixelRect p{x + 0.5f, y + 0.5f, x + 0.5f, y + 0.5f};
+        return std::any_of(rects.begin(), rects.end(),
+                           [&p](const engine::desktop::PixelRect& r) { return r.Contains(p, 0.0f); });
+    };
+    const auto nextToBackground = [&picture](int x, int y) {
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                if (Near(picture.At(std::clamp(x + dx, 0, picture.width - 1),
+                                    std::clamp(y + dy, 0, picture.height - 1)),
+                         kBackground, 10)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    int boxed = 0;
+    int loose = 0;
+    int offTheFigure = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (!Near(picture.At(x, y), kWhite, 60)) {
+                continue;
+            }
+            (in(boxes, x, y) ? boxed : loose) += 1;
+            offTheFigure += in(figureLabels, x, y) && nextToBackground(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(boxed, 200);
+    EXPECT_EQ(loose, 0);
+    EXPECT_EQ(offTheFigure, 0);
+    if (const char* dir = std::getenv("VEXIUM_SCREENSHOT_DIR")) {
+        std::filesystem::create_directories(dir);
+        windowed_.FrontEnd().SaveScreenshot(std::filesystem::path(dir) / "labels.png");
+    }
 }
 
 TEST_F(DesktopDrawing, OnlyRenderersTheCameraSeesAreDrawnAndUnknownNamesTakeTheDefault) {
@@ -380,45 +466,54 @@ TEST(OffscreenShot, APieFillEndsAtItsLooksEdge) {
     }
 }
 
-// Every entry of the shipped table, one to a cell of a grid, so an art pass (or a reviewer) sees
-// them all at once: each must leave its mark.
+// Every entry of the shipped table, one to a cell of a grid in a world of the window's size: at
+// least nine columns, and as many more as the table needs to fit the window's height, one world
+// unit a cell.
+struct LooksGrid {
+    int columns = 9;
+    int rows = 0;
+    float pixelsPerUnit = 0.0f;
+
+    LooksGrid(engine::World& world, const std::vector<std::string>& names) {
+        engine::GameObject& cameraObject = world.CreateGameObject("Main Camera");
+        engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
+        camera.SetBackgroundColor(engine::Color::FromBytes(0x30, 0x30, 0x30));
+        const auto rowsFor = [&names](int perRow) {
+            return (static_cast<int>(names.size()) + perRow - 1) / perRow;
+        };
+        while (rowsFor(columns) > static_cast<int>(static_cast<float>(columns) * kHeight / kWidth)) {
+            ++columns;
+        }
+        rows = rowsFor(columns);
+        camera.SetOrthographicSize(0.5f * static_cast<float>(columns) * kHeight / kWidth);
+        const float top = camera.OrthographicSize() - 0.5f;
+        EXPECT_LE(rows, static_cast<int>(2.0f * camera.OrthographicSize()));
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const float x = -0.5f * columns + 0.5f + static_cast<float>(i % columns);
+            const float y = top - static_cast<float>(i / columns);
+            engine::GameObject& object = world.CreateGameObject(names[i]);
+            object.GetTransform().SetPosition({x, y, 0.0f});
+            object.AddComponent<engine::SpriteRenderer>(names[i]).SetSize({0.7f, 0.7f});
+        }
+        pixelsPerUnit = static_cast<float>(kHeight) / (2.0f * camera.OrthographicSize());
+    }
+};
+
+// Each look must leave its mark in its cell, so an art pass (or a reviewer) sees them all at once.
 TEST(DesktopLooks, EveryShippedLookIsSeen) {
     WindowedWorld windowed;
     SKIP_WITHOUT_DISPLAY(windowed);
-    engine::World& world = windowed.World();
-    engine::GameObject& cameraObject = world.CreateGameObject("Main Camera");
-    engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
-    camera.SetBackgroundColor(engine::Color::FromBytes(0x30, 0x30, 0x30));
     const std::vector<std::string> names = windowed.FrontEnd().Looks().Names();
-    // At least nine columns, and as many more as the table needs to fit the window's height.
-    int columns = 9;
-    const auto rowsFor = [&names](int perRow) {
-        return (static_cast<int>(names.size()) + perRow - 1) / perRow;
-    };
-    while (rowsFor(columns) > static_cast<int>(static_cast<float>(columns) * kHeight / kWidth)) {
-        ++columns;
-    }
-    const int rows = rowsFor(columns);
-    // One world unit a cell: the view is columns units wide.
-    camera.SetOrthographicSize(0.5f * static_cast<float>(columns) * kHeight / kWidth);
-    const float top = camera.OrthographicSize() - 0.5f;
-    ASSERT_LE(rows, static_cast<int>(2.0f * camera.OrthographicSize()));
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const float x = -0.5f * columns + 0.5f + static_cast<float>(i % columns);
-        const float y = top - static_cast<float>(i / columns);
-        engine::GameObject& object = world.CreateGameObject(names[i]);
-        object.GetTransform().SetPosition({x, y, 0.0f});
-        object.AddComponent<engine::SpriteRenderer>(names[i]).SetSize({0.7f, 0.7f});
-    }
+    const LooksGrid grid(windowed.World(), names);
     windowed.Frame();
     const auto picture = windowed.Picture();
-    const float pixelsPerUnit = static_cast<float>(kHeight) / (2.0f * camera.OrthographicSize());
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const int cx = static_cast<int>((static_cast<float>(i % columns) + 0.5f) * pixelsPerUnit);
-        const int cy = kHeight - static_cast<int>((static_cast<float>(i / columns) + 0.5f) * pixelsPerUnit);
+        const int cx = static_cast<int>((static_cast<float>(i % grid.columns) + 0.5f) * grid.pixelsPerUnit);
+        const int cy =
+            kHeight - static_cast<int>((static_cast<float>(i / grid.columns) + 0.5f) * grid.pixelsPerUnit);
         int marked = 0;
         // Inside the cell, however small the cells get.
-        const int reach = std::min(15, static_cast<int>(pixelsPerUnit * 0.5f) - 1);
+        const int reach = std::min(15, static_cast<int>(grid.pixelsPerUnit * 0.5f) - 1);
         for (int dy = -reach; dy <= reach; ++dy) {
             for (int dx = -reach; dx <= reach; ++dx) {
                 marked += Near(ColourAt(picture, cx + dx, cy + dy), 0x303030ffu, 3) ? 0 : 1;
@@ -432,6 +527,58 @@ TEST(DesktopLooks, EveryShippedLookIsSeen) {
     if (const char* dir = std::getenv("VEXIUM_SCREENSHOT_DIR")) {
         std::filesystem::create_directories(dir);
         windowed.FrontEnd().SaveScreenshot(std::filesystem::path(dir) / "looks.png");
+    }
+}
+
+// A headless screenshot is the window's frame: the same painter draws both, so every shape of the
+// table (diamonds, which the software renderer once filled as two squares, included) comes out the
+// same. The renderers blend colours with their own rounding, and a graphics card may settle a
+// pixel on a figure's edge the other way: any pixel that differs more than that must have its
+// colour in the other picture right next to it, and such pixels are few.
+TEST(DesktopLooks, TheHeadlessPictureOfTheLooksTableIsTheWindowsFrame) {
+    WindowedWorld windowed;
+    SKIP_WITHOUT_DISPLAY(windowed);
+    const LooksGrid grid(windowed.World(), windowed.FrontEnd().Looks().Names());
+    windowed.Frame();
+    const engine::desktop::RgbaImage window = windowed.Picture();
+    const std::optional<engine::desktop::OffscreenFrame> headless =
+        engine::desktop::PaintOffscreen(windowed.World());
+    ASSERT_TRUE(headless.has_value());
+    const engine::desktop::RgbaImage& shot = headless->picture;
+    ASSERT_EQ(shot.width, window.width);
+    ASSERT_EQ(shot.height, window.height);
+    const auto nearby = [](const engine::desktop::RgbaImage& picture, int x, int y, std::uint32_t colour) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int px = std::clamp(x + dx, 0, picture.width - 1);
+                const int py = std::clamp(y + dy, 0, picture.height - 1);
+                if (Near(picture.At(px, py), colour, 12)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    int differing = 0;
+    int unexplained = 0;
+    for (int y = 0; y < shot.height; ++y) {
+        for (int x = 0; x < shot.width; ++x) {
+            if (Near(shot.At(x, y), window.At(x, y), 12)) {
+                continue;
+            }
+            ++differing;
+            if (!nearby(window, x, y, shot.At(x, y)) || !nearby(shot, x, y, window.At(x, y))) {
+                ++unexplained;
+            }
+        }
+    }
+    EXPECT_EQ(unexplained, 0) << differing << " pixels differ in all";
+    EXPECT_LT(differing, shot.width * shot.height / 200);
+    if (const char* dir = std::getenv("VEXIUM_SCREENSHOT_DIR")) {
+        std::string error;
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(engine::desktop::WritePng(std::filesystem::path(dir) / "looks-headless.png", shot, error))
+            << error;
     }
 }
 
