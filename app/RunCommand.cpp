@@ -169,12 +169,20 @@ engine::Routine RunCommand::Drive() {
         engine::Log::Error("vexium: there is no game manager to start a run with");
         co_return;
     }
+    // A new player's first run began with the start-up, and it is a chapter run whatever was asked.
+    const bool firstRun = vexium::GameManager::GetGameStatus();
+    const vexium::GameMode mode = firstRun ? vexium::GameMode::Common : *options_.startRun;
+    if (firstRun && *options_.startRun != vexium::GameMode::Common) {
+        engine::Log::Info(
+            "vexium: a new player's first run is a Common run; --start-run treasure-hunter waits "
+            "for a returning player");
+    }
     if (options_.weapon) {
         if (vexium::WeaponDataController* const weapons = vexium::WeaponDataController::I()) {
             weapons->EquipWeapon(*options_.weapon);
         }
-        // A new player's first run began with the start-up: it makes way for one with the weapon.
-        if (vexium::GameManager::GetGameStatus()) {
+        // The first run makes way for one with the weapon.
+        if (firstRun) {
             manager->ClearScene(true, false, false);
             co_await engine::NextFrame();
         }
@@ -183,7 +191,7 @@ engine::Routine RunCommand::Drive() {
         if (vexium::MenuManager* const menu = vexium::MenuManager::I()) {
             menu->DisableMenu();
         }
-        manager->PrepareGame(*options_.startRun);
+        manager->PrepareGame(mode);
     }
     if (!options_.endRun) {
         co_return;
