@@ -8,6 +8,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "hero/DamageAnimatorController.h"
@@ -42,7 +43,11 @@ constexpr float kDamageableRadius = 0.45f;
 constexpr float kWeaponRangeRadius = 3.0f;
 constexpr float kDoubleRangeRadius = 4.0f;
 constexpr float kModelSize = 0.8f;
+// The hero's own figure, weapons, counters and bars draw on a layer over every enemy's and boss's
+// (which walk onto the hero), each part at its order there; the range ring stays on the floor.
+constexpr const char* kHeroLayer = "Hero";
 constexpr int kModelOrder = 1;
+constexpr int kWeaponsOrder = 2;
 constexpr int kRingOrder = -5;
 // The ammo counters float over the hero's head, in small print.
 constexpr float kAmmoHeight = 0.65f;
@@ -66,6 +71,12 @@ constexpr engine::Color kSpotPulseColor{1.0f, 0.8f, 0.2f, 1.0f};
 
 engine::GameObject& Child(engine::GameObject& parent, const char* name) {
     return parent.GetWorld().CreateGameObject(name, &parent.GetTransform());
+}
+
+// Lifts the part and everything under it to the hero's layer.
+void OverEnemies(engine::GameObject& part, int order) {
+    engine::SortingGroup& group = part.AddComponent<engine::SortingGroup>(order);
+    group.SetSortingLayerName(kHeroLayer);
 }
 
 engine::CircleCollider2D& RangeTrigger(engine::GameObject& object, float radius) {
@@ -140,6 +151,7 @@ engine::Prefab HeroTemplate(HeroTemplateAssets assets) {
         CharacterAugmentsControl& characterAugments = root.AddComponent<CharacterAugmentsControl>();
 
         engine::GameObject& model = Child(root, "Model");
+        OverEnemies(model, kModelOrder);
         engine::SpriteRenderer& picture = model.AddComponent<engine::SpriteRenderer>("Hero");
         picture.SetSize({kModelSize, kModelSize});
         picture.SetSortingOrder(kModelOrder);
@@ -192,9 +204,12 @@ engine::Prefab HeroTemplate(HeroTemplateAssets assets) {
         glow.SetColor({1.0f, 1.0f, 1.0f, 0.0f});
         ring.SetRenderers(&ringPicture, &glow);
         engine::GameObject& singleWeapon = Child(root, "SingleWeapon");
+        OverEnemies(singleWeapon, kWeaponsOrder);
         engine::GameObject& doubleWeapon = Child(root, "DoubleWeapon");
+        OverEnemies(doubleWeapon, kWeaponsOrder);
         doubleWeapon.SetActive(false);
         engine::GameObject& healthBar = Child(root, "HealthBar");
+        OverEnemies(healthBar, kBarOrder);
         healthBar.GetTransform().SetLocalPosition({0.0f, kBarsHeight, 0.0f});
         HPBarController::Parts barParts;
         barParts.wpCooldown = assets.wpCooldown;
@@ -221,12 +236,14 @@ engine::Prefab HeroTemplate(HeroTemplateAssets assets) {
         bars.SetParts(std::move(barParts));
 
         engine::GameObject& tooltip = Child(root, "Tooltip");
+        OverEnemies(tooltip, kBarOrder + 2);
         tooltip.GetTransform().SetLocalPosition({0.0f, kTooltipHeight, 0.0f});
         tooltip.AddComponent<engine::SpriteRenderer>("HeroTooltip").SetSortingOrder(kBarOrder + 2);
         tooltip.SetActive(false);
         root.AddComponent<HeroTutorialController>().SetParts(tooltip, assets.startTutorialEvent,
                                                              assets.levelUpEvent);
         engine::GameObject& bulletCounter = Child(root, "BulletCounter");
+        OverEnemies(bulletCounter, kAmmoOrder);
         AmmoVisualUnits& ammo = bulletCounter.AddComponent<AmmoVisualUnits>();
         ammo.SetUnits(AmmoUnit(bulletCounter, "Single", kAmmoHeight),
                       AmmoUnit(bulletCounter, "Top", kAmmoHeight + 0.2f),
