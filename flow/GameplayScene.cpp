@@ -176,6 +176,10 @@ void BuildGameplayScene(engine::World& world, const GameAssets& assets) {
         if (engine::Transform* const flash = canvas.Find("WhiteBoom")) {
             flash->SetSiblingIndex(gameplay->GetTransform().GetSiblingIndex());
         }
+        // The floating joystick follows the finger anywhere, under the HUD's band and buttons.
+        if (engine::GameObject* const joystick = hud.joystick.Get()) {
+            joystick->GetTransform().SetSiblingIndex(gameplay->GetTransform().GetSiblingIndex());
+        }
         // The pause menu and, over it, the end of a run are shown over every part of the HUD, the
         // bars just added included.
         if (engine::GameObject* const pauseMenu = hud.pauseMenu.Get()) {

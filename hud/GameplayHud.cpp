@@ -41,7 +41,9 @@ constexpr engine::Vector2 kReferenceResolution{1080.0f, 1920.0f};
 constexpr int kHudSortingOrder = 10;
 
 constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.65f};
-constexpr engine::Color kPanel{0.13f, 0.15f, 0.2f, 0.96f};
+constexpr engine::Color kBand{0.07f, 0.08f, 0.11f, 0.8f};
+// Opaque: nothing under a panel shows through it.
+constexpr engine::Color kPanel{0.13f, 0.15f, 0.2f, 1.0f};
 constexpr engine::Color kButton{0.22f, 0.45f, 0.85f, 1.0f};
 constexpr engine::Color kQuietButton{0.35f, 0.37f, 0.42f, 1.0f};
 constexpr engine::Color kAdButton{0.2f, 0.65f, 0.3f, 1.0f};
@@ -87,33 +89,38 @@ std::function<void()> Calling(Screen& screen, void (Screen::*method)(Args...), A
     };
 }
 
-// One reward icon of the end-of-run plaque.
+// One reward icon of the end-of-run plaque: the tile, and its count in a band of its own under it.
 engine::Prefab RewardIconTemplate() {
     return engine::Prefab("RewardIcon", [](engine::GameObject& root) {
         engine::World& world = root.GetWorld();
         engine::RectTransform& rect = engine::EnsureRectTransform(root);
-        rect.SetSizeDelta({150.0f, 190.0f});
+        rect.SetSizeDelta({150.0f, 210.0f});
         engine::Transform& parent = root.GetTransform();
+        // The tile fills the top 150 units; the glow and the picture are centred on it.
+        constexpr engine::Vector2 kTop{0.5f, 1.0f};
         engine::GameObject& holder =
-            hud_widgets::Picture(world, "RewardHolder", parent, {{0.5f, 0.6f}, {}, {150.0f, 150.0f}},
+            hud_widgets::Picture(world, "RewardHolder", parent, {kTop, {}, {150.0f, 150.0f}},
                                  {0.35f, 0.2f, 0.55f, 1.0f}, "RewardHolder")
                 .GetGameObject();
         engine::GameObject& glow =
-            hud_widgets::Picture(world, "RewardGlow", parent, {{0.5f, 0.6f}, {}, {170.0f, 170.0f}},
+            hud_widgets::Picture(world, "RewardGlow", parent, {kTop, {0.0f, 5.0f}, {160.0f, 160.0f}},
                                  {1.0f, 1.0f, 1.0f, 0.25f})
                 .GetGameObject();
-        engine::Image& image =
-            hud_widgets::Picture(world, "RewardImage", parent, {{0.5f, 0.6f}, {}, {120.0f, 120.0f}}, kWhite);
+        engine::Image& image = hud_widgets::Picture(world, "RewardImage", parent,
+                                                    {kTop, {0.0f, -75.0f}, {120.0f, 120.0f}}, kWhite);
+        // A weapon's picture is scaled about the tile's middle.
+        engine::EnsureRectTransform(image.GetGameObject()).SetPivot({0.5f, 0.5f});
         image.SetPreserveAspect(true);
         engine::Text& amount =
-            hud_widgets::Label(world, "RewardAmount", parent, {{0.5f, 0.0f}, {}, {170.0f, 50.0f}}, "", 40.0f);
+            hud_widgets::Label(world, "RewardAmount", parent, {{0.5f, 0.0f}, {}, {150.0f, 52.0f}}, "", 40.0f);
         root.AddComponent<RewardPopUpReward>().SetParts(image, amount, &holder, &glow);
     });
 }
 
-// Red edges round the screen while the hero's health is low.
+// Red edges round the run's view (under the top band) while the hero's health is low.
 void BuildLowHpWarning(engine::World& world, engine::Transform& hud) {
     engine::GameObject& warning = hud_widgets::Cover(world, "LowHpWarning", hud);
+    engine::EnsureRectTransform(warning).SetOffsetMax({0.0f, -hud_widgets::kTopBandHeight});
     engine::GameObject& images = hud_widgets::Cover(world, "LowHpImages", warning.GetTransform());
     // The picture's own look is see-through; the fades move the images' alpha between 0 and 1.
     constexpr float kEdge = 60.0f;
@@ -145,15 +152,27 @@ void BuildLowHpWarning(engine::World& world, engine::Transform& hud) {
 }
 
 void BuildTopBar(engine::World& world, engine::Transform& hud, GameplayUI::SceneObjects& ui, PauseUI& pause) {
-    hud_widgets::Picture(world, "KillsIcon", hud, {{0.0f, 1.0f}, {40.0f, -40.0f}, {80.0f, 80.0f}},
+    // The band behind the counters: the run shows dimly through it, and nothing of the run (its
+    // figures, floating texts, arrows, alerts) is drawn over what it holds.
+    engine::GameObject& band = engine::CreateUiObject(world, "TopBand", &hud);
+    engine::RectTransform& bandRect = engine::EnsureRectTransform(band);
+    bandRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    bandRect.SetPivot({0.5f, 1.0f});
+    bandRect.SetSizeDelta({0.0f, hud_widgets::kTopBandHeight});
+    engine::Image& bandImage = band.AddComponent<engine::Image>();
+    bandImage.SetColor(kBand);
+    bandImage.SetRaycastTarget(false);
+    // In the band: the kills over the coins on the left, the wave in the middle and the pause button on
+    // the right, and under them all the level bar (or a boss's bar), from 225 units down.
+    hud_widgets::Picture(world, "KillsIcon", hud, {{0.0f, 1.0f}, {40.0f, -35.0f}, {80.0f, 80.0f}},
                          {0.9f, 0.3f, 0.3f, 1.0f}, "KillsIcon");
     ui.killsText =
-        hud_widgets::Label(world, "KillsText", hud, {{0.0f, 1.0f}, {140.0f, -40.0f}, {320.0f, 80.0f}}, "0",
+        hud_widgets::Label(world, "KillsText", hud, {{0.0f, 1.0f}, {140.0f, -35.0f}, {320.0f, 80.0f}}, "0",
                            60.0f, engine::TextAlignment::MiddleLeft);
-    hud_widgets::Picture(world, "CoinsIcon", hud, {{0.0f, 1.0f}, {40.0f, -140.0f}, {80.0f, 80.0f}}, kGold,
+    hud_widgets::Picture(world, "CoinsIcon", hud, {{0.0f, 1.0f}, {40.0f, -125.0f}, {80.0f, 80.0f}}, kGold,
                          "Coin");
     ui.coinsText =
-        hud_widgets::Label(world, "CoinsText", hud, {{0.0f, 1.0f}, {140.0f, -140.0f}, {320.0f, 80.0f}}, "0",
+        hud_widgets::Label(world, "CoinsText", hud, {{0.0f, 1.0f}, {140.0f, -125.0f}, {320.0f, 80.0f}}, "0",
                            60.0f, engine::TextAlignment::MiddleLeft);
 
     engine::GameObject& wave =

@@ -12,6 +12,8 @@ namespace vexium::hud_widgets {
 namespace {
 
 constexpr float kCaptionSize = 44.0f;
+// The caption's margin inside its button, across and up.
+constexpr engine::Vector2 kCaptionPadding{18.0f, 8.0f};
 
 void Apply(engine::GameObject& object, const Place& place) {
     engine::RectTransform& rect = engine::EnsureRectTransform(object);
@@ -64,7 +66,10 @@ engine::Button& PushButton(engine::World& world, const std::string& name, engine
     button.onClick.AddListener(object, std::move(onClick));
     if (!caption.empty()) {
         engine::Text& text = Label(world, name + "Caption", object.GetTransform(), {}, caption, kCaptionSize);
-        engine::EnsureRectTransform(text.GetGameObject()).StretchToParent();
+        engine::RectTransform& rect = engine::EnsureRectTransform(text.GetGameObject());
+        rect.StretchToParent();
+        rect.SetOffsetMin(kCaptionPadding);
+        rect.SetOffsetMax(-kCaptionPadding);
     }
     return button;
 }

@@ -17,6 +17,10 @@ class World;
 
 namespace vexium::hud_widgets {
 
+// The height of the band across the top of the run's screen that holds the counters, the wave,
+// the pause button and the level bar (canvas units): the run's overlays keep below it.
+constexpr float kTopBandHeight = 310.0f;
+
 // Where an element sits in its parent: the anchor point (fractions of the parent), the offset from
 // it and the size, in canvas units; the element's pivot is the anchor point itself.
 struct Place {
@@ -36,7 +40,8 @@ engine::Image& Picture(engine::World& world, const std::string& name, engine::Tr
 engine::Text& Label(engine::World& world, const std::string& name, engine::Transform& parent, Place place,
                     const std::string& text, float fontSize,
                     engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter);
-// A coloured button with a caption; a click runs `onClick`.
+// A coloured button with a caption, kept a margin clear of the button's edges (it shrinks to fit
+// there); a click runs `onClick`.
 engine::Button& PushButton(engine::World& world, const std::string& name, engine::Transform& parent,
                            Place place, engine::Color color, const std::string& caption,
                            std::function<void()> onClick);

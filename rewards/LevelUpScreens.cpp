@@ -58,7 +58,8 @@ namespace {
 using hud_widgets::Place;
 
 constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.7f};
-constexpr engine::Color kPanel{0.13f, 0.15f, 0.2f, 0.97f};
+// Opaque: nothing under a panel shows through it.
+constexpr engine::Color kPanel{0.13f, 0.15f, 0.2f, 1.0f};
 constexpr engine::Color kBarBack{0.1f, 0.1f, 0.12f, 0.85f};
 constexpr engine::Color kButton{0.22f, 0.45f, 0.85f, 1.0f};
 constexpr engine::Color kWhite = engine::Color::White();
@@ -149,7 +150,7 @@ LevelUpController& BuildLevelBar(engine::World& world, const GameAssets& assets,
                                  BossBarController* bossBar) {
     engine::Transform& root = hud.GetTransform();
     engine::GameObject& bar = Hidden(
-        hud_widgets::Group(world, "LevelBar", root, {{0.5f, 1.0f}, {0.0f, -215.0f}, {1000.0f, 56.0f}}));
+        hud_widgets::Group(world, "LevelBar", root, {{0.5f, 1.0f}, {0.0f, -225.0f}, {1000.0f, 56.0f}}));
     // The bar's picture and its badge are the experience bar's two parts, which the boss bar hides
     // while a boss fights; the controller stays awake on the bar's root.
     engine::GameObject& parts =
@@ -328,7 +329,9 @@ void BuildRunList(engine::World& world, engine::GameObject& hud) {
 
 // The glow at the screen's edges while the hero's standing-still bonus is on.
 void BuildHeroSpotOverlay(engine::World& world, engine::GameObject& hud) {
+    // Round the run's view, under the top band that holds the counters.
     engine::GameObject& overlay = Hidden(hud_widgets::Cover(world, "HeroSpotOverlay", hud.GetTransform()));
+    engine::EnsureRectTransform(overlay).SetOffsetMax({0.0f, -hud_widgets::kTopBandHeight});
     engine::GameObject& images = Hidden(hud_widgets::Cover(world, "HeroSpotImages", overlay.GetTransform()));
     std::vector<engine::Ref<engine::Image>> edges;
     for (const auto& [name, anchor] : {std::pair{"HeroSpotTop", engine::Vector2{0.5f, 1.0f}},

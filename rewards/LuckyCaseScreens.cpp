@@ -40,7 +40,8 @@ namespace vexium {
 namespace {
 
 constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.75f};
-constexpr engine::Color kPanel{0.13f, 0.15f, 0.2f, 0.97f};
+// Opaque: nothing under a panel shows through it.
+constexpr engine::Color kPanel{0.13f, 0.15f, 0.2f, 1.0f};
 constexpr engine::Color kButton{0.22f, 0.45f, 0.85f, 1.0f};
 constexpr engine::Color kWhite = engine::Color::White();
 constexpr int kColumns = 4;
