@@ -15,10 +15,19 @@ void MenuGlobalText::ShowErrorText(std::string text) {
         return;
     }
     label->SetText(std::move(text));
-    label->SetAlpha(1.0f);
+    SetOpacity(1.0f);
     toast->SetActive(true);
     StopRoutine(showRoutine_);
     showRoutine_ = StartRoutine(ShowAndFade());
+}
+
+void MenuGlobalText::SetOpacity(float alpha) {
+    if (engine::Text* const label = label_.Get()) {
+        label->SetAlpha(alpha);
+    }
+    if (engine::Image* const backdrop = backdrop_.Get()) {
+        backdrop->SetColor(backdrop->GetColor().WithAlpha(backdropAlpha_ * alpha));
+    }
 }
 
 engine::Routine MenuGlobalText::ShowAndFade() {
@@ -27,9 +36,7 @@ engine::Routine MenuGlobalText::ShowAndFade() {
     while (true) {
         const double elapsed = GetWorld().Time().UnscaledTime() - fadeStart;
         const float left = static_cast<float>(std::clamp(1.0 - elapsed / FadeSeconds, 0.0, 1.0));
-        if (engine::Text* const label = label_.Get()) {
-            label->SetAlpha(left);
-        }
+        SetOpacity(left);
         if (left <= 0.0f) {
             break;
         }

@@ -3,6 +3,7 @@
 #include "core/services/SingletonComponent.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -19,10 +20,13 @@ public:
 
     void ShowErrorText(std::string text);
 
-    // Scene set-up: the toast's object (hidden until a text comes) and its label.
-    void SetToast(engine::GameObject& toast, engine::Text& label) {
+    // Scene set-up: the toast's object (hidden until a text comes), its label and the backdrop
+    // the label stands on, which fades with it.
+    void SetToast(engine::GameObject& toast, engine::Text& label, engine::Image* backdrop = nullptr) {
         toast_ = &toast;
         label_ = &label;
+        backdrop_ = backdrop;
+        backdropAlpha_ = backdrop != nullptr ? backdrop->GetColor().a : 0.0f;
     }
 
 protected:
@@ -30,9 +34,13 @@ protected:
 
 private:
     engine::Routine ShowAndFade();
+    // The label's opacity, and the backdrop's in proportion.
+    void SetOpacity(float alpha);
 
     engine::Ref<engine::GameObject> toast_;
     engine::Ref<engine::Text> label_;
+    engine::Ref<engine::Image> backdrop_;
+    float backdropAlpha_ = 0.0f;
     engine::RoutineHandle showRoutine_;
 };
 

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQueries.h"
@@ -17,6 +19,13 @@ namespace {
 
 // Above the run's screens, below the ad overlay.
 constexpr int kToastSortingOrder = 90;
+constexpr engine::Vector2 kReferenceResolution{1080.0f, 1920.0f};
+// Below the plaque, whose panel starts 140 units above the bottom, and two lines high.
+constexpr engine::Vector2 kToastSize{820.0f, 116.0f};
+constexpr float kToastLift = 14.0f;
+constexpr float kToastPadding = 20.0f;
+constexpr float kToastFontSize = 38.0f;
+constexpr engine::Color kToastBackdrop{0.05f, 0.05f, 0.07f, 0.9f};
 
 } // namespace
 
@@ -40,18 +49,33 @@ void BuildMenuScene(engine::World& world, const GameAssets& assets) {
     manager.SetOnShardsValueChangedChannel(assets.onShardsValueChangedChannel);
     manager.SetUpdateBadgesChannel(assets.updateBadgesChannel);
 
-    // The menu-wide toast, over the run's screens too.
+    // The menu-wide toast, over the run's screens too: on a backdrop of its own at the bottom of
+    // the screen, clear of the run's counters, the revive countdown and the plaque's buttons.
     engine::GameObject& toastCanvas = engine::CreateUiObject(world, "MenuGlobalText", &root.GetTransform());
     toastCanvas.AddComponent<engine::Canvas>().SetSortingOrder(kToastSortingOrder);
-    engine::GameObject& toast = engine::CreateUiObject(world, "Toast", &toastCanvas.GetTransform());
+    engine::CanvasScaler& scaler = toastCanvas.AddComponent<engine::CanvasScaler>();
+    scaler.SetReferenceResolution(kReferenceResolution);
+    scaler.SetMatchMode(engine::ScreenMatchMode::Expand);
+    engine::GameObject& box = engine::CreateUiObject(world, "ToastBox", &toastCanvas.GetTransform());
+    engine::RectTransform& boxRect = engine::EnsureRectTransform(box);
+    boxRect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    boxRect.SetPivot({0.5f, 0.0f});
+    boxRect.SetSizeDelta(kToastSize);
+    boxRect.SetAnchoredPosition({0.0f, kToastLift});
+    engine::Image& backdrop = box.AddComponent<engine::Image>();
+    backdrop.SetColor(kToastBackdrop);
+    backdrop.SetRaycastTarget(false);
+    engine::GameObject& toast = engine::CreateUiObject(world, "Toast", &box.GetTransform());
     engine::RectTransform& toastRect = engine::EnsureRectTransform(toast);
-    toastRect.SetAnchors({0.0f, 0.4f}, {1.0f, 0.6f});
-    toastRect.SetSizeDelta({0.0f, 0.0f});
+    toastRect.StretchToParent();
+    toastRect.SetOffsetMin({kToastPadding, kToastPadding * 0.5f});
+    toastRect.SetOffsetMax({-kToastPadding, -kToastPadding * 0.5f});
     engine::Text& label = toast.AddComponent<engine::Text>();
     label.SetAlignment(engine::TextAlignment::MiddleCenter);
+    label.SetFontSize(kToastFontSize);
     label.SetRaycastTarget(false);
-    toast.SetActive(false);
-    toastCanvas.AddComponent<MenuGlobalText>().SetToast(toast, label);
+    box.SetActive(false);
+    toastCanvas.AddComponent<MenuGlobalText>().SetToast(box, label, &backdrop);
 }
 
 } // namespace vexium
