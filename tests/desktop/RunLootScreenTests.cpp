@@ -1,18 +1,13 @@
 // A run of the game in a window with loot on the ground: every kind of pickup and the three orb sizes
 // are drawn in their own looks, and the picture is kept as a screenshot.
 
-#include "WindowedWorld.h"
+#include "RunInWindow.h"
 #include "core/SaveTestSupport.h"
-#include "core/saving/SaveLoadService.h"
 #include "core/services/ServicesContainer.h"
-#include "enemies/spawning/EnemySpawnSystem.h"
 #include "engine/desktop/PngFile.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/UiQueries.h"
-#include "flow/GameInstaller.h"
 #include "flow/GameManager.h"
-#include "flow/InitializeManager.h"
-#include "flow/MenuManager.h"
 #include "flow/StartupTestSupport.h"
 #include "hero/HeroController.h"
 #include "rewards/AugmentCounterForCraft.h"
@@ -22,8 +17,6 @@
 #include "rewards/InGameShopScreen.h"
 #include "rewards/InGameShopView.h"
 #include "rewards/LootSpawnService.h"
-#include "tutorial/TutorialPhraseSave.h"
-#include "tutorial/TutorialPhraseService.h"
 
 #include <gtest/gtest.h>
 
@@ -44,13 +37,6 @@ std::filesystem::path ShotFolder(const std::filesystem::path& fallback) {
     return dir;
 }
 
-engine::WorldSettings ReturningPlayer(const std::filesystem::path& data) {
-    engine::WorldSettings settings;
-    settings.dataRoot = data;
-    settings.seed = 7u;
-    return settings;
-}
-
 // Pixels of the picture near the colour (0xRRGGBBAA).
 std::size_t CountNear(const engine::desktop::RgbaImage& picture, std::uint32_t colour) {
     std::size_t count = 0;
@@ -62,29 +48,9 @@ std::size_t CountNear(const engine::desktop::RgbaImage& picture, std::uint32_t c
     return count;
 }
 
-// Boots a returning player's game in the window and starts a run.
+// A run of a returning player with no waves: the pictures show the loot and the screens alone.
 void BootIntoARun(desktop_test::WindowedWorld& windowed) {
-    engine::World& world = windowed.World();
-    world.Net().SetReachability(save_test::kOffline);
-    world.Clock().SetFixed(startup_test::kLaunchTime);
-    TutorialPhraseSave finished;
-    finished.tutorialPhrase = 5;
-    finished.tutorialSubPhrase = 1;
-    SaveLoadService::SaveInformation(world, finished, TutorialPhraseService::TutorialPhraseSavePath);
-    InstallGame(world);
-    // The start-up is over once the manager has stopped loading (it starts in the first frame).
-    for (int frame = 0; frame < 900; ++frame) {
-        windowed.Frame();
-        if (InitializeManager::I() != nullptr && !InitializeManager::I()->IsLoading()) {
-            break;
-        }
-    }
-    ASSERT_NE(MenuManager::I(), nullptr);
-    MenuManager::I()->DisableMenu();
-    // No waves: the pictures show the loot and the pick alone.
-    GameManager::I()->GetEnemySpawnSystem()->SetEnabled(false);
-    GameManager::I()->PrepareGame(GameMode::Common);
-    windowed.Frames(30);
+    desktop_test::BootIntoARun(windowed, desktop_test::Waves::Off);
 }
 
 TEST(RunLootScreen, PickupsAndOrbsLieInTheRunInTheirOwnLooks) {
@@ -92,7 +58,7 @@ TEST(RunLootScreen, PickupsAndOrbsLieInTheRunInTheirOwnLooks) {
     const engine::LogCapture log(engine::LogCapture::Echo::Off);
     startup_test::ResetProcessState();
     {
-        desktop_test::WindowedWorld windowed(ReturningPlayer(folder.Path()));
+        desktop_test::WindowedWorld windowed(desktop_test::ReturningPlayer(folder.Path()));
         SKIP_WITHOUT_DISPLAY(windowed);
         ASSERT_NO_FATAL_FAILURE(BootIntoARun(windowed));
 
@@ -131,7 +97,7 @@ TEST(RunLootScreen, TheLevelUpPickShowsItsOffersTextsAndRecipe) {
     const engine::LogCapture log(engine::LogCapture::Echo::Off);
     startup_test::ResetProcessState();
     {
-        desktop_test::WindowedWorld windowed(ReturningPlayer(folder.Path()));
+        desktop_test::WindowedWorld windowed(desktop_test::ReturningPlayer(folder.Path()));
         SKIP_WITHOUT_DISPLAY(windowed);
         ASSERT_NO_FATAL_FAILURE(BootIntoARun(windowed));
         windowed.World().FindObjectsOfType<InGameShopScreen>(true).front()->ShowInGameShop(nullptr, 1);
@@ -158,7 +124,7 @@ TEST(RunLootScreen, ThePausePanelListsTheRunsGains) {
     const engine::LogCapture log(engine::LogCapture::Echo::Off);
     startup_test::ResetProcessState();
     {
-        desktop_test::WindowedWorld windowed(ReturningPlayer(folder.Path()));
+        desktop_test::WindowedWorld windowed(desktop_test::ReturningPlayer(folder.Path()));
         SKIP_WITHOUT_DISPLAY(windowed);
         ASSERT_NO_FATAL_FAILURE(BootIntoARun(windowed));
         AugmentCounterForCraft& counter = *ServicesContainer::GetService<AugmentCounterForCraft>();
@@ -191,7 +157,7 @@ TEST(RunLootScreen, TheLuckyCaseLightsItsPrizesAndDescribesThem) {
     const engine::LogCapture log(engine::LogCapture::Echo::Off);
     startup_test::ResetProcessState();
     {
-        desktop_test::WindowedWorld windowed(ReturningPlayer(folder.Path()));
+        desktop_test::WindowedWorld windowed(desktop_test::ReturningPlayer(folder.Path()));
         SKIP_WITHOUT_DISPLAY(windowed);
         ASSERT_NO_FATAL_FAILURE(BootIntoARun(windowed));
         BigLuckyCase& luckyCase = *windowed.World().FindObjectsOfType<BigLuckyCase>(true).front();
