@@ -1,5 +1,7 @@
 #include "engine/desktop/LabelFit.h"
 
+#include "engine/desktop/DrawJournal.h"
+
 #include <array>
 #include <cmath>
 
@@ -69,6 +71,19 @@ int FitLabel(std::span<const Vector2> outline, Vector2 centre, Vector2 sizeAtLar
         }
     }
     return low;
+}
+
+int FitLabelInFigure(std::span<const Vector2> outline, Vector2 centre, Vector2 sizeAtLargest,
+                     const LabelRoom& room) {
+    if (const int inside = FitLabel(outline, centre, sizeAtLargest, room); inside > 0) {
+        return inside;
+    }
+    const PixelRect bounds = PixelRect::Around(outline);
+    const std::array<Vector2, 4> square = {{{bounds.left, bounds.top},
+                                            {bounds.right, bounds.top},
+                                            {bounds.right, bounds.bottom},
+                                            {bounds.left, bounds.bottom}}};
+    return FitLabel(square, centre, sizeAtLargest, room);
 }
 
 } // namespace engine::desktop

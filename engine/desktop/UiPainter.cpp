@@ -213,8 +213,8 @@ void UiPainter::PaintImage(const Image& image, const Corners& corners, Color col
         room.largest =
             std::max(kSmallestLabelPixels, static_cast<int>(0.9f * std::sqrt(figure.up.SqrMagnitude())));
         const TextStyle measured{room.largest, true, false};
-        const int pixels =
-            FitLabel(figures_.LastOutline(), figure.centre, text_.Measure(look->label, measured), room);
+        const int pixels = FitLabelInFigure(figures_.LastOutline(), figure.centre,
+                                            text_.Measure(look->label, measured), room);
         if (pixels > 0) {
             batch_.Flush(renderer);
             const TextStyle style{pixels, true, false};

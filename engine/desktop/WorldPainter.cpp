@@ -226,7 +226,8 @@ void WorldPainter::PaintSprite(const SpriteRenderer& sprite) {
         room.smallest = kSmallestLabelPixels;
         room.largest = look.label == Look::kNameLabel ? kLargestNameLabelPixels : kLargestLabelPixels;
         const TextStyle style{room.largest, true, false};
-        const int pixels = FitLabel(figures_.LastOutline(), figure.centre, text_.Measure(text, style), room);
+        const int pixels =
+            FitLabelInFigure(figures_.LastOutline(), figure.centre, text_.Measure(text, style), room);
         if (pixels > 0) {
             labels_.push_back({std::move(text), figure.centre, pixels,
                                look.labelColor.WithAlpha(look.labelColor.a * figure.fill.a),

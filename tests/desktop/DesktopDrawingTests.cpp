@@ -165,9 +165,10 @@ TEST_F(DesktopDrawing, AFigureSortedAboveALabelledOneCoversItsLabel) {
 }
 
 // A look's label is sized to its figure's outline, not its square: "BOSS" stays inside a hexagon
-// and a boss's name inside its star's middle; an interface text too big for its box shrinks into
-// it. Only labels and texts are white here: every white pixel lies in the box of what it names,
-// and a figure's label lies on the figure (no white pixel next to the background).
+// and a boss's name inside its star's middle; a figure too small for that keeps its label inside
+// its square; an interface text too big for its box shrinks into it. Only labels and texts are
+// white here: every white pixel lies in the box of what it names, and the label of a figure with
+// room for it lies on the figure (no white pixel next to the background).
 TEST_F(DesktopDrawing, LabelsAndTextsStayInsideTheirBoxes) {
     Sprite("Badge", {-1.5f, 3.0f, 0}, 0, 0.6f);
     Sprite("Badge", {1.2f, 3.0f, 0}, 0, 1.5f);
@@ -196,15 +197,15 @@ TEST_F(DesktopDrawing, LabelsAndTextsStayInsideTheirBoxes) {
             continue;
         }
         boxes.push_back(*thing.box);
-        if (thing.kind == engine::desktop::DrawnKind::FigureLabel) {
+        // A unit (64 pixels) or more across: room for a label inside the outline.
+        if (thing.kind == engine::desktop::DrawnKind::FigureLabel && thing.box->Width() >= 64.0f) {
             figureLabels.push_back(thing.rect);
         }
         EXPECT_TRUE(thing.box->Contains(thing.rect))
             << thing.path << " '" << thing.text << "' leaves its box";
     }
-    // The smallest hexagon has no room for a legible "BOSS" and goes without.
-    EXPECT_EQ(figureLabels.size(), 4u);
-    EXPECT_EQ(boxes.size(), 5u) << "the caption is drawn";
+    EXPECT_EQ(figureLabels.size(), 3u);
+    EXPECT_EQ(boxes.size(), 6u) << "every figure's label and the caption are drawn";
     const auto in = [](const std::vector<engine::desktop::PixelRect>& rects, int x, int y) {
         const engine::desktop::PixelRect p{x + 0.5f, y + 0.5f, x + 0.5f, y + 0.5f};
         return std::any_of(rects.begin(), rects.end(),
