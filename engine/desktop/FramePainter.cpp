@@ -62,7 +62,9 @@ void FramePainter::PaintStatusLine(SDL_Renderer* renderer, const std::string& li
     batch_.Flush(renderer);
     const Color ink{0.85f, 0.9f, 0.85f, 1.0f};
     text_.Draw(renderer, line, style, ink, at);
-    journal_.Add({DrawnKind::StatusLine, "StatusLine", line, backdrop, backdrop, ink});
+    if (journal_.Enabled()) {
+        journal_.Add({DrawnKind::StatusLine, "StatusLine", line, backdrop, backdrop, ink});
+    }
 }
 
 } // namespace engine::desktop

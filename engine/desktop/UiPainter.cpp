@@ -101,7 +101,7 @@ bool IsRound(const Look* look) {
 UiPainter::UiPainter(const LookTable& looks, ShapeBatch& batch, TextPainter& text, DrawJournal& journal)
     : looks_(looks), batch_(batch), text_(text), journal_(journal) {}
 
-void UiPainter::Record(DrawnKind kind, const Graphic& graphic, std::string text, PixelRect rect,
+void UiPainter::Record(DrawnKind kind, const Graphic& graphic, std::string_view text, PixelRect rect,
                        std::optional<PixelRect> box, Color color) {
     if (!journal_.Enabled()) {
         return;
@@ -110,7 +110,7 @@ void UiPainter::Record(DrawnKind kind, const Graphic& graphic, std::string text,
         rect = rect.Intersection(PixelRect{clip_->x, pixelHeight_ - clip_->y - clip_->height,
                                            clip_->x + clip_->width, pixelHeight_ - clip_->y});
     }
-    journal_.Add({kind, ObjectPath(graphic.GetGameObject()), std::move(text), rect, box, color});
+    journal_.Add({kind, ObjectPath(graphic.GetGameObject()), std::string(text), rect, box, color});
 }
 
 Vector2 UiPainter::At(const Corners& c, float u, float v) {

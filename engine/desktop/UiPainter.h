@@ -10,7 +10,7 @@
 #include <SDL.h>
 #include <array>
 #include <optional>
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -48,7 +48,7 @@ private:
     // round look). False when nothing of it is filled.
     bool PaintFill(const Image& image, const Corners& corners, Color color, bool round);
     // A journal entry for what the graphic drew, cut to the clip.
-    void Record(DrawnKind kind, const Graphic& graphic, std::string text, PixelRect rect,
+    void Record(DrawnKind kind, const Graphic& graphic, std::string_view text, PixelRect rect,
                 std::optional<PixelRect> box, Color color);
     static Vector2 At(const Corners& corners, float u, float v);
 

@@ -352,8 +352,10 @@ void WorldPainter::PaintLabels(SDL_Renderer* renderer) {
         const Vector2 size = text_.Measure(label.text, style);
         const Vector2 topLeft = label.centre - size * 0.5f;
         text_.Draw(renderer, label.text, style, label.color, topLeft);
-        journal_.Add({DrawnKind::FigureLabel, label.path, label.text, PixelRect::FromTopLeft(topLeft, size),
-                      label.box, label.color});
+        if (journal_.Enabled()) {
+            journal_.Add({DrawnKind::FigureLabel, label.path, label.text,
+                          PixelRect::FromTopLeft(topLeft, size), label.box, label.color});
+        }
     }
     labels_.clear();
 }
