@@ -3,13 +3,13 @@
 #include "core/channels/EventEnemyDied.h"
 #include "core/channels/EventWorldText.h"
 #include "core/events/MulticastEvent.h"
+#include "core/types/EnemyDeathReasonType.h"
+#include "core/types/WorldTextType.h"
 #include "core/values/IntValue.h"
 #include "enemies/EnemyDamageType.h"
-#include "enemies/EnemyDeathReasonType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/render/Animator.h"
-#include "hud/WorldTextType.h"
 
 #include <memory>
 #include <string_view>

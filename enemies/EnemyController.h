@@ -2,7 +2,7 @@
 
 #include "core/events/MulticastEvent.h"
 #include "core/fsm/FSMOwner.h"
-#include "enemies/EnemyType.h"
+#include "core/types/EnemyType.h"
 #include "enemies/LocationEnemiesParamsModifiers.h"
 #include "engine/core/Object.h"
 

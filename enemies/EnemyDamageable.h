@@ -2,11 +2,11 @@
 
 #include "core/channels/EventBossBar.h"
 #include "core/events/MulticastEvent.h"
+#include "core/types/EnemyType.h"
+#include "core/types/KilledEnemyType.h"
 #include "enemies/Damageable.h"
 #include "enemies/EffectType.h"
-#include "enemies/EnemyType.h"
 #include "enemies/ICreatureInitialize.h"
-#include "enemies/KilledEnemyType.h"
 #include "enemies/effects/DamageableContinuousEffectsControl.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"

@@ -1,9 +1,9 @@
 #include "enemies/EnemyKindParts.h"
 
+#include "core/channels/EnemyShootChannels.h"
 #include "core/physics/GamePhysicsLayers.h"
 #include "enemies/CreatureInitializeController.h"
 #include "enemies/EnemyDamageable.h"
-#include "enemies/EnemyShootChannels.h"
 #include "enemies/bosses/BazookaTemplateParts.h"
 #include "enemies/bosses/BossDeathAnimationHandler.h"
 #include "enemies/bosses/BossDeathArt.h"

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/channels/EnemyShootChannels.h"
 #include "core/channels/EventBossBar.h"
 #include "core/channels/EventCameraShake.h"
 #include "core/channels/EventEnemyDied.h"
 #include "core/channels/EventWorldText.h"
-#include "enemies/EnemyShootChannels.h"
 #include "enemies/EnemyTemplate.h"
 #include "engine/core/Prefab.h"
 

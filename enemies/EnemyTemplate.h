@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/types/EnemyType.h"
 #include "enemies/EnemyDamageType.h"
 #include "enemies/EnemyStatsSO.h"
-#include "enemies/EnemyType.h"
 #include "enemies/kinds/BobbyKindSettings.h"
 #include "enemies/kinds/ChargerKindSettings.h"
 #include "enemies/kinds/CorpoEliteSettings.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/channels/EnemyShootChannels.h"
 #include "core/channels/EventBossBar.h"
 #include "core/channels/EventCameraShake.h"
 #include "core/channels/EventChestBreak.h"
@@ -17,7 +18,6 @@
 #include "core/scenes/SceneContainerSo.h"
 #include "core/scenes/SceneSo.h"
 #include "core/scenes/ScreenFadeSettingsSo.h"
-#include "enemies/EnemyShootChannels.h"
 #include "flow/GameSceneSO.h"
 #include "flow/InitializeManagerConfigSo.h"
 #include "tutorial/TutorialTriggerEvent.h"

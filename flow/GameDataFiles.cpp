@@ -1,6 +1,7 @@
 #include "flow/GameDataFiles.h"
 
 #include "core/input/VexiumInputActions.h"
+#include "core/types/EnemyType.h"
 #include "core/utilities/EnumExtensions.h"
 #include "data/augments/AugmentDataTable.h"
 #include "data/evolve/LevelTreeConfigSO.h"
@@ -8,7 +9,6 @@
 #include "data/weapons/WeaponDataTable.h"
 #include "enemies/EnemyLocationMultipliersContainerSo.h"
 #include "enemies/EnemyTemplateLibrary.h"
-#include "enemies/EnemyType.h"
 #include "enemies/navigation/RaycastNavigationAssets.h"
 #include "enemies/spawning/LocationLayout.h"
 #include "engine/persist/Resources.h"

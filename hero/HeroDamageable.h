@@ -5,6 +5,7 @@
 #include "core/channels/EventGainHealth.h"
 #include "core/channels/EventHaptic.h"
 #include "core/channels/EventWorldText.h"
+#include "core/types/WorldTextType.h"
 #include "core/values/IntValue.h"
 #include "enemies/EnemyDamageType.h"
 #include "engine/core/Component.h"
@@ -15,7 +16,6 @@
 #include "engine/render/Animator.h"
 #include "hero/HeroReviveEvent.h"
 #include "hero/HeroStatsController.h"
-#include "hud/WorldTextType.h"
 #include "powers/augments/AddShieldEvent.h"
 #include "rewards/IOnAugmentIncrement.h"
 

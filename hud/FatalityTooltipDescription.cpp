@@ -1,6 +1,6 @@
 #include "hud/FatalityTooltipDescription.h"
 
-#include "data/ItemTier.h"
+#include "core/types/ItemTier.h"
 #include "rewards/ShopCardItem.h"
 
 #include <string>

@@ -1,5 +1,6 @@
 #include "hud/TooltipWidgets.h"
 
+#include "core/ui/HudWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
@@ -8,7 +9,6 @@
 #include "hud/AugmentTooltipCaller.h"
 #include "hud/FatalityTooltipCaller.h"
 #include "hud/FatalityTooltipDescription.h"
-#include "hud/HudWidgets.h"
 #include "rewards/AugmentStatsText.h"
 #include "rewards/AugmentView.h"
 #include "rewards/FatalityGrid.h"

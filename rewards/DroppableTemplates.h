@@ -5,8 +5,8 @@
 #include "core/channels/EventGainHealth.h"
 #include "core/channels/EventGainXp.h"
 #include "core/channels/EventWorldText.h"
+#include "core/types/ExperienceLootType.h"
 #include "engine/core/Prefab.h"
-#include "rewards/ExperienceLootType.h"
 
 #include <memory>
 

@@ -1,5 +1,6 @@
 #include "rewards/LevelUpScreens.h"
 
+#include "core/ui/HudWidgets.h"
 #include "core/utilities/EnumExtensions.h"
 #include "data/augments/AugmentsDataController.h"
 #include "data/augments/AugmentsRaritySpritesSo.h"
@@ -14,7 +15,6 @@
 #include "hud/AugmentOrFatalityTooltip.h"
 #include "hud/AugmentTooltipCaller.h"
 #include "hud/FatalityTooltipCaller.h"
-#include "hud/HudWidgets.h"
 #include "hud/TooltipCaller.h"
 #include "powers/fatalities/FatalitiesAttachedAugmentsConfigSo.h"
 #include "powers/fatalities/FatalitiesRenderContainerSo.h"

@@ -1,5 +1,6 @@
 #include "rewards/LuckyCaseScreens.h"
 
+#include "core/ui/HudWidgets.h"
 #include "core/ui/TransitionScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "hud/HudWidgets.h"
 #include "rewards/AugmentPictureBuilders.h"
 #include "rewards/BigLuckyCase.h"
 #include "rewards/DroppableRepartisationController.h"

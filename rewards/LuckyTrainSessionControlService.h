@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/services/InstantService.h"
-#include "enemies/EnemyType.h"
+#include "core/types/EnemyType.h"
 #include "engine/math/Vector.h"
 #include "rewards/LocationLootEnemiesDropLimitationSo.h"
 #include "rewards/LuckyTrainSpawnContainerSo.h"

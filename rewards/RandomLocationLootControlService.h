@@ -2,7 +2,7 @@
 
 #include "core/collections/GenericDictionary.h"
 #include "core/services/InstantService.h"
-#include "enemies/EnemyType.h"
+#include "core/types/EnemyType.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "rewards/LocationLootConfigSo.h"

@@ -2,11 +2,11 @@
 
 #include "core/channels/EventGainXp.h"
 #include "core/events/MulticastEvent.h"
+#include "core/types/ExperienceLootType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
-#include "rewards/ExperienceLootType.h"
 #include "rewards/ICollectableDroppable.h"
 
 #include <memory>

@@ -1,6 +1,7 @@
 #include "weapons/MeleeWeapon.h"
 
 #include "core/events/PubSubService.h"
+#include "core/types/WorldTextType.h"
 #include "core/utilities/QuaternionExtension.h"
 #include "enemies/EnemyDamageable.h"
 #include "enemies/events/GotProjectileDamageEvent.h"
@@ -10,7 +11,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
-#include "hud/WorldTextType.h"
 #include "weapons/MeleeAttackZone.h"
 #include "weapons/ProjectilePoolSystem.h"
 #include "weapons/WeaponSO.h"

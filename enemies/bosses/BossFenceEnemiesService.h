@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/services/InstantService.h"
-#include "enemies/EnemyType.h"
+#include "core/types/EnemyType.h"
 #include "enemies/bosses/BossFenceConfigSo.h"
 #include "enemies/spawning/EnemyConfig.h"
 #include "engine/core/Object.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/services/InstantService.h"
-#include "enemies/EnemyType.h"
+#include "core/types/EnemyType.h"
 #include "enemies/bosses/BossFenceConfigSo.h"
 #include "enemies/bosses/BossFenceVisualConfigSo.h"
 #include "enemies/bosses/FencePart.h"

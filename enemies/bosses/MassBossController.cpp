@@ -1,5 +1,6 @@
 #include "enemies/bosses/MassBossController.h"
 
+#include "core/types/WorldTextType.h"
 #include "enemies/EnemyStatsController.h"
 #include "enemies/movement/EnemyMovementController.h"
 #include "engine/core/Transform.h"
@@ -10,7 +11,6 @@
 #include "hero/HeroController.h"
 #include "hero/HeroDamageable.h"
 #include "hero/HeroMovementController.h"
-#include "hud/WorldTextType.h"
 #include "weapons/ProjectilePoolSystem.h"
 
 namespace vexium {

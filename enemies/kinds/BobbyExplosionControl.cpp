@@ -1,6 +1,7 @@
 #include "enemies/kinds/BobbyExplosionControl.h"
 
 #include "core/pooling/PoolingService.h"
+#include "core/types/WorldTextType.h"
 #include "enemies/EnemyDamageable.h"
 #include "enemies/kinds/BobbyExplosionVisual.h"
 #include "engine/core/GameObject.h"
@@ -9,7 +10,6 @@
 #include "flow/GameManager.h"
 #include "hero/HeroController.h"
 #include "hero/HeroDamageable.h"
-#include "hud/WorldTextType.h"
 #include "powers/augments/AugmentsPhysicsExtensions.h"
 
 #include <algorithm>

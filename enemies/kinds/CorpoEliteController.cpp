@@ -1,5 +1,6 @@
 #include "enemies/kinds/CorpoEliteController.h"
 
+#include "core/types/WorldTextType.h"
 #include "enemies/EnemyStatsController.h"
 #include "enemies/movement/EnemyMovementController.h"
 #include "engine/core/GameObject.h"
@@ -7,7 +8,6 @@
 #include "hero/HeroController.h"
 #include "hero/HeroDamageable.h"
 #include "hero/HeroMovementController.h"
-#include "hud/WorldTextType.h"
 
 namespace vexium {
 

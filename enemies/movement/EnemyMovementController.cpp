@@ -1,5 +1,6 @@
 #include "enemies/movement/EnemyMovementController.h"
 
+#include "core/types/WorldTextType.h"
 #include "enemies/EnemyDamageable.h"
 #include "enemies/EnemyStatsController.h"
 #include "enemies/effects/EnemyEffectsControl.h"
@@ -7,7 +8,6 @@
 #include "engine/core/World.h"
 #include "flow/GameManager.h"
 #include "hero/HeroController.h"
-#include "hud/WorldTextType.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/events/MulticastEvent.h"
-#include "enemies/EnemyType.h"
+#include "core/types/EnemyType.h"
 #include "enemies/LocationEnemiesParamsModifiers.h"
 #include "enemies/spawning/EnemyConfig.h"
 #include "engine/core/Component.h"

@@ -8,7 +8,7 @@
 #include "core/collections/GenericDictionary.h"
 #include "core/events/ListenerToken.h"
 #include "core/events/MulticastEvent.h"
-#include "enemies/EnemyType.h"
+#include "core/types/EnemyType.h"
 #include "enemies/LocationEnemiesParamsModifiers.h"
 #include "enemies/Puddle.h"
 #include "enemies/spawning/EnemyConfig.h"

@@ -1,11 +1,11 @@
 #include "enemies/spawning/TextOnScreenScene.h"
 
+#include "core/ui/HudWidgets.h"
 #include "enemies/spawning/TextOnScreenController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
-#include "hud/HudWidgets.h"
 
 #include <string>
 #include <utility>

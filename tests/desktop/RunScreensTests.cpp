@@ -6,6 +6,7 @@
 #include "core/events/HeroLowHPEvent.h"
 #include "core/events/PubSubService.h"
 #include "core/saving/SaveLoadService.h"
+#include "core/types/WorldTextType.h"
 #include "engine/app/Application.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/Component.h"
@@ -22,7 +23,6 @@
 #include "flow/MenuManager.h"
 #include "hero/AddLootRewardEvent.h"
 #include "hud/HudTestSupport.h"
-#include "hud/WorldTextType.h"
 #include "tutorial/TutorialPhraseSave.h"
 #include "tutorial/TutorialPhraseService.h"
 

@@ -3,6 +3,7 @@
 
 #include "core/events/ListenerToken.h"
 #include "core/pooling/PoolingService.h"
+#include "core/types/WorldTextType.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyDamageable.h"
 #include "enemies/EnemyPrefabFactory.h"
@@ -22,7 +23,6 @@
 #include "flow/RunTestSupport.h"
 #include "hero/HeroController.h"
 #include "hero/HeroDamageable.h"
-#include "hud/WorldTextType.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "hud/HudWidgets.h"
+#include "core/ui/HudWidgets.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

@@ -1,5 +1,5 @@
 #include "core/SaveTestSupport.h"
-#include "core/saving/SaveSystemPaths.h"
+#include "data/hub/SaveSystemPaths.h"
 
 #include <gtest/gtest.h>
 

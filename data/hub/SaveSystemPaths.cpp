@@ -1,4 +1,4 @@
-#include "core/saving/SaveSystemPaths.h"
+#include "data/hub/SaveSystemPaths.h"
 
 #include "data/hub/AuthConnectionProvider.h"
 
