@@ -3,7 +3,7 @@
 #include "core/events/ListenerToken.h"
 #include "core/types/EnemyType.h"
 #include "enemies/EffectType.h"
-#include "enemies/spawning/EnemyConfig.h"
+#include "enemies/shared/EnemyConfig.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"

@@ -18,8 +18,8 @@
 #include "enemies/EnemyTemplateLibrary.h"
 #include "enemies/navigation/RaycastMovementNavigationService.h"
 #include "enemies/navigation/RaycastNavigationAssets.h"
-#include "enemies/spawning/LocationLayout.h"
-#include "enemies/spawning/LocationScene.h"
+#include "enemies/shared/LocationLayout.h"
+#include "enemies/shared/LocationScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -28,7 +28,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "flow/GameManager.h"
-#include "hero/GameplayStatsController.h"
+#include "flow/run/GameplayStatsController.h"
 #include "hero/HeroController.h"
 
 #include <benchmark/benchmark.h>

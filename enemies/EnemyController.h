@@ -3,7 +3,7 @@
 #include "core/events/MulticastEvent.h"
 #include "core/fsm/FSMOwner.h"
 #include "core/types/EnemyType.h"
-#include "enemies/LocationEnemiesParamsModifiers.h"
+#include "enemies/shared/LocationEnemiesParamsModifiers.h"
 #include "engine/core/Object.h"
 
 #include <memory>

@@ -2,7 +2,6 @@
 
 #include "core/channels/EnemyShootChannels.h"
 #include "core/physics/GamePhysicsLayers.h"
-#include "enemies/CreatureInitializeController.h"
 #include "enemies/EnemyDamageable.h"
 #include "enemies/bosses/BazookaTemplateParts.h"
 #include "enemies/bosses/BossDeathAnimationHandler.h"
@@ -22,6 +21,7 @@
 #include "enemies/kinds/CorpoEliteController.h"
 #include "enemies/movement/EnemyMovementController.h"
 #include "enemies/pablo/PabloController.h"
+#include "enemies/shared/CreatureInitializeController.h"
 #include "enemies/shooters/ArtyController.h"
 #include "enemies/shooters/ArtyDamageable.h"
 #include "enemies/shooters/CraigController.h"

@@ -1,6 +1,6 @@
 #include "enemies/EnemyMultipliersControlService.h"
 
-#include "enemies/spawning/LocationController.h"
+#include "enemies/shared/LocationController.h"
 #include "flow/GameManager.h"
 
 namespace vexium {

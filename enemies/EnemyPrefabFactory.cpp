@@ -2,7 +2,7 @@
 
 #include "core/physics/ColliderTags.h"
 #include "core/physics/GamePhysicsLayers.h"
-#include "enemies/CreatureInitializeController.h"
+#include "core/ui/IdleAnimatorRandomStartTime.h"
 #include "enemies/DividorDamageable.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyDamageable.h"
@@ -18,6 +18,7 @@
 #include "enemies/movement/HeadyController.h"
 #include "enemies/movement/RangedEnemyMovementController.h"
 #include "enemies/navigation/RaycastMovementNavigation.h"
+#include "enemies/shared/CreatureInitializeController.h"
 #include "enemies/shooters/ArtyDamageable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -25,7 +26,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
-#include "hud/IdleAnimatorRandomStartTime.h"
 
 #include <string>
 #include <utility>

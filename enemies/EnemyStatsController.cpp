@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "flow/GameManager.h"
-#include "hero/GameplayStatsController.h"
+#include "flow/run/GameplayStatsController.h"
 
 #include <string>
 

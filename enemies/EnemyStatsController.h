@@ -1,8 +1,8 @@
 #pragma once
 
 #include "enemies/EnemyStatsSO.h"
-#include "enemies/ICreatureInitialize.h"
-#include "enemies/LocationEnemiesParamsModifiers.h"
+#include "enemies/shared/ICreatureInitialize.h"
+#include "enemies/shared/LocationEnemiesParamsModifiers.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 

@@ -11,7 +11,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "flow/GameMode.h"
+#include "flow/run/GameMode.h"
 
 #include <string_view>
 #include <utility>

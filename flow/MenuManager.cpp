@@ -6,7 +6,7 @@
 #include "data/store/StoreDataController.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
-#include "flow/AudioManager.h"
+#include "flow/playback/AudioManager.h"
 #include "online/FirestoreLocalData.h"
 #include "online/NotificationManager.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/services/InstantService.h"
 #include "hero/AddLootRewardEvent.h"
-#include "rewards/LootRewardType.h"
+#include "hero/LootRewardType.h"
 
 #include <utility>
 #include <vector>

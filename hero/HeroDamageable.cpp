@@ -16,11 +16,11 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "flow/GameManager.h"
+#include "hero/ChangeShieldEvent.h"
 #include "hero/DamageAnimatorController.h"
 #include "hero/HeroGotEnemyMeleeDamageEvent.h"
 #include "hero/HeroMovementController.h"
-#include "powers/augments/ChangeShieldEvent.h"
-#include "powers/augments/ShieldRemovedEvent.h"
+#include "hero/ShieldRemovedEvent.h"
 
 #include <algorithm>
 #include <string>

@@ -3,12 +3,12 @@
 #include "core/events/PubSubService.h"
 #include "core/services/ServicesContainer.h"
 #include "enemies/EnemyDamageable.h"
+#include "enemies/shared/AugmentsPhysicsExtensions.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "hero/HeroController.h"
 #include "hero/HeroReviveEvent.h"
 #include "powers/augments/AugmentsGameConnectionsService.h"
-#include "powers/augments/AugmentsPhysicsExtensions.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "hero/GameplayStatsController.h"
+#include "flow/run/GameplayStatsController.h"
 #include "hero/HeroStatsSO.h"
 
 #include <memory>

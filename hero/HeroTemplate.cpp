@@ -2,7 +2,7 @@
 
 #include "core/physics/ColliderTags.h"
 #include "core/physics/GamePhysicsLayers.h"
-#include "enemies/CreatureInitializeController.h"
+#include "enemies/shared/CreatureInitializeController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -17,16 +17,16 @@
 #include "hero/HeroDamageable.h"
 #include "hero/HeroModelVisualEffects.h"
 #include "hero/HeroMovementController.h"
-#include "hero/HeroRangePulse.h"
 #include "hero/HeroSpotAttackConfigSo.h"
 #include "hero/HeroSpotAttackControl.h"
 #include "hero/HeroStatsController.h"
 #include "hero/HeroTutorialController.h"
-#include "hud/AmmoVisualUnit.h"
-#include "hud/AmmoVisualUnits.h"
 #include "powers/augments/AugmentsHeroInformationConnector.h"
 #include "powers/augments/AugmentsSpawnControl.h"
 #include "powers/augments/CharacterAugmentsControl.h"
+#include "weapons/AmmoVisualUnit.h"
+#include "weapons/AmmoVisualUnits.h"
+#include "weapons/HeroRangePulse.h"
 
 #include <string>
 #include <utility>

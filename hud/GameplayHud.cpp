@@ -16,10 +16,10 @@
 #include "hud/HeroLowHP.h"
 #include "hud/Joystick.h"
 #include "hud/PauseUI.h"
-#include "hud/TooltipWidgets.h"
 #include "hud/WorldTextControl.h"
 #include "popups/PiggyBankGameplay.h"
 #include "popups/RewardPopUpReward.h"
+#include "rewards/TooltipWidgets.h"
 #include "tutorial/TutorialStagesController.h"
 
 #include <nlohmann/json.hpp>

@@ -5,11 +5,11 @@
 #include "engine/core/World.h"
 #include "engine/math/Color.h"
 #include "flow/GameManager.h"
-#include "flow/TimeController.h"
-#include "hero/GameplayStatsController.h"
+#include "flow/playback/TimeController.h"
+#include "flow/run/GameplayStatsController.h"
 #include "hud/ClockText.h"
 #include "hud/EndGameUI.h"
-#include "online/KCustomAnalytics.h"
+#include "online/platform/KCustomAnalytics.h"
 #include "tutorial/TutorialStagesController.h"
 
 #include <cmath>

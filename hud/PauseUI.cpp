@@ -4,9 +4,9 @@
 #include "data/hub/DataController.h"
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
-#include "flow/AudioManager.h"
 #include "flow/GameManager.h"
-#include "flow/TimeController.h"
+#include "flow/playback/AudioManager.h"
+#include "flow/playback/TimeController.h"
 #include "tutorial/TutorialControlService.h"
 
 namespace vexium {

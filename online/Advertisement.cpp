@@ -3,13 +3,13 @@
 #include "core/events/PubSubService.h"
 #include "data/hub/DataController.h"
 #include "engine/platform/Log.h"
-#include "flow/AudioManager.h"
-#include "flow/TimeController.h"
+#include "flow/playback/AudioManager.h"
+#include "flow/playback/TimeController.h"
 #include "hud/EndGameUI.h"
 #include "menus/MenuGlobalText.h"
+#include "online/GameplayRefreshCardsAdsEvent.h"
 #include "online/LocalAdProvider.h"
-#include "online/NetworkConnectionHelper.h"
-#include "rewards/GameplayRefreshCardsAdsEvent.h"
+#include "online/platform/NetworkConnectionHelper.h"
 
 #include <algorithm>
 #include <string>

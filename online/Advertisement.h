@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "online/IAdProvider.h"
-#include "online/RewardedAdPlacements.h"
+#include "online/platform/RewardedAdPlacements.h"
 
 #include <memory>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "online/FirebaseDependencies.h"
 
 #include "flow/InitializeManager.h"
-#include "online/NetworkConnectionHelper.h"
+#include "online/platform/NetworkConnectionHelper.h"
 
 #include <string>
 

@@ -4,9 +4,9 @@
 #include "core/utilities/EnumExtensions.h"
 #include "data/augments/AugmentsDataController.h"
 #include "engine/platform/Log.h"
-#include "flow/AudioManager.h"
 #include "flow/GameManager.h"
-#include "hero/GameplayStatsController.h"
+#include "flow/playback/AudioManager.h"
+#include "flow/run/GameplayStatsController.h"
 #include "rewards/AugmentCounterForCraft.h"
 #include "rewards/ShopCardSO.h"
 

@@ -7,8 +7,8 @@
 #include "data/weapons/WeaponDataController.h"
 #include "engine/core/World.h"
 #include "flow/GameManager.h"
-#include "powers/fatalities/AddActiveFatalityEvent.h"
 #include "rewards/AddActiveAugmentEvent.h"
+#include "rewards/AddActiveFatalityEvent.h"
 #include "rewards/AugmentIncrementsHandler.h"
 #include "rewards/CraftFatalityService.h"
 

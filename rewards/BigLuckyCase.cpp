@@ -8,7 +8,7 @@
 #include "engine/platform/Log.h"
 #include "engine/tween/TweenBindings.h"
 #include "flow/GameManager.h"
-#include "flow/TimeController.h"
+#include "flow/playback/TimeController.h"
 #include "rewards/AugmentCounterForCraft.h"
 
 #include <cstddef>

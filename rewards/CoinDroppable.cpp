@@ -3,7 +3,7 @@
 #include "core/events/PubSubService.h"
 #include "core/types/WorldTextType.h"
 #include "data/evolve/EvolveDataController.h"
-#include "flow/AudioManager.h"
+#include "flow/playback/AudioManager.h"
 #include "hero/AddLootRewardEvent.h"
 
 #include <string>

@@ -2,9 +2,9 @@
 
 #include "core/services/ServicesContainer.h"
 #include "data/locations/LocationsDataService.h"
-#include "enemies/spawning/EnemyConfig.h"
+#include "enemies/shared/EnemyConfig.h"
 #include "flow/GameManager.h"
-#include "flow/GameMode.h"
+#include "flow/run/GameMode.h"
 #include "rewards/LootSpawnZoneRandomService.h"
 #include "rewards/RandomLocationLootControlService.h"
 

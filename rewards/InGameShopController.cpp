@@ -2,8 +2,8 @@
 
 #include "core/utilities/CustomUtilities.h"
 #include "flow/GameManager.h"
-#include "flow/TimeController.h"
-#include "online/KCustomAnalytics.h"
+#include "flow/playback/TimeController.h"
+#include "online/platform/KCustomAnalytics.h"
 
 namespace vexium {
 

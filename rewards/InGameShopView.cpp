@@ -4,8 +4,8 @@
 #include "core/services/ServicesContainer.h"
 #include "engine/core/GameObject.h"
 #include "flow/GameManager.h"
-#include "flow/TimeController.h"
-#include "online/KCustomAnalytics.h"
+#include "flow/playback/TimeController.h"
+#include "online/platform/KCustomAnalytics.h"
 #include "rewards/AugmentCounterForCraft.h"
 #include "rewards/LevelUpController.h"
 

@@ -3,9 +3,9 @@
 #include "core/physics/ColliderTags.h"
 #include "core/services/ServicesContainer.h"
 #include "enemies/EnemyDamageable.h"
+#include "enemies/shared/AugmentsPhysicsExtensions.h"
 #include "hero/HeroController.h"
 #include "powers/augments/AugmentsGameConnectionsService.h"
-#include "powers/augments/AugmentsPhysicsExtensions.h"
 #include "rewards/BigLuckyCase.h"
 
 #include <span>

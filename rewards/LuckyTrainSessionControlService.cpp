@@ -2,9 +2,9 @@
 
 #include "core/services/ServicesContainer.h"
 #include "core/utilities/EnumExtensions.h"
-#include "enemies/spawning/LocationConfigSO.h"
-#include "enemies/spawning/LocationController.h"
-#include "enemies/spawning/SpawnPoint.h"
+#include "enemies/shared/LocationConfigSO.h"
+#include "enemies/shared/LocationController.h"
+#include "enemies/shared/SpawnPoint.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "flow/GameManager.h"

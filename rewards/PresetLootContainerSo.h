@@ -2,7 +2,7 @@
 
 #include "core/collections/GenericDictionary.h"
 #include "core/types/EnemyType.h"
-#include "enemies/spawning/LocationType.h"
+#include "enemies/shared/LocationType.h"
 #include "rewards/PresetLootInfoSo.h"
 
 #include "engine/persist/JsonValue.h"

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
-#include "rewards/LootRewardType.h"
+#include "hero/LootRewardType.h"
 #include "rewards/PresetLootContainerSo.h"
 #include "rewards/PresetLootInfoSo.h"
 

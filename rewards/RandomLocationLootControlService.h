@@ -5,10 +5,10 @@
 #include "core/types/EnemyType.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
+#include "hero/LootRewardType.h"
 #include "rewards/LocationLootConfigSo.h"
 #include "rewards/LocationLootContainerSo.h"
 #include "rewards/LocationLootEnemiesDropLimitationSo.h"
-#include "rewards/LootRewardType.h"
 #include "rewards/RandomLootDropUnit.h"
 
 #include <memory>

@@ -1,13 +1,13 @@
 #include "rewards/RefreshCraftButton.h"
 
 #include "core/events/PubSubService.h"
-#include "flow/AudioManager.h"
-#include "flow/TimeController.h"
+#include "flow/playback/AudioManager.h"
+#include "flow/playback/TimeController.h"
 #include "menus/MenuGlobalText.h"
 #include "online/Advertisement.h"
-#include "online/KCustomAnalytics.h"
-#include "online/NetworkConnectionHelper.h"
-#include "online/RewardedAdPlacements.h"
+#include "online/platform/KCustomAnalytics.h"
+#include "online/platform/NetworkConnectionHelper.h"
+#include "online/platform/RewardedAdPlacements.h"
 
 #include <string>
 

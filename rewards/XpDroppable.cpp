@@ -3,8 +3,8 @@
 #include "core/events/PubSubService.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
-#include "flow/AudioManager.h"
 #include "flow/GameManager.h"
+#include "flow/playback/AudioManager.h"
 #include "hero/AddLootRewardEvent.h"
 #include "hero/HeroController.h"
 

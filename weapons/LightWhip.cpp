@@ -1,7 +1,7 @@
 #include "weapons/LightWhip.h"
 
-#include "flow/AudioManager.h"
 #include "flow/GameManager.h"
+#include "flow/playback/AudioManager.h"
 #include "hero/HeroController.h"
 #include "hero/HeroMovementController.h"
 #include "weapons/WeaponSO.h"

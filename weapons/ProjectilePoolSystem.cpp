@@ -6,7 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "flow/GameManager.h"
-#include "hero/HeroProjectileSpawnEvent.h"
+#include "weapons/HeroProjectileSpawnEvent.h"
 #include "weapons/WeaponSO.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "weapons/Sniper.h"
 
 #include "core/utilities/QuaternionExtension.h"
-#include "flow/AudioManager.h"
 #include "flow/GameManager.h"
+#include "flow/playback/AudioManager.h"
 #include "hero/HeroController.h"
 #include "hero/HeroMovementController.h"
 #include "weapons/WeaponSO.h"

@@ -10,8 +10,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/LayerMask.h"
-#include "hud/CdBarVisualType.h"
-#include "rewards/IOnAugmentIncrement.h"
+#include "weapons/CdBarVisualType.h"
+#include "weapons/IOnAugmentIncrement.h"
 
 #include <array>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "data/weapons/WeaponDataController.h"
 #include "flow/GameManager.h"
-#include "hero/GameplayStatsController.h"
+#include "flow/run/GameplayStatsController.h"
 
 #include <utility>
 

@@ -4,7 +4,7 @@
 #include "data/hub/DataController.h"
 #include "data/tasks/DailyWeeklyTasksDataController.h"
 #include "engine/platform/Log.h"
-#include "online/KCustomAnalytics.h"
+#include "online/platform/KCustomAnalytics.h"
 #include "rewards/ShopCardSO.h"
 #include "rewards/StatsByAugmentSO.h"
 

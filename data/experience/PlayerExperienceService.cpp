@@ -2,7 +2,7 @@
 
 #include "data/hub/SaveSystemPaths.h"
 #include "engine/platform/Log.h"
-#include "online/KCustomAnalytics.h"
+#include "online/platform/KCustomAnalytics.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "data/hub/AuthConnectionProvider.h"
 
 #include "engine/platform/Log.h"
-#include "online/NetworkConnectionHelper.h"
+#include "online/platform/NetworkConnectionHelper.h"
 
 #include <array>
 #include <map>

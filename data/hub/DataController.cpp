@@ -12,7 +12,7 @@
 #include "data/tasks/DailyWeeklyTasksDataController.h"
 #include "data/weapons/WeaponDataController.h"
 #include "engine/core/TypeName.h"
-#include "flow/AudioManager.h"
+#include "flow/playback/AudioManager.h"
 
 #include <algorithm>
 #include <exception>

@@ -3,7 +3,7 @@
 #include "enemies/EnemyDamageable.h"
 #include "enemies/bosses/BazookaAttackControl.h"
 #include "enemies/bosses/BazookaStatsSo.h"
-#include "enemies/spawning/EnemyConfig.h"
+#include "enemies/shared/EnemyConfig.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "flow/GameManager.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "enemies/ICreatureInitialize.h"
 #include "enemies/bosses/BillyBossStatsSO.h"
 #include "enemies/bosses/BossControllerBase.h"
+#include "enemies/shared/ICreatureInitialize.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"

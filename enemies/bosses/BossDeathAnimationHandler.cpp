@@ -13,11 +13,11 @@
 #include "enemies/bosses/UniqueAttacksControl.h"
 #include "enemies/events/EnemyDiedEvent.h"
 #include "enemies/movement/EnemyMovementController.h"
+#include "enemies/shared/AugmentsPhysicsExtensions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "flow/TimeController.h"
-#include "powers/augments/AugmentsPhysicsExtensions.h"
+#include "flow/playback/TimeController.h"
 
 #include <utility>
 

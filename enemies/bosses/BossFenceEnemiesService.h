@@ -3,7 +3,7 @@
 #include "core/services/InstantService.h"
 #include "core/types/EnemyType.h"
 #include "enemies/bosses/BossFenceConfigSo.h"
-#include "enemies/spawning/EnemyConfig.h"
+#include "enemies/shared/EnemyConfig.h"
 #include "engine/core/Object.h"
 
 #include <map>

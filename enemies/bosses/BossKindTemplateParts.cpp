@@ -1,6 +1,5 @@
 #include "enemies/bosses/BossKindTemplateParts.h"
 
-#include "enemies/CreatureInitializeController.h"
 #include "enemies/EnemyDamageable.h"
 #include "enemies/bosses/BillyBossController.h"
 #include "enemies/bosses/BossDeathAnimationHandler.h"
@@ -8,6 +7,7 @@
 #include "enemies/bosses/JellyBossController.h"
 #include "enemies/bosses/MassBossController.h"
 #include "enemies/bosses/MassBossZones.h"
+#include "enemies/shared/CreatureInitializeController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"

@@ -6,7 +6,7 @@
 #include "enemies/EnemyDamageable.h"
 #include "enemies/bosses/BossFenceService.h"
 #include "enemies/bosses/FencePart.h"
-#include "enemies/spawning/LocationController.h"
+#include "enemies/shared/LocationController.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"

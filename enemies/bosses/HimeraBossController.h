@@ -1,8 +1,8 @@
 #pragma once
 
-#include "enemies/EnemyProjectileType.h"
 #include "enemies/bosses/BossControllerBase.h"
 #include "enemies/bosses/HimeraProjectileSO.h"
+#include "enemies/shared/EnemyProjectileType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "enemies/EnemyProjectileBase.h"
 #include "enemies/bosses/HimeraProjectileSO.h"
+#include "enemies/shared/EnemyProjectileBase.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector.h"

@@ -2,7 +2,7 @@
 
 #include "enemies/bosses/BossControllerBase.h"
 #include "enemies/bosses/JellyBossStatsSO.h"
-#include "enemies/spawning/EnemyConfig.h"
+#include "enemies/shared/EnemyConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "enemies/ICreatureInitialize.h"
 #include "enemies/bosses/BossControllerBase.h"
 #include "enemies/bosses/MassBossStatsSO.h"
+#include "enemies/shared/ICreatureInitialize.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector.h"

@@ -5,7 +5,7 @@
 #include "enemies/bosses/HimeraProjectileController.h"
 #include "enemies/bosses/TentacleController.h"
 #include "enemies/bosses/TentacleTailController.h"
-#include "enemies/spawning/LocationController.h"
+#include "enemies/shared/LocationController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Random.h"

@@ -4,13 +4,13 @@
 #include "core/types/WorldTextType.h"
 #include "enemies/EnemyDamageable.h"
 #include "enemies/kinds/BobbyExplosionVisual.h"
+#include "enemies/shared/AugmentsPhysicsExtensions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "flow/GameManager.h"
 #include "hero/HeroController.h"
 #include "hero/HeroDamageable.h"
-#include "powers/augments/AugmentsPhysicsExtensions.h"
 
 #include <algorithm>
 #include <utility>

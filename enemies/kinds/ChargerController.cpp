@@ -4,7 +4,7 @@
 #include "enemies/EnemyDamageable.h"
 #include "enemies/kinds/ChargerStatsSO.h"
 #include "enemies/movement/EnemyMovementController.h"
-#include "enemies/spawning/LocationController.h"
+#include "enemies/shared/LocationController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/CircleCollider2D.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "enemies/ICreatureInitialize.h"
 #include "enemies/kinds/CorpoEliteSettings.h"
+#include "enemies/shared/ICreatureInitialize.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"

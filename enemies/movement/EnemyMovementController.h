@@ -2,7 +2,7 @@
 
 #include "core/channels/EventWorldText.h"
 #include "enemies/EffectType.h"
-#include "enemies/ICreatureInitialize.h"
+#include "enemies/shared/ICreatureInitialize.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"

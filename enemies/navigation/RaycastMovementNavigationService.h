@@ -3,7 +3,7 @@
 #include "core/services/InstantService.h"
 #include "enemies/navigation/RaycastMovementNavConfigSo.h"
 #include "enemies/navigation/RaycastMovementNavLimitsSo.h"
-#include "enemies/spawning/LocationType.h"
+#include "enemies/shared/LocationType.h"
 
 #include <memory>
 #include <set>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "enemies/EnemyProjectileBase.h"
 #include "enemies/projectiles/EnemyProjectileConfigs.h"
+#include "enemies/shared/EnemyProjectileBase.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Rigidbody2D.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "enemies/EnemyProjectileBase.h"
+#include "enemies/shared/EnemyProjectileBase.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/Tween.h"

@@ -2,8 +2,8 @@
 
 #include "core/services/InstantService.h"
 #include "core/types/EnemyType.h"
+#include "enemies/shared/SpawnPoint.h"
 #include "enemies/spawning/EnemiesSpawnSystemDistributionConfigSo.h"
-#include "enemies/spawning/SpawnPoint.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/Collider2D.h"

@@ -3,8 +3,8 @@
 #include "core/utilities/CustomUtilities.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
-#include "flow/AudioManager.h"
-#include "online/KCustomAnalytics.h"
+#include "flow/playback/AudioManager.h"
+#include "online/platform/KCustomAnalytics.h"
 
 #include <utility>
 

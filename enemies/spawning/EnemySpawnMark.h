@@ -2,8 +2,8 @@
 
 #include "core/events/MulticastEvent.h"
 #include "core/types/EnemyType.h"
-#include "enemies/LocationEnemiesParamsModifiers.h"
-#include "enemies/spawning/EnemyConfig.h"
+#include "enemies/shared/EnemyConfig.h"
+#include "enemies/shared/LocationEnemiesParamsModifiers.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/services/InstantService.h"
-#include "enemies/LocationEnemiesParamsModifiers.h"
-#include "enemies/spawning/EnemyConfig.h"
+#include "enemies/shared/EnemyConfig.h"
+#include "enemies/shared/LocationEnemiesParamsModifiers.h"
 #include "engine/core/Object.h"
 
 #include <memory>

@@ -9,9 +9,10 @@
 #include "enemies/EnemyDamageable.h"
 #include "enemies/events/EnemyReleasedEvent.h"
 #include "enemies/events/EnemySpawnedEvent.h"
+#include "enemies/shared/AugmentsPhysicsExtensions.h"
+#include "enemies/shared/LocationController.h"
 #include "enemies/spawning/EnemiesSpawnSystemDistributionService.h"
 #include "enemies/spawning/EnemySpawnService.h"
-#include "enemies/spawning/LocationController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -22,9 +23,8 @@
 #include "engine/tween/TweenBindings.h"
 #include "engine/tween/TweenManager.h"
 #include "flow/GameManager.h"
-#include "hero/GameplayStatsController.h"
+#include "flow/run/GameplayStatsController.h"
 #include "hero/HeroController.h"
-#include "powers/augments/AugmentsPhysicsExtensions.h"
 #include "rewards/LootSpawnService.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 // The game itself in a window: the loading screen of a first boot and the menu of a returning
 // player, each written as a screenshot and told apart.
 
+#include "composition/GameInstaller.h"
 #include "core/SaveTestSupport.h"
 #include "data/hub/DataController.h"
 #include "engine/app/Application.h"
@@ -8,7 +9,6 @@
 #include "engine/desktop/DesktopFrontEnd.h"
 #include "engine/desktop/PngFile.h"
 #include "engine/platform/Log.h"
-#include "flow/GameInstaller.h"
 #include "flow/StartupTestSupport.h"
 #include "tutorial/TutorialPhraseService.h"
 

@@ -2,6 +2,7 @@
 // are drawn in their own looks, and the picture is kept as a screenshot.
 
 #include "WindowedWorld.h"
+#include "composition/GameInstaller.h"
 #include "core/SaveTestSupport.h"
 #include "core/saving/SaveLoadService.h"
 #include "core/services/ServicesContainer.h"
@@ -10,7 +11,6 @@
 #include "engine/desktop/PngFile.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/UiQueries.h"
-#include "flow/GameInstaller.h"
 #include "flow/GameManager.h"
 #include "flow/InitializeManager.h"
 #include "flow/MenuManager.h"

@@ -2,6 +2,7 @@
 // plaque with its rewards revealed; drawn without a window, the run's feedback (floating texts,
 // impacts, the hero's bars, the low-health warning) over the HUD. Each is written as a screenshot
 // and told apart from the others.
+#include "composition/GameInstaller.h"
 #include "core/SaveTestSupport.h"
 #include "core/events/HeroLowHPEvent.h"
 #include "core/events/PubSubService.h"
@@ -17,7 +18,6 @@
 #include "engine/device/Device.h"
 #include "engine/platform/Log.h"
 #include "flow/GameAssets.h"
-#include "flow/GameInstaller.h"
 #include "flow/GameManager.h"
 #include "flow/InitializeManager.h"
 #include "flow/MenuManager.h"

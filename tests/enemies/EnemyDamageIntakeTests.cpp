@@ -5,7 +5,7 @@
 #include "data/locations/LocationsDataService.h"
 #include "enemies/DividorDamageable.h"
 #include "enemies/events/GotProjectileDamageEvent.h"
-#include "hero/HeroProjectileDealtDamageEvent.h"
+#include "enemies/events/HeroProjectileDealtDamageEvent.h"
 
 #include <gtest/gtest.h>
 

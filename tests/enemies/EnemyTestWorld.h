@@ -20,9 +20,9 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "flow/AudioManager.h"
 #include "flow/GameManager.h"
-#include "hero/GameplayStatsController.h"
+#include "flow/playback/AudioManager.h"
+#include "flow/run/GameplayStatsController.h"
 #include "weapons/ProjectileController.h"
 
 #include <gtest/gtest.h>

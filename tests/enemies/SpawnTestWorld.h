@@ -14,18 +14,18 @@
 #include "enemies/EnemyDamageable.h"
 #include "enemies/events/EnemyDiedEvent.h"
 #include "enemies/events/EnemySpawnedEvent.h"
+#include "enemies/shared/LocationController.h"
 #include "enemies/spawning/EnemiesSpawnSystemDistributionService.h"
 #include "enemies/spawning/EnemySpawnScene.h"
 #include "enemies/spawning/EnemySpawnService.h"
 #include "enemies/spawning/EnemySpawnSystem.h"
-#include "enemies/spawning/LocationController.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "flow/GameAssets.h"
 #include "flow/GameManager.h"
 #include "flow/GameSessionManager.h"
-#include "hero/GameplayStatsController.h"
+#include "flow/run/GameplayStatsController.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "data/hub/DataController.h"
+#include "enemies/shared/LocationController.h"
 #include "enemies/spawning/EnemySpawnMark.h"
 #include "enemies/spawning/EnemySpawnSystem.h"
-#include "enemies/spawning/LocationController.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "flow/GameManager.h"

@@ -1,12 +1,12 @@
 // The game run the way the executable runs it: headless, on the virtual clock, for 15 seconds.
 
+#include "composition/GameInstaller.h"
 #include "core/SaveTestSupport.h"
 #include "core/services/ServicesContainer.h"
 #include "data/hub/DataController.h"
 #include "engine/app/Application.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/platform/Log.h"
-#include "flow/GameInstaller.h"
 #include "flow/GameManager.h"
 #include "flow/InitializeManager.h"
 #include "flow/StartupTestSupport.h"

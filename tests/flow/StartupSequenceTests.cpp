@@ -17,8 +17,8 @@
 #include "online/FirebaseAuthFlow.h"
 #include "online/FirebaseDependencies.h"
 #include "online/FirestoreLocalData.h"
-#include "online/KPlatformAnalytics.h"
 #include "online/SocialLogin.h"
+#include "online/platform/KPlatformAnalytics.h"
 #include "tutorial/TutorialControlService.h"
 #include "tutorial/TutorialPhraseService.h"
 

@@ -3,6 +3,7 @@
 // Helpers for the tests of the start-up: a game session that boots the way the executable does,
 // on a data folder that outlives it, so a later session is a restart of the game.
 
+#include "composition/GameInstaller.h"
 #include "core/SaveTestSupport.h"
 #include "core/services/GameInstance.h"
 #include "core/services/ServicesContainer.h"
@@ -18,20 +19,19 @@
 #include "enemies/spawning/EnemySpawnSystem.h"
 #include "engine/core/World.h"
 #include "engine/platform/DateTime.h"
-#include "flow/AudioManager.h"
 #include "flow/GameAssets.h"
-#include "flow/GameInstaller.h"
 #include "flow/GameManager.h"
 #include "flow/InitializeManager.h"
 #include "flow/MenuManager.h"
-#include "flow/TimeController.h"
+#include "flow/playback/AudioManager.h"
+#include "flow/playback/TimeController.h"
 #include "online/FirebaseAuthFlow.h"
 #include "online/FirebaseDependencies.h"
 #include "online/FirestoreLocalData.h"
-#include "online/KPlatformAnalytics.h"
-#include "online/NetworkConnectionHelper.h"
 #include "online/NotificationManager.h"
 #include "online/SocialLogin.h"
+#include "online/platform/KPlatformAnalytics.h"
+#include "online/platform/NetworkConnectionHelper.h"
 
 #include <filesystem>
 #include <functional>

@@ -8,11 +8,11 @@
 #include "enemies/projectiles/ArtyProjectileController.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "flow/TimeController.h"
+#include "flow/playback/TimeController.h"
+#include "hero/ChangeShieldEvent.h"
 #include "hero/HeroGotEnemyMeleeDamageEvent.h"
 #include "hero/HeroTestWorld.h"
-#include "powers/augments/ChangeShieldEvent.h"
-#include "powers/augments/ShieldRemovedEvent.h"
+#include "hero/ShieldRemovedEvent.h"
 
 #include <gtest/gtest.h>
 

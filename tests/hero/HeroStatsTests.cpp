@@ -6,7 +6,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/platform/Log.h"
 #include "flow/GameManager.h"
-#include "hero/GameplayStatsController.h"
+#include "flow/run/GameplayStatsController.h"
 #include "hero/HeroStatsController.h"
 
 #include <gtest/gtest.h>

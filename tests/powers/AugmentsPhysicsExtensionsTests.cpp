@@ -1,10 +1,10 @@
 #include "core/physics/GamePhysicsLayers.h"
 #include "enemies/EnemyDamageable.h"
+#include "enemies/shared/AugmentsPhysicsExtensions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "powers/augments/AugmentsPhysicsExtensions.h"
 
 #include <gtest/gtest.h>
 

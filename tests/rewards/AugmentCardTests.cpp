@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "hud/TooltipCaller.h"
 #include "rewards/ActivatedAugmentsControl.h"
 #include "rewards/AugmentStatsText.h"
 #include "rewards/AugmentView.h"
@@ -18,6 +17,7 @@
 #include "rewards/ShopCardSO.h"
 #include "rewards/StatComponent.h"
 #include "rewards/StatsByAugmentSO.h"
+#include "rewards/TooltipCaller.h"
 
 #include <gtest/gtest.h>
 

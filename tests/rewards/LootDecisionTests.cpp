@@ -5,7 +5,7 @@
 #include "enemies/EnemyDamageable.h"
 #include "enemies/EnemyPrefabFactory.h"
 #include "enemies/EnemyTemplateLibrary.h"
-#include "enemies/spawning/EnemyConfig.h"
+#include "enemies/shared/EnemyConfig.h"
 #include "engine/platform/Log.h"
 #include "rewards/EnemyDiedRandomLootSpawnControl.h"
 #include "rewards/EnemyLootParts.h"

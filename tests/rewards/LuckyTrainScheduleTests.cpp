@@ -1,8 +1,8 @@
 #include "rewards/LevelUpRun.h"
 
-#include "enemies/spawning/LocationConfigSO.h"
-#include "enemies/spawning/LocationController.h"
-#include "enemies/spawning/SpawnPoint.h"
+#include "enemies/shared/LocationConfigSO.h"
+#include "enemies/shared/LocationController.h"
+#include "enemies/shared/SpawnPoint.h"
 #include "engine/core/GameObject.h"
 #include "rewards/DroppableSpawnSystem.h"
 #include "rewards/LuckyTrainFirstActivationService.h"
