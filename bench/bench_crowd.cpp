@@ -169,7 +169,6 @@ public:
         vexium::PubSubService::Clear();
         vexium::ServicesContainer::Clear();
         vexium::GameManager::ResetInstance();
-        vexium::GameManager::ResetForTests();
         physics_ = &world_.System<engine::PhysicsSystem>();
         vexium::GamePhysicsLayers::Install(*physics_);
 

@@ -19,6 +19,7 @@
 #include "engine/physics/Collider2D.h"
 #include "flow/GameManager.h"
 #include "flow/run/GameMode.h"
+#include "flow/run/RunLifecycle.h"
 #include "hero/HeroController.h"
 #include "hero/HeroDamageable.h"
 #include "weapons/ProjectileController.h"
@@ -95,7 +96,7 @@ void EnemyDamageable::InitializeOnEnable() {
     const int statsDamage = stats != nullptr ? stats->Damage() : 0;
     int health = maxHp;
     damage_ = statsDamage;
-    if (GameManager::gameMode == GameMode::TreasureHunter) {
+    if (RunLifecycle::Current().gameMode == GameMode::TreasureHunter) {
         const LocationsDataService* const locations = ServicesContainer::GetService<LocationsDataService>();
         const int level = locations != nullptr ? locations->GetTreasureHunterLevel() : 0;
         health = EnemyStatsFormulas::TreasureHunterScaled(maxHp, level);

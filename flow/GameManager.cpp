@@ -51,21 +51,11 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 
 } // namespace
 
-void GameManager::ResetForTests() {
-    gameMode = GameMode::Common;
-    GameStartEvent = {};
-    GameFinishedEvent = {};
-    PlayerLoseEvent = {};
-    PlayerWinEvent = {};
-    PlayerQuitEvent = {};
-    PlayerRevivedEvent = {};
-    gameStatus_ = false;
-    hasPlayerWon_ = false;
-    heroCollider_.Reset();
-}
-
 void GameManager::Awake() {
     SingletonComponent::Awake();
+    // The parts of a run report to whichever manager is in use when they report.
+    RunLifecycle::Current().SetAnswers({&GameManager::HeroDied, &GameManager::HeroLose,
+                                        &GameManager::PlayerWon, &GameManager::PlayerRevived});
     scenesControlService_ = ServicesContainer::GetService<ScenesControlService>();
     authSaveLoadService_ = ServicesContainer::GetService<AuthSaveLoadService>();
     locationsDataService_ = ServicesContainer::GetService<LocationsDataService>();
@@ -76,7 +66,8 @@ void GameManager::Awake() {
 }
 
 void GameManager::PrepareGame(GameMode gm) {
-    gameMode = gm;
+    RunLifecycle& lifecycle = RunLifecycle::Current();
+    lifecycle.gameMode = gm;
     if (ScenesControlService* const scenes = scenesControlService_.Get()) {
         scenes->TryChangeActiveScene(SceneType::Gameplay);
     }
@@ -136,12 +127,12 @@ void GameManager::PrepareGame(GameMode gm) {
     SetActive(scene_.gameplay, true);
     SetActive(scene_.textOnScreen, true);
 
-    GameStartEvent.Invoke();
+    lifecycle.GameStartEvent.Invoke();
 
     playerWonProcessStarted_ = false;
     winPendingRevive_ = false;
-    gameStatus_ = true;
-    hasPlayerWon_ = false;
+    lifecycle.gameStatus = true;
+    lifecycle.hasPlayerWon = false;
     phase_ = RunPhase::Live;
 }
 
@@ -250,11 +241,12 @@ void GameManager::StopHero(bool playDeath) {
 
 engine::Routine GameManager::DieDelay(bool playDeath) {
     StopHero(playDeath);
-    gameStatus_ = false;
-    hasPlayerWon_ = false;
+    RunLifecycle& lifecycle = RunLifecycle::Current();
+    lifecycle.gameStatus = false;
+    lifecycle.hasPlayerWon = false;
     co_await engine::WaitForSecondsRealtime(DieDelaySeconds);
     phase_ = RunPhase::Lost;
-    PlayerLoseEvent.Invoke();
+    RunLifecycle::Current().PlayerLoseEvent.Invoke();
 }
 
 void GameManager::OnPlayerWon() {
@@ -280,7 +272,7 @@ void GameManager::OnPlayerWon() {
 }
 
 engine::Routine GameManager::WonDelay() {
-    gameStatus_ = false;
+    RunLifecycle::Current().gameStatus = false;
     co_await engine::WaitForSecondsRealtime(WinCollectDelay);
     if (DroppableCollectorService* const collector =
             ServicesContainer::GetService<DroppableCollectorService>()) {
@@ -288,14 +280,15 @@ engine::Routine GameManager::WonDelay() {
     }
     co_await engine::WaitForSecondsRealtime(WinAnnounceDelay);
     phase_ = RunPhase::Won;
-    PlayerWinEvent.Invoke();
-    hasPlayerWon_ = true;
+    RunLifecycle::Current().PlayerWinEvent.Invoke();
+    RunLifecycle::Current().hasPlayerWon = true;
 }
 
 void GameManager::OnPlayerRevived() {
-    PlayerRevivedEvent.Invoke();
-    gameStatus_ = true;
-    hasPlayerWon_ = false;
+    RunLifecycle& lifecycle = RunLifecycle::Current();
+    lifecycle.PlayerRevivedEvent.Invoke();
+    lifecycle.gameStatus = true;
+    lifecycle.hasPlayerWon = false;
     phase_ = RunPhase::Live;
     if (engine::CircleCollider2D* const collider = heroCollider_.Get()) {
         collider->SetEnabled(true);
@@ -325,10 +318,11 @@ void GameManager::ClearScene(bool isQuit, bool isPiggy, bool doubleCoins) {
         return;
     }
     StopEndRoutines();
+    RunLifecycle& lifecycle = RunLifecycle::Current();
     if (isQuit) {
-        PlayerQuitEvent.Invoke();
+        lifecycle.PlayerQuitEvent.Invoke();
     }
-    gameStatus_ = false;
+    lifecycle.gameStatus = false;
     if (TimeController* const time = TimeController::I()) {
         time->NormalizeTimeScale(true);
     }
@@ -345,7 +339,7 @@ void GameManager::ClearScene(bool isQuit, bool isPiggy, bool doubleCoins) {
         shards = ledger->HasShardsRewards();
     }
 
-    GameFinishedEvent.Invoke();
+    lifecycle.GameFinishedEvent.Invoke();
 
     // The joystick goes with the run's screens, so the menu neither shows nor follows it.
     SetActive(scene_.joystick, false);
@@ -395,23 +389,23 @@ void GameManager::ClearScene(bool isQuit, bool isPiggy, bool doubleCoins) {
     const int coinsGained = isQuit ? 0 : (doubleCoins ? coins * 2 : coins);
     const bool shardsWon = shards && !isQuit;
     MenuManager* const menu = MenuManager::I();
-    if (gameMode == GameMode::TreasureHunter) {
-        if (hasPlayerWon_ && locationsDataService_) {
+    if (lifecycle.gameMode == GameMode::TreasureHunter) {
+        if (lifecycle.hasPlayerWon && locationsDataService_) {
             locationsDataService_->SubmitTreasureHunterWin();
         }
-        KCustomAnalytics::TreasureHunterModeResult(hasPlayerWon_);
+        KCustomAnalytics::TreasureHunterModeResult(lifecycle.hasPlayerWon);
         if (menu != nullptr) {
             menu->PrepareMenu(false, isQuit, experienceGained, vexiumsGained, coinsGained, shardsWon, -1,
                               false, isPiggy, false);
         }
     } else {
-        if (hasPlayerWon_ && locationsDataService_) {
+        if (lifecycle.hasPlayerWon && locationsDataService_) {
             locationsDataService_->SubmitLocationWin();
         }
         const int totalLocations = locationsDataService_ ? locationsDataService_->CountTotalLocations() : 0;
         if (menu != nullptr) {
-            menu->PrepareMenu(hasPlayerWon_, isQuit, experienceGained, vexiumsGained, coinsGained, shardsWon,
-                              index, index + 1 < totalLocations, isPiggy, false);
+            menu->PrepareMenu(lifecycle.hasPlayerWon, isQuit, experienceGained, vexiumsGained, coinsGained,
+                              shardsWon, index, index + 1 < totalLocations, isPiggy, false);
         }
     }
     activeLocation_.Reset();

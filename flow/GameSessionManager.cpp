@@ -12,13 +12,13 @@ void GameSessionManager::Start() {
     heroActiveSessionLootService_ = ServicesContainer::GetService<HeroActiveSessionLootService>();
     luckyTrainSessionControlService_ = ServicesContainer::GetService<LuckyTrainSessionControlService>();
     droppableCollectorService_ = ServicesContainer::GetService<DroppableCollectorService>();
-    GameManager::GameStartEvent.AddListener(this, &GameSessionManager::SessionStarted);
-    GameManager::GameFinishedEvent.AddListener(this, &GameSessionManager::SessionFinished);
+    GameManager::GameStartEvent().AddListener(this, &GameSessionManager::SessionStarted);
+    GameManager::GameFinishedEvent().AddListener(this, &GameSessionManager::SessionFinished);
 }
 
 void GameSessionManager::OnDestroy() {
-    GameManager::GameStartEvent.RemoveListener(this, &GameSessionManager::SessionStarted);
-    GameManager::GameFinishedEvent.RemoveListener(this, &GameSessionManager::SessionFinished);
+    GameManager::GameStartEvent().RemoveListener(this, &GameSessionManager::SessionStarted);
+    GameManager::GameFinishedEvent().RemoveListener(this, &GameSessionManager::SessionFinished);
 }
 
 void GameSessionManager::SessionStarted() {

@@ -184,7 +184,8 @@ engine::Task<void> InitializeManager::PrepareGame(Timeout timeout) {
         world.Scenes().SetActiveScene(menu.handle);
     }
 
-    while (timeout.Pending(world.Time().Time()) && !(ServicesInitialized() && KPlatformAnalytics::Ready)) {
+    while (timeout.Pending(world.Time().Time()) &&
+           !(ServicesInitialized() && KPlatformAnalytics::Current().Ready)) {
         co_await world.Tasks().Delay(kPollSeconds, engine::TimeKind::Real, lifetime);
     }
     PrepareGame();
@@ -207,7 +208,8 @@ engine::Task<void> InitializeManager::InstallServices() {
 }
 
 bool InitializeManager::ServicesInitialized() const {
-    return stopLoading_ || (SocialLogin::Done && FirebaseAuthFlow::Done && FirestoreLocalData::Done);
+    return stopLoading_ || (SocialLogin::Current().Done && FirebaseAuthFlow::Current().Done &&
+                            FirestoreLocalData::Current().Done);
 }
 
 void InitializeManager::OnFailure() {
@@ -308,17 +310,17 @@ engine::Routine InitializeManager::LoadingTextRoutine() {
 }
 
 void InitializeManager::SubscribeToOnlineFailures() {
-    FirebaseDependencies::FailureEvent.AddListener(this, &InitializeManager::OnFailure);
-    SocialLogin::failureEvent.AddListener(this, &InitializeManager::OnFailure);
-    FirebaseAuthFlow::failureEvent.AddListener(this, &InitializeManager::OnFailure);
-    FirestoreLocalData::failureEvent.AddListener(this, &InitializeManager::OnFailure);
+    FirebaseDependencies::Current().FailureEvent.AddListener(this, &InitializeManager::OnFailure);
+    SocialLogin::Current().failureEvent.AddListener(this, &InitializeManager::OnFailure);
+    FirebaseAuthFlow::Current().failureEvent.AddListener(this, &InitializeManager::OnFailure);
+    FirestoreLocalData::Current().failureEvent.AddListener(this, &InitializeManager::OnFailure);
 }
 
 void InitializeManager::UnsubscribeFromOnlineFailures() {
-    FirebaseDependencies::FailureEvent.RemoveListener(this, &InitializeManager::OnFailure);
-    SocialLogin::failureEvent.RemoveListener(this, &InitializeManager::OnFailure);
-    FirebaseAuthFlow::failureEvent.RemoveListener(this, &InitializeManager::OnFailure);
-    FirestoreLocalData::failureEvent.RemoveListener(this, &InitializeManager::OnFailure);
+    FirebaseDependencies::Current().FailureEvent.RemoveListener(this, &InitializeManager::OnFailure);
+    SocialLogin::Current().failureEvent.RemoveListener(this, &InitializeManager::OnFailure);
+    FirebaseAuthFlow::Current().failureEvent.RemoveListener(this, &InitializeManager::OnFailure);
+    FirestoreLocalData::Current().failureEvent.RemoveListener(this, &InitializeManager::OnFailure);
 }
 
 bool InitializeManager::IsReturningPlayerWithoutTutorialRecord() const {

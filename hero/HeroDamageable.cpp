@@ -16,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "flow/GameManager.h"
+#include "flow/run/RunLifecycle.h"
 #include "hero/ChangeShieldEvent.h"
 #include "hero/DamageAnimatorController.h"
 #include "hero/HeroGotEnemyMeleeDamageEvent.h"
@@ -307,7 +308,7 @@ void HeroDamageable::HandlePlayerDead() {
     StopRoutine(regenRoutine_);
     regenRoutine_ = {};
     if (firstDeath) {
-        GameManager::HeroDied(damagedBy_);
+        RunLifecycle::Current().HeroDied(damagedBy_);
     }
 }
 
@@ -318,7 +319,7 @@ void HeroDamageable::OnHeroRevive() {
     if (engine::Animator* const animator = animator_.Get()) {
         animator->Rebind();
     }
-    GameManager::PlayerRevived();
+    RunLifecycle::Current().PlayerRevived();
     StartRegeneration();
     isInvincible_ = true;
     StopRoutine(afterReviveRoutine_);

@@ -14,6 +14,7 @@
 #include "flow/GameManager.h"
 #include "flow/playback/AudioManager.h"
 #include "flow/run/GameplayStatsController.h"
+#include "flow/run/RunLifecycle.h"
 #include "hero/HeroReviveEvent.h"
 #include "hud/ShardSplit.h"
 #include "online/Advertisement.h"
@@ -203,7 +204,7 @@ void EndGameUI::ShowResultPlaque() {
 
     int best = kills;
     if (const LocationsDataService* const locations = ServicesContainer::GetService<LocationsDataService>()) {
-        if (GameManager::gameMode == GameMode::TreasureHunter) {
+        if (RunLifecycle::Current().gameMode == GameMode::TreasureHunter) {
             best = std::max(locations->GetTreasureHunterBestScore(), kills);
         } else {
             const int index = locations->GetActiveLocation();

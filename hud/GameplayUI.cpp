@@ -7,6 +7,7 @@
 #include "flow/GameManager.h"
 #include "flow/playback/TimeController.h"
 #include "flow/run/GameplayStatsController.h"
+#include "flow/run/RunLifecycle.h"
 #include "hud/ClockText.h"
 #include "hud/EndGameUI.h"
 #include "online/platform/KCustomAnalytics.h"
@@ -48,13 +49,13 @@ GameplayStatsController* GameplayUI::Stats() {
 
 void GameplayUI::OnEnable() {
     SetShown(scene_.pauseMenu, false);
-    GameManager::GameStartEvent.AddListener(this, &GameplayUI::OnGameStart);
-    GameManager::GameFinishedEvent.AddListener(this, &GameplayUI::OnGameFinished);
-    GameManager::PlayerWinEvent.AddListener(this, &GameplayUI::OnPlayerWin);
-    GameManager::PlayerLoseEvent.AddListener(this, &GameplayUI::OnPlayerLose);
-    GameManager::PlayerQuitEvent.AddListener(this, &GameplayUI::OnPlayerQuit);
-    GameManager::PlayerRevivedEvent.AddListener(this, &GameplayUI::OnPlayerRevived);
-    EnemySpawnSystem::CurrentWaveEvent.AddListener(this, &GameplayUI::OnCurrentWave);
+    GameManager::GameStartEvent().AddListener(this, &GameplayUI::OnGameStart);
+    GameManager::GameFinishedEvent().AddListener(this, &GameplayUI::OnGameFinished);
+    GameManager::PlayerWinEvent().AddListener(this, &GameplayUI::OnPlayerWin);
+    GameManager::PlayerLoseEvent().AddListener(this, &GameplayUI::OnPlayerLose);
+    GameManager::PlayerQuitEvent().AddListener(this, &GameplayUI::OnPlayerQuit);
+    GameManager::PlayerRevivedEvent().AddListener(this, &GameplayUI::OnPlayerRevived);
+    EnemySpawnSystem::CurrentWaveEvent().AddListener(this, &GameplayUI::OnCurrentWave);
     if (scene_.enemyDied) {
         scene_.enemyDied->event.AddListener(this, &GameplayUI::OnEnemyDied);
     }
@@ -68,13 +69,13 @@ void GameplayUI::OnEnable() {
 }
 
 void GameplayUI::OnDisable() {
-    GameManager::GameStartEvent.RemoveListener(this, &GameplayUI::OnGameStart);
-    GameManager::GameFinishedEvent.RemoveListener(this, &GameplayUI::OnGameFinished);
-    GameManager::PlayerWinEvent.RemoveListener(this, &GameplayUI::OnPlayerWin);
-    GameManager::PlayerLoseEvent.RemoveListener(this, &GameplayUI::OnPlayerLose);
-    GameManager::PlayerQuitEvent.RemoveListener(this, &GameplayUI::OnPlayerQuit);
-    GameManager::PlayerRevivedEvent.RemoveListener(this, &GameplayUI::OnPlayerRevived);
-    EnemySpawnSystem::CurrentWaveEvent.RemoveListener(this, &GameplayUI::OnCurrentWave);
+    GameManager::GameStartEvent().RemoveListener(this, &GameplayUI::OnGameStart);
+    GameManager::GameFinishedEvent().RemoveListener(this, &GameplayUI::OnGameFinished);
+    GameManager::PlayerWinEvent().RemoveListener(this, &GameplayUI::OnPlayerWin);
+    GameManager::PlayerLoseEvent().RemoveListener(this, &GameplayUI::OnPlayerLose);
+    GameManager::PlayerQuitEvent().RemoveListener(this, &GameplayUI::OnPlayerQuit);
+    GameManager::PlayerRevivedEvent().RemoveListener(this, &GameplayUI::OnPlayerRevived);
+    EnemySpawnSystem::CurrentWaveEvent().RemoveListener(this, &GameplayUI::OnCurrentWave);
     if (scene_.enemyDied) {
         scene_.enemyDied->event.RemoveListener(this, &GameplayUI::OnEnemyDied);
     }
@@ -99,7 +100,7 @@ void GameplayUI::OnGameStart() {
     }
     StopRoutine(timerRoutine_);
     timerRoutine_ = {};
-    if (GameManager::gameMode == GameMode::TreasureHunter) {
+    if (RunLifecycle::Current().gameMode == GameMode::TreasureHunter) {
         SetShown(scene_.timerObject, true);
         StartCountdown(TreasureHunterSeconds);
         SetShown(scene_.waveObject, false);
@@ -145,7 +146,7 @@ void GameplayUI::OnPlayerRevived() {
         endScreen->Disable();
     }
     // A Treasure Hunter hero revived after the time ran out gets a new, short countdown.
-    if (GameManager::gameMode == GameMode::TreasureHunter && IsRoutineRunning(timeRoutine_) &&
+    if (RunLifecycle::Current().gameMode == GameMode::TreasureHunter && IsRoutineRunning(timeRoutine_) &&
         !IsRoutineRunning(timerRoutine_)) {
         StartCountdown(scene_.treasureHunterReviveSeconds);
     }

@@ -7,6 +7,7 @@
 #include "data/weapons/WeaponDataController.h"
 #include "engine/core/World.h"
 #include "flow/GameManager.h"
+#include "flow/run/RunLifecycle.h"
 #include "rewards/AddActiveAugmentEvent.h"
 #include "rewards/AddActiveFatalityEvent.h"
 #include "rewards/AugmentIncrementsHandler.h"
@@ -51,12 +52,12 @@ void AugmentCounterForCraft::InitializeService() {
     if (AugmentIncrementsHandler* const handler = augmentIncrementsHandler_.Get()) {
         handler->Initialize();
     }
-    GameManager::GameStartEvent.AddListener(this, &AugmentCounterForCraft::InitialData);
+    RunLifecycle::Current().GameStartEvent.AddListener(this, &AugmentCounterForCraft::InitialData);
     initialized_ = true;
 }
 
 void AugmentCounterForCraft::OnDestroy() {
-    GameManager::GameStartEvent.RemoveListener(this, &AugmentCounterForCraft::InitialData);
+    RunLifecycle::Current().GameStartEvent.RemoveListener(this, &AugmentCounterForCraft::InitialData);
 }
 
 void AugmentCounterForCraft::InitialData() {

@@ -9,6 +9,7 @@
 #include "engine/tween/TweenBindings.h"
 #include "flow/GameManager.h"
 #include "flow/playback/TimeController.h"
+#include "flow/run/RunLifecycle.h"
 #include "rewards/AugmentCounterForCraft.h"
 
 #include <cstddef>
@@ -41,11 +42,11 @@ void BigLuckyCase::Awake() {
 }
 
 void BigLuckyCase::OnEnable() {
-    GameManager::GameFinishedEvent.AddListener(this, &BigLuckyCase::OnGameFinished);
+    RunLifecycle::Current().GameFinishedEvent.AddListener(this, &BigLuckyCase::OnGameFinished);
 }
 
 void BigLuckyCase::OnDisable() {
-    GameManager::GameFinishedEvent.RemoveListener(this, &BigLuckyCase::OnGameFinished);
+    RunLifecycle::Current().GameFinishedEvent.RemoveListener(this, &BigLuckyCase::OnGameFinished);
     Abort();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "flow/GameManager.h"
+#include "flow/run/RunLifecycle.h"
 #include "hero/HeroController.h"
 #include "rewards/LevelUpController.h"
 #include "rewards/LootSpawnService.h"
@@ -52,8 +53,9 @@ const DroppableRepartisationSystemSO& DroppableRepartisationController::Config()
 void DroppableRepartisationController::OnEnable() {
     PubSubService::RegisterListener<EventBossSpawned>(this,
                                                       &DroppableRepartisationController::CheckForChanges);
-    GameManager::GameStartEvent.AddListener(this, &DroppableRepartisationController::OnGameStart);
-    GameManager::GameFinishedEvent.AddListener(this, &DroppableRepartisationController::OnGameFinished);
+    RunLifecycle::Current().GameStartEvent.AddListener(this, &DroppableRepartisationController::OnGameStart);
+    RunLifecycle::Current().GameFinishedEvent.AddListener(this,
+                                                          &DroppableRepartisationController::OnGameFinished);
     const TransitionScreen* const flash = scene_.whiteBoom.Get();
     duration_ = (flash != nullptr ? flash->TransitionDuration() : 0.0f) + FlashExtraSeconds;
     highXpValue_ = OrbValue(scene_.xpConfig.get(), ExperienceLootType::High);
@@ -67,8 +69,10 @@ void DroppableRepartisationController::Start() {
 void DroppableRepartisationController::OnDisable() {
     PubSubService::UnregisterListener<EventBossSpawned>(this,
                                                         &DroppableRepartisationController::CheckForChanges);
-    GameManager::GameStartEvent.RemoveListener(this, &DroppableRepartisationController::OnGameStart);
-    GameManager::GameFinishedEvent.RemoveListener(this, &DroppableRepartisationController::OnGameFinished);
+    RunLifecycle::Current().GameStartEvent.RemoveListener(this,
+                                                          &DroppableRepartisationController::OnGameStart);
+    RunLifecycle::Current().GameFinishedEvent.RemoveListener(
+        this, &DroppableRepartisationController::OnGameFinished);
     miniBosses_.clear();
 }
 

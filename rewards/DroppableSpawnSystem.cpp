@@ -12,6 +12,7 @@
 #include "flow/playback/AudioManager.h"
 #include "flow/run/GameMode.h"
 #include "flow/run/GameplayStatsController.h"
+#include "flow/run/RunLifecycle.h"
 #include "rewards/AugmentCounterForCraft.h"
 #include "rewards/DroppableCollectorService.h"
 #include "rewards/ExperienceSpawnService.h"
@@ -94,8 +95,8 @@ void DroppableSpawnSystem::BuildPools() {
 }
 
 void DroppableSpawnSystem::OnEnable() {
-    GameManager::GameStartEvent.AddListener(this, &DroppableSpawnSystem::OnGameStart);
-    GameManager::GameFinishedEvent.AddListener(this, &DroppableSpawnSystem::OnGameFinished);
+    RunLifecycle::Current().GameStartEvent.AddListener(this, &DroppableSpawnSystem::OnGameStart);
+    RunLifecycle::Current().GameFinishedEvent.AddListener(this, &DroppableSpawnSystem::OnGameFinished);
     if (enemyDied_) {
         enemyDied_->event.AddListener(this, &DroppableSpawnSystem::EnemyDied);
     }
@@ -105,8 +106,8 @@ void DroppableSpawnSystem::OnEnable() {
 }
 
 void DroppableSpawnSystem::OnDisable() {
-    GameManager::GameStartEvent.RemoveListener(this, &DroppableSpawnSystem::OnGameStart);
-    GameManager::GameFinishedEvent.RemoveListener(this, &DroppableSpawnSystem::OnGameFinished);
+    RunLifecycle::Current().GameStartEvent.RemoveListener(this, &DroppableSpawnSystem::OnGameStart);
+    RunLifecycle::Current().GameFinishedEvent.RemoveListener(this, &DroppableSpawnSystem::OnGameFinished);
     if (enemyDied_) {
         enemyDied_->event.RemoveListener(this, &DroppableSpawnSystem::EnemyDied);
     }
@@ -123,7 +124,7 @@ void DroppableSpawnSystem::OnGameStart() {
     statsController_ = manager != nullptr ? manager->GetComponent<GameplayStatsController>() : nullptr;
     StopRoutine(chestSpawnRoutine_);
     chestSpawnRoutine_ = {};
-    if (GameManager::gameMode == GameMode::Common) {
+    if (RunLifecycle::Current().gameMode == GameMode::Common) {
         chestSpawnRoutine_ = StartRoutine(SpawnChestRoutine());
     }
 }

@@ -3,6 +3,7 @@
 #include "core/utilities/CustomUtilities.h"
 #include "flow/GameManager.h"
 #include "flow/playback/TimeController.h"
+#include "flow/run/RunLifecycle.h"
 #include "online/platform/KCustomAnalytics.h"
 
 namespace vexium {
@@ -27,7 +28,7 @@ void InGameShopController::OnEnable() {
     if (scene_.cardSelected) {
         scene_.cardSelected->event.AddListener(this, &InGameShopController::OnCardSelected);
     }
-    GameManager::GameFinishedEvent.AddListener(this, &InGameShopController::OnGameFinished);
+    RunLifecycle::Current().GameFinishedEvent.AddListener(this, &InGameShopController::OnGameFinished);
 }
 
 void InGameShopController::OnGameFinished() {
@@ -39,7 +40,7 @@ void InGameShopController::OnGameFinished() {
 }
 
 void InGameShopController::OnDisable() {
-    GameManager::GameFinishedEvent.RemoveListener(this, &InGameShopController::OnGameFinished);
+    RunLifecycle::Current().GameFinishedEvent.RemoveListener(this, &InGameShopController::OnGameFinished);
     screenEnabled_ = false;
     PopPause();
     if (scene_.levelUpEvent) {

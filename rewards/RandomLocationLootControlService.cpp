@@ -7,6 +7,7 @@
 #include "enemies/shared/LocationController.h"
 #include "engine/core/World.h"
 #include "flow/GameManager.h"
+#include "flow/run/RunLifecycle.h"
 #include "rewards/DroppableSpawnSystem.h"
 #include "rewards/LootSpawnService.h"
 #include "rewards/LootSpawnZoneRandomService.h"
@@ -32,16 +33,16 @@ void RandomLocationLootControlService::InitializeService() {
             }
         }
     }
-    GameManager::GameStartEvent.AddListener(this,
-                                            &RandomLocationLootControlService::ActivateLootControlSession);
-    GameManager::GameFinishedEvent.AddListener(
+    RunLifecycle::Current().GameStartEvent.AddListener(
+        this, &RandomLocationLootControlService::ActivateLootControlSession);
+    RunLifecycle::Current().GameFinishedEvent.AddListener(
         this, &RandomLocationLootControlService::DeactivateLootControlSession);
 }
 
 void RandomLocationLootControlService::OnDestroy() {
-    GameManager::GameStartEvent.RemoveListener(this,
-                                               &RandomLocationLootControlService::ActivateLootControlSession);
-    GameManager::GameFinishedEvent.RemoveListener(
+    RunLifecycle::Current().GameStartEvent.RemoveListener(
+        this, &RandomLocationLootControlService::ActivateLootControlSession);
+    RunLifecycle::Current().GameFinishedEvent.RemoveListener(
         this, &RandomLocationLootControlService::DeactivateLootControlSession);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Random.h"
 #include "flow/GameManager.h"
+#include "flow/run/RunLifecycle.h"
 #include "hero/HeroController.h"
 #include "weapons/ProjectilePoolSystem.h"
 
@@ -74,14 +75,15 @@ std::vector<TentacleController*> TentaticlusBossController::Tentacles() const {
 }
 
 void TentaticlusBossController::OnEnable() {
-    GameManager::GameFinishedEvent.AddListener(this, &TentaticlusBossController::OnGameFinished);
+    RunLifecycle::Current().GameFinishedEvent.AddListener(this, &TentaticlusBossController::OnGameFinished);
     projectilesList_.clear();
     StartRoutine(PlaceOnLocation());
     StartRoutine(AttackRoutine());
 }
 
 void TentaticlusBossController::OnDisable() {
-    GameManager::GameFinishedEvent.RemoveListener(this, &TentaticlusBossController::OnGameFinished);
+    RunLifecycle::Current().GameFinishedEvent.RemoveListener(this,
+                                                             &TentaticlusBossController::OnGameFinished);
     ClearLimbPools();
     StopAllRoutines();
     // Shots still in flight stop where they are.

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/LegacyAnimation.h"
 #include "flow/GameManager.h"
+#include "flow/run/RunLifecycle.h"
 
 namespace vexium {
 
@@ -45,11 +46,11 @@ void HumpExplosionControl::ReturnToPool() {
 }
 
 void HumpExplosionControl::OnEnable() {
-    GameManager::GameFinishedEvent.AddListener(this, &HumpExplosionControl::ReturnToPool);
+    RunLifecycle::Current().GameFinishedEvent.AddListener(this, &HumpExplosionControl::ReturnToPool);
 }
 
 void HumpExplosionControl::OnDisable() {
-    GameManager::GameFinishedEvent.RemoveListener(this, &HumpExplosionControl::ReturnToPool);
+    RunLifecycle::Current().GameFinishedEvent.RemoveListener(this, &HumpExplosionControl::ReturnToPool);
 }
 
 } // namespace vexium

@@ -24,6 +24,7 @@
 #include "engine/tween/TweenManager.h"
 #include "flow/GameManager.h"
 #include "flow/run/GameplayStatsController.h"
+#include "flow/run/RunLifecycle.h"
 #include "hero/HeroController.h"
 #include "rewards/LootSpawnService.h"
 
@@ -152,16 +153,19 @@ void EnemySpawnSystem::SetSpawnTransform(engine::Transform& spawnTransform) {
 }
 
 void EnemySpawnSystem::OnEnable() {
-    GameManager::GameStartEvent.AddListener(this, &EnemySpawnSystem::GameManager_OnGameStartEvent);
-    GameManager::GameFinishedEvent.AddListener(this, &EnemySpawnSystem::GameManager_OnGameFinishedEvent);
+    RunLifecycle::Current().GameStartEvent.AddListener(this, &EnemySpawnSystem::GameManager_OnGameStartEvent);
+    RunLifecycle::Current().GameFinishedEvent.AddListener(this,
+                                                          &EnemySpawnSystem::GameManager_OnGameFinishedEvent);
     if (channels_.enemyDied) {
         channels_.enemyDied->event.AddListener(this, &EnemySpawnSystem::EnemyDied);
     }
 }
 
 void EnemySpawnSystem::OnDisable() {
-    GameManager::GameStartEvent.RemoveListener(this, &EnemySpawnSystem::GameManager_OnGameStartEvent);
-    GameManager::GameFinishedEvent.RemoveListener(this, &EnemySpawnSystem::GameManager_OnGameFinishedEvent);
+    RunLifecycle::Current().GameStartEvent.RemoveListener(this,
+                                                          &EnemySpawnSystem::GameManager_OnGameStartEvent);
+    RunLifecycle::Current().GameFinishedEvent.RemoveListener(
+        this, &EnemySpawnSystem::GameManager_OnGameFinishedEvent);
     if (channels_.enemyDied) {
         channels_.enemyDied->event.RemoveListener(this, &EnemySpawnSystem::EnemyDied);
     }
@@ -267,10 +271,10 @@ engine::Routine EnemySpawnSystem::SpawnRoutine() {
     while (true) {
         if (currentWaveIndex_ >= waveCount) {
             co_await engine::WaitUntil([this] { return onScreen_ <= 0; });
-            GameManager::PlayerWon();
+            RunLifecycle::Current().PlayerWon();
             co_return;
         }
-        CurrentWaveEvent.Invoke(currentWaveIndex_ + 1, waveCount);
+        CurrentWaveEvent().Invoke(currentWaveIndex_ + 1, waveCount);
 
         const WaveConfigs wave = waves[static_cast<std::size_t>(currentWaveIndex_)];
         std::deque<std::shared_ptr<const EnemyConfig>> queue;
@@ -370,7 +374,7 @@ void EnemySpawnSystem::LastBossKilledProcess() {
             }
         }
     }
-    GameManager::PlayerWon();
+    RunLifecycle::Current().PlayerWon();
 }
 
 void EnemySpawnSystem::ClearPrepareToSpawnDict() {

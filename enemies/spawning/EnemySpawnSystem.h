@@ -8,6 +8,7 @@
 #include "core/collections/GenericDictionary.h"
 #include "core/events/ListenerToken.h"
 #include "core/events/MulticastEvent.h"
+#include "core/services/GameInstance.h"
 #include "core/types/EnemyType.h"
 #include "enemies/Puddle.h"
 #include "enemies/shared/EnemyConfig.h"
@@ -53,8 +54,14 @@ class EnemySpawnSystem : public engine::Component {
 public:
     using EnemiesTemplates = GenericDictionary<EnemyType, engine::Prefab>;
 
-    // Wave number from 1 and the number of waves played; raised at each wave's start.
-    static inline MulticastEvent<int, int> CurrentWaveEvent;
+    // Wave number from 1 and the number of waves played; raised at each wave's start. One event
+    // per game instance, which the run's screens follow whichever spawner plays the waves.
+    struct WaveEvents {
+        MulticastEvent<int, int> currentWave;
+    };
+    static MulticastEvent<int, int>& CurrentWaveEvent() {
+        return GameInstance::Current().Part<WaveEvents>().currentWave;
+    }
 
     // Seconds between re-checks of the on-screen cap.
     static constexpr float MaxEnemiesOnScreenCheckDelay = 0.3f;
@@ -198,8 +205,6 @@ public:
         bool lastBossFamily = false;
     };
     DividorState& Dividors() { return dividors_; }
-
-    static void ResetForTests() { CurrentWaveEvent = {}; }
 
 protected:
     void OnEnable() override;

@@ -5,6 +5,7 @@
 #include "data/tasks/DailyWeeklyTasksDataController.h"
 #include "enemies/shared/LocationController.h"
 #include "flow/GameManager.h"
+#include "flow/run/RunLifecycle.h"
 #include "online/platform/KCustomAnalytics.h"
 
 #include <array>
@@ -17,14 +18,14 @@ void GameplayStatsController::OnEnable() {
     if (enemyDied_ != nullptr) {
         enemyDied_->event.AddListener(this, &GameplayStatsController::EnemyDied);
     }
-    GameManager::GameFinishedEvent.AddListener(this, &GameplayStatsController::OnGameFinished);
+    RunLifecycle::Current().GameFinishedEvent.AddListener(this, &GameplayStatsController::OnGameFinished);
 }
 
 void GameplayStatsController::OnDisable() {
     if (enemyDied_ != nullptr) {
         enemyDied_->event.RemoveListener(this, &GameplayStatsController::EnemyDied);
     }
-    GameManager::GameFinishedEvent.RemoveListener(this, &GameplayStatsController::OnGameFinished);
+    RunLifecycle::Current().GameFinishedEvent.RemoveListener(this, &GameplayStatsController::OnGameFinished);
 }
 
 void GameplayStatsController::ResetRun() {
@@ -98,7 +99,7 @@ void GameplayStatsController::OnGameFinished() {
         hub->SetBestScore(enemiesKilled);
     }
     if (LocationsDataService* const locations = locationsDataService_.Get()) {
-        if (GameManager::gameMode == GameMode::TreasureHunter) {
+        if (RunLifecycle::Current().gameMode == GameMode::TreasureHunter) {
             locations->SubmitTreasureHunterBestScore(enemiesKilled);
         } else {
             locations->SubmitLocationBestScore(enemiesKilled);

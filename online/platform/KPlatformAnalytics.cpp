@@ -1,6 +1,6 @@
 #include "online/platform/KPlatformAnalytics.h"
 
-#include "flow/InitializeManager.h"
+#include "core/utilities/StartupLog.h"
 #include "online/platform/NetworkConnectionHelper.h"
 
 namespace vexium {
@@ -11,11 +11,11 @@ void KPlatformAnalytics::Start() {
     }
     engine::World& world = GetWorld();
     if (!NetworkConnectionHelper::HasNetworkConnection(world.Net())) {
-        InitializeManager::Log(world, "KA: No internet disabling analytics");
+        StartupLog::Write(world, "KA: No internet disabling analytics");
     } else {
-        InitializeManager::Log(world, "KA: No platform services in this build, analytics stay off");
+        StartupLog::Write(world, "KA: No platform services in this build, analytics stay off");
     }
-    Ready = true;
+    Current().Ready = true;
 }
 
 } // namespace vexium

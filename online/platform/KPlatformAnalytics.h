@@ -11,9 +11,11 @@ namespace vexium {
 // does offline, and with one there is nothing to start, so Ready is set at once either way.
 class KPlatformAnalytics : public SingletonComponent<KPlatformAnalytics> {
 public:
-    static inline bool Ready = false;
-
-    static void ResetForTests() { Ready = false; }
+    // The start-up's state in the current game instance.
+    struct State {
+        bool Ready = false;
+    };
+    static State& Current() { return GameInstance::Current().Part<State>(); }
 
 protected:
     KPlatformAnalytics& GetCurrentInstance() override { return *this; }

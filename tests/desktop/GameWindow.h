@@ -42,7 +42,7 @@ inline bool BootGameInWindow(
     const std::filesystem::path& data, double seconds, const std::filesystem::path& screenshot,
     const WindowSetUp& setUp = [](engine::desktop::DesktopFrontEnd&, engine::World&) {},
     const AfterRun& after = [](engine::World&) {}) {
-    startup_test::ResetProcessState();
+    const vexium::GameInstance process; // each boot is a new process
     const engine::LaunchParseResult parsed =
         engine::ParseLaunchOptions({"--fast", "--seconds", std::to_string(seconds), "--seed", "1",
                                     "--data-dir", data.string(), "--screenshot", screenshot.string()});

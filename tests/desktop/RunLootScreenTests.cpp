@@ -90,7 +90,6 @@ void BootIntoARun(desktop_test::WindowedWorld& windowed) {
 TEST(RunLootScreen, PickupsAndOrbsLieInTheRunInTheirOwnLooks) {
     const save_test::TempFolder folder("vexium-loot-screen");
     const engine::LogCapture log(engine::LogCapture::Echo::Off);
-    startup_test::ResetProcessState();
     {
         desktop_test::WindowedWorld windowed(ReturningPlayer(folder.Path()));
         SKIP_WITHOUT_DISPLAY(windowed);
@@ -123,13 +122,11 @@ TEST(RunLootScreen, PickupsAndOrbsLieInTheRunInTheirOwnLooks) {
         GameManager::I()->ClearScene(true, false, false);
         windowed.Frames(2);
     }
-    startup_test::ResetProcessState();
 }
 
 TEST(RunLootScreen, TheLevelUpPickShowsItsOffersTextsAndRecipe) {
     const save_test::TempFolder folder("vexium-pick-screen");
     const engine::LogCapture log(engine::LogCapture::Echo::Off);
-    startup_test::ResetProcessState();
     {
         desktop_test::WindowedWorld windowed(ReturningPlayer(folder.Path()));
         SKIP_WITHOUT_DISPLAY(windowed);
@@ -150,13 +147,11 @@ TEST(RunLootScreen, TheLevelUpPickShowsItsOffersTextsAndRecipe) {
         GameManager::I()->ClearScene(true, false, false);
         windowed.Frames(2);
     }
-    startup_test::ResetProcessState();
 }
 
 TEST(RunLootScreen, ThePausePanelListsTheRunsGains) {
     const save_test::TempFolder folder("vexium-gains-screen");
     const engine::LogCapture log(engine::LogCapture::Echo::Off);
-    startup_test::ResetProcessState();
     {
         desktop_test::WindowedWorld windowed(ReturningPlayer(folder.Path()));
         SKIP_WITHOUT_DISPLAY(windowed);
@@ -183,13 +178,11 @@ TEST(RunLootScreen, ThePausePanelListsTheRunsGains) {
         GameManager::I()->ClearScene(true, false, false);
         windowed.Frames(2);
     }
-    startup_test::ResetProcessState();
 }
 
 TEST(RunLootScreen, TheLuckyCaseLightsItsPrizesAndDescribesThem) {
     const save_test::TempFolder folder("vexium-lucky-screen");
     const engine::LogCapture log(engine::LogCapture::Echo::Off);
-    startup_test::ResetProcessState();
     {
         desktop_test::WindowedWorld windowed(ReturningPlayer(folder.Path()));
         SKIP_WITHOUT_DISPLAY(windowed);
@@ -216,7 +209,6 @@ TEST(RunLootScreen, TheLuckyCaseLightsItsPrizesAndDescribesThem) {
         GameManager::I()->ClearScene(true, false, false);
         windowed.Frames(2);
     }
-    startup_test::ResetProcessState();
 }
 
 } // namespace

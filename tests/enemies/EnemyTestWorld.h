@@ -39,7 +39,6 @@ protected:
         vexium::PubSubService::Clear();
         vexium::ServicesContainer::Clear();
         vexium::GameManager::ResetInstance();
-        vexium::GameManager::ResetForTests();
         vexium::AudioManager::ResetInstance();
         vexium::GamePhysicsLayers::Install(world.System<engine::PhysicsSystem>());
         channels.enemyDied = std::make_shared<vexium::EventEnemyDied>();

@@ -30,7 +30,6 @@ class ProjectileTestWorld : public ::testing::Test {
 public:
     ProjectileTestWorld() {
         vexium::PubSubService::Clear();
-        vexium::GameManager::ResetForTests();
         vexium::ProjectilePoolSystem::ResetInstance();
         vexium::GamePhysicsLayers::Install(world.System<engine::PhysicsSystem>());
         const std::optional<vexium::EnemyProjectileAssets> loaded =

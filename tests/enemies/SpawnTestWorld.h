@@ -67,7 +67,6 @@ protected:
     SpawnTestWorld() {
         // Spawn points, dividor hops and the like are drawn: the same draws every time.
         world.Rng().Seed(1);
-        vexium::GameManager::ResetForTests();
         vexium::GamePhysicsLayers::Install(world.System<engine::PhysicsSystem>());
         assets = vexium::GameAssets::CreateDefault();
 
@@ -105,12 +104,12 @@ protected:
             token, [this](const vexium::EnemySpawnedEvent& e) { spawned.emplace_back(e.EnemyController()); });
         vexium::PubSubService::RegisterListener<vexium::EnemyDiedEvent>(
             token, [this](const vexium::EnemyDiedEvent&) { ++deaths; });
-        vexium::EnemySpawnSystem::CurrentWaveEvent.AddListener(token, [this](int wave, int waves) {
+        vexium::EnemySpawnSystem::CurrentWaveEvent().AddListener(token, [this](int wave, int waves) {
             waveEvents.push_back({wave, waves});
         });
         Step();
     }
-    ~SpawnTestWorld() override { vexium::EnemySpawnSystem::CurrentWaveEvent.RemoveListener(token); }
+    ~SpawnTestWorld() override { vexium::EnemySpawnSystem::CurrentWaveEvent().RemoveListener(token); }
 
     void BuildLocation() {
         engine::GameObject& root = world.CreateGameObject("Location");

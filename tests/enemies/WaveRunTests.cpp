@@ -27,11 +27,11 @@ namespace {
 class WaveRun : public ::testing::Test {
 protected:
     WaveRun() {
-        EnemySpawnSystem::CurrentWaveEvent.AddListener(token_, [this](int wave, int waves) {
+        EnemySpawnSystem::CurrentWaveEvent().AddListener(token_, [this](int wave, int waves) {
             waveEvents_.push_back({wave, waves});
         });
     }
-    ~WaveRun() override { EnemySpawnSystem::CurrentWaveEvent.RemoveListener(token_); }
+    ~WaveRun() override { EnemySpawnSystem::CurrentWaveEvent().RemoveListener(token_); }
 
     LocationController& FirstLocation() {
         for (LocationController* const location :

@@ -31,7 +31,6 @@ engine::LaunchOptions HeadlessFastRun(const std::filesystem::path& dataDir) {
 TEST(StartupApplication, HeadlessRunOnAnEmptyFolderStartsTheFirstRunAndARestartOpensTheMenu) {
     const save_test::TempFolder folder;
     {
-        startup_test::ResetProcessState();
         const GameInstance game; // a new process
         const engine::LogCapture log(engine::LogCapture::Echo::Off);
         engine::Application app(HeadlessFastRun(folder.Path()), "vexium");
@@ -47,7 +46,6 @@ TEST(StartupApplication, HeadlessRunOnAnEmptyFolderStartsTheFirstRunAndARestartO
         DataController::I()->CoinsRewarded(40, false);
     }
     {
-        startup_test::ResetProcessState();
         const GameInstance game; // a new process
         const engine::LogCapture log(engine::LogCapture::Echo::Off);
         engine::Application app(HeadlessFastRun(folder.Path()), "vexium");
@@ -59,7 +57,6 @@ TEST(StartupApplication, HeadlessRunOnAnEmptyFolderStartsTheFirstRunAndARestartO
         EXPECT_TRUE(menu != nullptr && menu->ActiveInHierarchy());
         EXPECT_EQ(DataController::I()->Progress().CurrentCoinsAmount, 40);
     }
-    startup_test::ResetProcessState();
 }
 
 } // namespace

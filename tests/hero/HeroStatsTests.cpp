@@ -21,7 +21,6 @@ namespace {
 
 void ResetOwners() {
     GameManager::ResetInstance();
-    GameManager::ResetForTests();
     DailyWeeklyTasksDataController::ResetInstance();
     EvolveDataController::ResetInstance();
 }

@@ -62,9 +62,7 @@ inline vexium::HeroStatsSO PlainStats(float dodge = 0.0f, int armor = 0) {
 inline void ResetProcessState() {
     vexium::PubSubService::Clear();
     vexium::ServicesContainer::Clear();
-    vexium::AuthConnectionProvider::ResetForTests();
     vexium::GameManager::ResetInstance();
-    vexium::GameManager::ResetForTests();
     vexium::AudioManager::ResetInstance();
     vexium::TimeController::ResetInstance();
     vexium::DataController::ResetInstance();

@@ -86,7 +86,6 @@ protected:
         vexium::PubSubService::Clear();
         vexium::ServicesContainer::Clear();
         vexium::GameManager::ResetInstance();
-        vexium::GameManager::ResetForTests();
         vexium::AudioManager::ResetInstance();
         vexium::GamePhysicsLayers::Install(world.System<engine::PhysicsSystem>());
         channels.gainCoins = std::make_shared<vexium::EventGainCoins>();
@@ -112,7 +111,6 @@ protected:
         vexium::PubSubService::Clear();
         vexium::ServicesContainer::Clear();
         vexium::GameManager::ResetInstance();
-        vexium::GameManager::ResetForTests();
     }
 
     static engine::WorldSettings Settings() {
