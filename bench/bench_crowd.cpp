@@ -199,6 +199,8 @@ public:
         channels.enemyDied = std::make_shared<vexium::EventEnemyDied>();
         channels.eventWorldText = std::make_shared<vexium::EventWorldText>();
         channels.bossBarEvent = std::make_shared<vexium::EventBossBar>();
+        // The crowd chases the run's hero.
+        channels.run = manager.Run();
         if (const vexium::EnemyTemplate* const bluo = library.Find(vexium::EnemyType::Bluo)) {
             enemyPrefab_ = vexium::EnemyPrefabFactory::Make(*bluo, channels);
         }

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "flow/GameAssets.h"
+#include "hud/WorldTextTemplate.h"
 
 #include <memory>
 #include <string>
@@ -16,7 +17,7 @@ namespace vexium {
 
 std::shared_ptr<const GameAssets> InstallGame(engine::World& world) {
     GamePhysicsLayers::Install(world.System<engine::PhysicsSystem>());
-    const std::shared_ptr<const GameAssets> assets = GameAssets::CreateDefault();
+    const std::shared_ptr<const GameAssets> assets = GameAssets::CreateDefault(WorldTextTemplate());
     assets->inputReader->OnEnable(world);
     engine::SceneManager& scenes = world.Scenes();
     scenes.RegisterScene(std::string(GameSceneNames::Startup),

@@ -60,6 +60,7 @@ void AddProjectilePools(engine::World& world, const GameAssets& assets) {
     engine::GameObject& object = world.CreateGameObject("ProjectilePoolSystem");
     object.SetActive(false);
     ProjectilePoolSystem& pools = object.AddComponent<ProjectilePoolSystem>();
+    assets.run->pools = pools;
     pools.SetSpawnTransform(world.CreateGameObject("Projectiles", &object.GetTransform()).GetTransform());
     pools.SetWeaponProjectileTemplates(WeaponTemplates::BulletTemplates(assets.weaponChannels));
     pools.SetFireProjectileChannel(assets.weaponChannels.fireProjectile);
@@ -109,6 +110,7 @@ void AddRunFeedback(engine::World& world, const GameAssets& assets, engine::Game
 
 void BuildGameplayScene(engine::World& world, const GameAssets& assets) {
     GameManager::SceneObjects objects;
+    objects.run = assets.run;
 
     // Set up whole before it wakes: the game manager and the spawner read their set-up then.
     engine::GameObject& root = world.CreateGameObject("GameManager");
@@ -143,6 +145,7 @@ void BuildGameplayScene(engine::World& world, const GameAssets& assets) {
     hero.levelUpEvent = assets.levelUpEvent;
     hero.startTutorialEvent = assets.startTutorialEvent;
     hero.wpCooldown = assets.weaponChannels.wpCooldown;
+    hero.run = assets.run;
     objects.heroTemplate = HeroTemplate(std::move(hero));
 
     engine::GameObject& locations = world.CreateGameObject("Locations");
@@ -171,7 +174,8 @@ void BuildGameplayScene(engine::World& world, const GameAssets& assets) {
         engine::Transform& canvas = *gameplay->GetTransform().Parent();
         luckyCase = &BuildLuckyCaseScreen(world, canvas);
         BuildLuckyTrainScreen(world, canvas);
-        BuildRewardBursts(world, canvas, gameplay->GetComponentInChildren<LevelUpController>(true));
+        BuildRewardBursts(world, canvas, gameplay->GetComponentInChildren<LevelUpController>(true),
+                          assets.run);
         // The flash lies over the location, under the run's own screens and the end of the run.
         if (engine::Transform* const flash = canvas.Find("WhiteBoom")) {
             flash->SetSiblingIndex(gameplay->GetTransform().GetSiblingIndex());

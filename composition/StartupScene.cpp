@@ -43,6 +43,7 @@
 #include "flow/playback/AudioManager.h"
 #include "flow/playback/AudioManagerSources.h"
 #include "flow/playback/TimeController.h"
+#include "hero/AugmentsGameConnectionsService.h"
 #include "hero/HeroActiveSessionLootService.h"
 #include "hero/HeroReviveService.h"
 #include "online/Advertisement.h"
@@ -52,7 +53,6 @@
 #include "online/platform/NetworkConnectionHelper.h"
 #include "popups/Narrative.h"
 #include "powers/augments/AugmentSpawnService.h"
-#include "powers/augments/AugmentsGameConnectionsService.h"
 #include "rewards/DroppableCollectorService.h"
 #include "rewards/LuckyTrainActivationService.h"
 #include "rewards/LuckyTrainFirstActivationService.h"
@@ -166,6 +166,7 @@ ServicesInstaller& AddServices(engine::World& world, const GameAssets& assets) {
     screenBlocker.SetScreenBlockTemplate(ScreenBlockerTemplate());
     EnemyMultipliersControlService& enemyMultipliers =
         AddService<EnemyMultipliersControlService>(world, root);
+    enemyMultipliers.SetRunContext(assets.run);
     if (std::optional<EnemyLocationMultipliersContainerSo> container =
             EnemyLocationMultipliersContainerSo::Load(world.Assets())) {
         enemyMultipliers.SetEnemyLocationMultipliersContainer(
@@ -173,6 +174,7 @@ ServicesInstaller& AddServices(engine::World& world, const GameAssets& assets) {
     }
 
     RaycastMovementNavigationService& navigation = AddService<RaycastMovementNavigationService>(world, root);
+    navigation.SetRunContext(assets.run);
     if (std::optional<RaycastNavigationAssets> navigationAssets =
             RaycastNavigationAssets::Load(world.Assets())) {
         navigation.SetConfigs(navigationAssets->config, navigationAssets->limits);
@@ -209,7 +211,7 @@ ServicesInstaller& AddServices(engine::World& world, const GameAssets& assets) {
     };
     AddRunRewardServices(world, root, assets, services);
     services.emplace_back(AddService<InternetConnectionService>(world, root));
-    AddEnemySpawnServices(world, root, services);
+    AddEnemySpawnServices(world, root, services, assets.run);
     installer.SetInstantServices(std::move(services));
     return installer;
 }

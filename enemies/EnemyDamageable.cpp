@@ -17,7 +17,6 @@
 #include "enemies/events/HeroProjectileDealtDamageEvent.h"
 #include "enemies/movement/EnemyMovementController.h"
 #include "engine/physics/Collider2D.h"
-#include "flow/GameManager.h"
 #include "flow/run/GameMode.h"
 #include "flow/run/RunLifecycle.h"
 #include "hero/HeroController.h"
@@ -150,8 +149,8 @@ engine::Routine EnemyDamageable::AttackRoutine() {
 }
 
 engine::Routine EnemyDamageable::CheckAttackAvailableRoutine() {
-    const GameManager* const manager = GameManager::I();
-    const engine::Ref<HeroController> hero = manager != nullptr ? manager->Hero() : nullptr;
+    const RunContext* const run = run_.get();
+    const engine::Ref<HeroController> hero = run != nullptr ? run->hero.Get() : nullptr;
     const HeroDamageable* const heroDamageable = hero ? hero->AttachedHeroDamageable() : nullptr;
     if (heroDamageable == nullptr) {
         // No hero in this life's run: nothing is ever within reach.

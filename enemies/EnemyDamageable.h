@@ -14,6 +14,7 @@
 #include "engine/math/Vector.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Animator.h"
+#include "flow/run/RunContext.h"
 
 #include <memory>
 #include <string>
@@ -65,7 +66,7 @@ public:
     // Killing this enemy wins the location.
     bool IsLastBoss() const { return isLastBoss_; }
     // Protected from the kills of game events (the hero's revive blast).
-    bool UnavailableToKillByEvents() const { return unavailableToKillByEvents_; }
+    bool UnavailableToKillByEvents() const override { return unavailableToKillByEvents_; }
     // The controller's kind, or Undefined without a controller.
     EnemyType AttachedEnemyType() const;
     EnemyController* AttachedEnemyController() const { return enemyController_.Get(); }
@@ -87,12 +88,12 @@ public:
     // invincible enemy still shows "Invincible" and lives.
     void GetLethalDamage(std::string_view effect, WorldTextType wtp);
     // Dies at once, whatever the health; nothing on an enemy already dead.
-    void ApplyDeath();
+    void ApplyDeath() override;
     // Heals by a percentage of the maximum health, up to that maximum; nothing once dead.
     void GainHealth(int percentage);
 
     // The hero took this enemy's contact damage: the attack recharges.
-    void ApplyMadeTriggerAttack();
+    void ApplyMadeTriggerAttack() override;
     void ChangeAttackState(bool isAttacking) { SetIsAttacking(isAttacking); }
     void IgnoreDamage(bool e) { isInvincible_ = e; }
     bool IsInvincible() const { return isInvincible_; }
@@ -112,6 +113,9 @@ public:
     void HandleOneTimeDamageEffect(bool activated, float value, EffectType effectType);
     void HandleToxicDamageEffect(bool activated, float value, EffectType effectType);
     bool IsPoisoned() const { return IsRoutineRunning(toxicVenomRoutine_); }
+
+    // The run in progress, whose hero it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
 
 protected:
     void OnDisable() override;
@@ -169,6 +173,7 @@ private:
     bool isInvincible_ = false;
     std::shared_ptr<const EnemyConfig> enemyConfig_;
     bool isLastBoss_ = false;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

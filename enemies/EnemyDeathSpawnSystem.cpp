@@ -5,7 +5,6 @@
 #include "enemies/EnemyController.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "flow/GameManager.h"
 #include "flow/run/RunLifecycle.h"
 
 namespace vexium {

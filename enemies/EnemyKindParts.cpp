@@ -78,18 +78,21 @@ void AddShooter(const EnemyTemplate& enemyTemplate, const EnemyKindParts::Common
         arty.SetParts(dynamic_cast<ArtyDamageable*>(&parts.damageable), parts.movement, parts.body, sign,
                       enemyTemplate.isElite);
         arty.SetArtyShootChannel(shoot.artyShoot);
+        arty.SetRunContext(parts.run);
         return;
     }
     case EnemyShooterKind::Craig: {
         CraigController& craig = root.AddComponent<CraigController>();
         craig.SetParts(&parts.animator, sign, enemyTemplate.isElite);
         craig.SetCraigShootChannel(shoot.craigShoot);
+        craig.SetRunContext(parts.run);
         return;
     }
     case EnemyShooterKind::Jellybean: {
         JellybeanController& jellybean = root.AddComponent<JellybeanController>();
         jellybean.SetParts(&parts.damageable, &parts.animator, sign);
         jellybean.SetJellybeanShootChannel(shoot.jellybeanShoot);
+        jellybean.SetRunContext(parts.run);
         if (shooter.jellybeanStats) {
             jellybean.SetStats(shooter.jellybeanStats);
         }
@@ -99,6 +102,7 @@ void AddShooter(const EnemyTemplate& enemyTemplate, const EnemyKindParts::Common
         ElitePolicemanController& policeman = root.AddComponent<ElitePolicemanController>();
         policeman.SetParts(&parts.animator, sign, shooter.shootRate);
         policeman.SetPolicemanShootChannel(shoot.policemanShoot);
+        policeman.SetRunContext(parts.run);
         return;
     }
     case EnemyShooterKind::None:
@@ -144,6 +148,7 @@ void AddCorpo(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonPa
     CorpoEliteController& corpo = parts.root.AddComponent<CorpoEliteController>();
     corpo.SetParts(*parts.movement, parts.animator, parts.stats);
     corpo.SetSettings(enemyTemplate.corpo);
+    corpo.SetRunContext(parts.run);
     // After the stats, so each life reads its own walking speed.
     parts.initializer.AddInitializeController(corpo);
 }
@@ -173,6 +178,7 @@ void AddCharger(const EnemyTemplate& enemyTemplate, const EnemyKindParts::Common
     chargerParts.col = parts.root.GetComponent<engine::CircleCollider2D>();
     chargerParts.warningSign = &warningSign;
     charger.SetParts(chargerParts);
+    charger.SetRunContext(parts.run);
     parts.root.AddComponent<ChargerCollisionsTrigger>().SetChargerController(charger);
     parts.initializer.AddInitializeController(charger);
 
@@ -195,10 +201,12 @@ void AddBobby(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonPa
 
     BobbyExplosionControl& explosion = parts.root.AddComponent<BobbyExplosionControl>();
     explosion.SetParts(&parts.damageable, settings.explosionVisualTemplate);
+    explosion.SetRunContext(parts.run);
     BobbyAnimatorControl& look = parts.root.AddComponent<BobbyAnimatorControl>();
     look.SetAnimator(parts.animator);
     BobbyDeathHandler& death = parts.root.AddComponent<BobbyDeathHandler>();
     death.SetParts(settings.humpTemplate, humpPoint);
+    death.SetRunContext(parts.run);
     // The hit box is the trigger the hero touches.
     BobbyPhysicsInteractionProvider& touch =
         parts.damageable.GetGameObject().AddComponent<BobbyPhysicsInteractionProvider>();

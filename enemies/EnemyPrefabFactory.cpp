@@ -109,6 +109,7 @@ engine::Prefab EnemyPrefabFactory::Make(const EnemyTemplate& enemyTemplate, cons
 
         EnemyStatsController& stats = root.AddComponent<EnemyStatsController>();
         stats.SetEnemyStatsSO(enemyTemplate.stats);
+        stats.SetRunContext(channels.run);
         EnemyVisualPartsContainer& visualParts = root.AddComponent<EnemyVisualPartsContainer>();
         CreatureInitializeController& initializer = root.AddComponent<CreatureInitializeController>();
         EnemyController& controller = enemyTemplate.bazookaStats != nullptr
@@ -145,6 +146,7 @@ engine::Prefab EnemyPrefabFactory::Make(const EnemyTemplate& enemyTemplate, cons
         damageable.SetEnemyDiedChannel(channels.enemyDied);
         damageable.SetEventWorldTextChannel(channels.eventWorldText);
         damageable.SetBossBarChannel(channels.bossBarEvent);
+        damageable.SetRunContext(channels.run);
 
         engine::GameObject& spotlight = Child(root, "Spotlight");
         engine::SpriteRenderer& ring = spotlight.AddComponent<engine::SpriteRenderer>("Spotlight");
@@ -169,14 +171,16 @@ engine::Prefab EnemyPrefabFactory::Make(const EnemyTemplate& enemyTemplate, cons
         if (movement != nullptr) {
             movement->SetParts(stats, damageable, body, navigation, &picture);
             movement->SetEventWorldTextChannel(channels.eventWorldText);
+            movement->SetRunContext(channels.run);
             initializeOrder.emplace_back(*movement);
         }
         initializer.SetInitializeControllers(std::move(initializeOrder));
         controller.SetParts(&initializer, &stats, &visualParts, &damageable);
         AddEffectsVisual(root, effects, pictureSize);
-        EnemyKindParts::Add(enemyTemplate, EnemyKindParts::CommonParts{
-                                               root, initializer, body, stats, damageable, sprite, animator,
-                                               movement, channels.cameraShake, &channels.shootChannels});
+        EnemyKindParts::Add(enemyTemplate,
+                            EnemyKindParts::CommonParts{root, initializer, body, stats, damageable, sprite,
+                                                        animator, movement, channels.cameraShake,
+                                                        &channels.shootChannels, channels.run});
         if (addParts) {
             addParts(root, enemyTemplate);
         }

@@ -51,6 +51,26 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 
 } // namespace
 
+void GameManager::SetSceneObjects(SceneObjects objects) {
+    scene_ = std::move(objects);
+    ShareSceneWithRun();
+}
+
+void GameManager::ShareSceneWithRun() {
+    if (!scene_.run) {
+        scene_.run = std::make_shared<RunContext>();
+    }
+    RunContext& run = *scene_.run;
+    run.spawner = scene_.enemySpawnSystem;
+    // The run's numbers are the ones on the manager's own object, where the run's parts have always
+    // found them.
+    run.stats = GetComponent<GameplayStatsController>();
+    if (GameplayStatsController* const stats = run.stats.Get()) {
+        stats->SetRunContext(scene_.run);
+    }
+    run.spawnParent = scene_.spawnTransformObj;
+}
+
 void GameManager::Awake() {
     SingletonComponent::Awake();
     // The parts of a run report to whichever manager is in use when they report.
@@ -60,6 +80,7 @@ void GameManager::Awake() {
     authSaveLoadService_ = ServicesContainer::GetService<AuthSaveLoadService>();
     locationsDataService_ = ServicesContainer::GetService<LocationsDataService>();
     enemySpawnSystem_ = scene_.enemySpawnSystem;
+    ShareSceneWithRun();
     for (const engine::Ref<engine::GameObject>& location : scene_.locations) {
         SetActive(location, false);
     }
@@ -100,6 +121,10 @@ void GameManager::PrepareGame(GameMode gm) {
             world.Instantiate(scene_.heroTemplate, GetTransform().Position(), engine::Quaternion::Identity());
         hero_ = heroObject.GetComponent<HeroController>();
         heroWeapon_ = hero_ ? hero_->MainHandWeapon() : nullptr;
+        RunContext& run = *scene_.run;
+        run.hero = hero_;
+        run.heroWeapon = heroWeapon_;
+        run.heroMovement = hero_ ? hero_->MovementController() : nullptr;
     }
 
     engine::Ref<engine::GameObject> locationObject;
@@ -117,6 +142,7 @@ void GameManager::PrepareGame(GameMode gm) {
     }
     SetActive(locationObject, true);
     activeLocation_ = locationObject ? locationObject->GetComponent<LocationController>() : nullptr;
+    scene_.run->location = activeLocation_;
     if (LocationController* const location = activeLocation_.Get()) {
         location->InitializeLocation();
     }
@@ -374,6 +400,9 @@ void GameManager::ClearScene(bool isQuit, bool isPiggy, bool doubleCoins) {
     }
     hero_.Reset();
     heroWeapon_.Reset();
+    scene_.run->hero.Reset();
+    scene_.run->heroWeapon.Reset();
+    scene_.run->heroMovement.Reset();
     if (AudioManager* const audio = AudioManager::I()) {
         audio->StopGameplayMusic();
     }
@@ -409,6 +438,7 @@ void GameManager::ClearScene(bool isQuit, bool isPiggy, bool doubleCoins) {
         }
     }
     activeLocation_.Reset();
+    scene_.run->location.Reset();
     phase_ = RunPhase::None;
 
     if (ScenesControlService* const scenes = scenesControlService_.Get()) {

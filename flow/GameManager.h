@@ -11,8 +11,10 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "flow/run/RunContext.h"
 #include "flow/run/RunLifecycle.h"
 
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -97,8 +99,14 @@ public:
         engine::Ref<engine::GameObject> textOnScreen;
         // Its direct children are made inactive when a run is cleared.
         engine::Ref<engine::GameObject> spawnTransformObj;
+        // What the run's templates and services read of the run: the manager fills in the hero,
+        // its weapon and movement and the location for each run, and the spawner, the run's
+        // numbers and the spawn parent when it wakes. A manager given none makes its own.
+        std::shared_ptr<RunContext> run;
     };
-    void SetSceneObjects(SceneObjects objects) { scene_ = std::move(objects); }
+    void SetSceneObjects(SceneObjects objects);
+    // The context the run's parts read.
+    const std::shared_ptr<RunContext>& Run() const { return scene_.run; }
 
 protected:
     GameManager& GetCurrentInstance() override { return *this; }
@@ -122,6 +130,9 @@ private:
     void StartDying(bool playDeath);
     void StopEndRoutines();
     void SetUpCameraRig();
+    // Hands the scene's parts of the run (the spawner, the run's numbers, the spawn parent) to the
+    // run context, making one when the scene gives none.
+    void ShareSceneWithRun();
     void DeactivateLocations();
 
     SceneObjects scene_;

@@ -15,7 +15,6 @@
 #include "enemies/projectiles/PolicemanProjectileController.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "flow/GameManager.h"
 #include "flow/run/RunLifecycle.h"
 #include "hero/ChangeShieldEvent.h"
 #include "hero/DamageAnimatorController.h"

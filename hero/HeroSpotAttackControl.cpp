@@ -1,7 +1,6 @@
 #include "hero/HeroSpotAttackControl.h"
 
 #include "core/events/PubSubService.h"
-#include "flow/GameManager.h"
 #include "flow/run/RunLifecycle.h"
 #include "hero/HeroController.h"
 #include "hero/HeroDamageable.h"

@@ -133,6 +133,7 @@ engine::Prefab HeroTemplate(HeroTemplateAssets assets) {
 
         HeroStatsController& stats = root.AddComponent<HeroStatsController>();
         stats.SetHeroStats(assets.heroStats);
+        stats.SetRunContext(assets.run);
         HeroMovementController& movement = root.AddComponent<HeroMovementController>();
         HeroController& controller = root.AddComponent<HeroController>();
         AugmentsSpawnControl& augments = root.AddComponent<AugmentsSpawnControl>();

@@ -10,6 +10,7 @@
 #include "core/channels/IntEventChannelSO.h"
 #include "core/input/InputReaderSO.h"
 #include "engine/core/Prefab.h"
+#include "flow/run/RunContext.h"
 #include "hero/HeroStatsSO.h"
 
 #include <memory>
@@ -31,6 +32,8 @@ struct HeroTemplateAssets {
     std::shared_ptr<EventLevelUp> levelUpEvent;
     std::shared_ptr<IntEventChannelSO> startTutorialEvent;
     std::shared_ptr<EventWeaponCooldown> wpCooldown;
+    // The run in progress, whose numbers the hero's stats read.
+    std::shared_ptr<const RunContext> run;
 };
 
 // The hero's template:

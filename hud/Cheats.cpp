@@ -16,8 +16,8 @@
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "flow/playback/AudioManager.h"
+#include "hero/ChangeAugmentTestStateEvent.h"
 #include "online/FirestoreLocalData.h"
-#include "powers/augments/ChangeAugmentTestStateEvent.h"
 #include "tutorial/TutorialPhraseService.h"
 
 #include <string>

@@ -4,7 +4,6 @@
 #include "core/utilities/EnumExtensions.h"
 #include "data/augments/AugmentsDataController.h"
 #include "engine/platform/Log.h"
-#include "flow/GameManager.h"
 #include "flow/playback/AudioManager.h"
 #include "flow/run/GameplayStatsController.h"
 #include "rewards/AugmentCounterForCraft.h"
@@ -37,8 +36,8 @@ void AddCard(GameplayStatsController& run, const ShopCardSO& card) {
 
 void AugmentButtons::InitializeButtons() {
     augmentCounterForCraft_ = ServicesContainer::GetService<AugmentCounterForCraft>();
-    const GameManager* const manager = GameManager::I();
-    statsController_ = manager != nullptr ? manager->GetComponent<GameplayStatsController>() : nullptr;
+    const RunContext* const run = run_.get();
+    statsController_ = run != nullptr ? run->stats.Get() : nullptr;
     DeactivateButtons();
     for (const engine::Ref<AugmentButton>& entry : augmentButtons_) {
         AugmentButton* const button = entry.Get();

@@ -6,7 +6,6 @@
 #include "data/locations/LocationsDataService.h"
 #include "data/weapons/WeaponDataController.h"
 #include "engine/core/World.h"
-#include "flow/GameManager.h"
 #include "flow/run/RunLifecycle.h"
 #include "rewards/AddActiveAugmentEvent.h"
 #include "rewards/AddActiveFatalityEvent.h"

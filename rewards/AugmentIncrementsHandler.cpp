@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "flow/GameManager.h"
 #include "flow/run/RunLifecycle.h"
 
 namespace vexium {

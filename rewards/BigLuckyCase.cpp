@@ -7,7 +7,6 @@
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/TweenBindings.h"
-#include "flow/GameManager.h"
 #include "flow/playback/TimeController.h"
 #include "flow/run/RunLifecycle.h"
 #include "rewards/AugmentCounterForCraft.h"

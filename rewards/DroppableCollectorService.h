@@ -3,6 +3,7 @@
 #include "core/events/GameplaySessionFinishedEvent.h"
 #include "core/services/InstantService.h"
 #include "engine/core/Routine.h"
+#include "flow/run/RunContext.h"
 #include "rewards/DroppableCollectorConfigSo.h"
 #include "rewards/DroppableType.h"
 #include "rewards/ICollectableDroppable.h"
@@ -50,6 +51,9 @@ public:
         droppableCollectorConfig_ = std::move(config);
     }
 
+    // The run in progress, whose hero it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 protected:
     void OnDestroy() override;
 
@@ -73,6 +77,7 @@ private:
     float additionalCollectDistance_ = 0.0f;
     bool collectAllTriggered_ = false;
     bool initialized_ = false;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

@@ -6,7 +6,6 @@
 #include "core/utilities/CustomUtilities.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "flow/GameManager.h"
 #include "flow/run/RunLifecycle.h"
 #include "hero/HeroController.h"
 #include "rewards/LevelUpController.h"
@@ -103,8 +102,8 @@ engine::Routine DroppableRepartisationController::DelayedSpawn() {
 
 void DroppableRepartisationController::SpawnXpInCenter() {
     LootSpawnService* const loot = lootSpawnService_.Get();
-    const GameManager* const manager = GameManager::I();
-    const HeroController* const hero = manager != nullptr ? manager->Hero() : nullptr;
+    const RunContext* const run = run_.get();
+    const HeroController* const hero = run != nullptr ? run->hero.Get() : nullptr;
     if (loot == nullptr || hero == nullptr) {
         return;
     }
@@ -219,8 +218,8 @@ engine::Vector3 DroppableRepartisationController::GetRandomPosition(engine::Vect
 }
 
 engine::Vector3 DroppableRepartisationController::HeroPosition(engine::Vector3 fallback) const {
-    const GameManager* const manager = GameManager::I();
-    const HeroController* const hero = manager != nullptr ? manager->Hero() : nullptr;
+    const RunContext* const run = run_.get();
+    const HeroController* const hero = run != nullptr ? run->hero.Get() : nullptr;
     return hero != nullptr ? hero->GetTransform().Position() : fallback;
 }
 

@@ -8,7 +8,6 @@
 #include "enemies/shared/SpawnPoint.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
-#include "flow/GameManager.h"
 #include "flow/playback/AudioManager.h"
 #include "flow/run/GameMode.h"
 #include "flow/run/GameplayStatsController.h"
@@ -117,11 +116,11 @@ void DroppableSpawnSystem::OnDisable() {
 }
 
 void DroppableSpawnSystem::OnGameStart() {
-    const GameManager* const manager = GameManager::I();
-    const LocationController* const location = manager != nullptr ? manager->ActiveLocation() : nullptr;
+    const RunContext* const run = run_.get();
+    const LocationController* const location = run != nullptr ? run->location.Get() : nullptr;
     locationConfig_ = location != nullptr ? location->locationConfig : nullptr;
     spawnAreaCollider_ = location != nullptr ? location->enemySpawnArea.Get() : nullptr;
-    statsController_ = manager != nullptr ? manager->GetComponent<GameplayStatsController>() : nullptr;
+    statsController_ = run != nullptr ? run->stats.Get() : nullptr;
     StopRoutine(chestSpawnRoutine_);
     chestSpawnRoutine_ = {};
     if (RunLifecycle::Current().gameMode == GameMode::Common) {

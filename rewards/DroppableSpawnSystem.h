@@ -11,6 +11,7 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/Collider2D.h"
+#include "flow/run/RunContext.h"
 #include "rewards/BigLuckyCase.h"
 #include "rewards/ChestDroppable.h"
 #include "rewards/ChestDroppableSO.h"
@@ -99,6 +100,9 @@ public:
     std::size_t IdleChests() const;
     std::size_t IdleCoins() const;
 
+    // The run in progress, whose location and numbers it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 protected:
     // Fetches the services, builds the pools and connects itself to the loot spawn service.
     void Start() override;
@@ -140,6 +144,7 @@ private:
     std::shared_ptr<const LocationConfigSO> locationConfig_;
     engine::Ref<engine::Collider2D> spawnAreaCollider_;
     engine::Ref<GameplayStatsController> statsController_;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

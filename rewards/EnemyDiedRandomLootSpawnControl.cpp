@@ -3,7 +3,6 @@
 #include "core/services/ServicesContainer.h"
 #include "data/locations/LocationsDataService.h"
 #include "enemies/shared/EnemyConfig.h"
-#include "flow/GameManager.h"
 #include "flow/run/GameMode.h"
 #include "flow/run/RunLifecycle.h"
 #include "rewards/LootSpawnZoneRandomService.h"

@@ -27,6 +27,7 @@ EnemyPrefabFactory::PartsHook EnemyLootParts(EnemyLootAssets assets) {
                     assets.presetLoot->Find(enemyTemplate.enemyType)) {
                 PresetLootDropControl& drop = root.AddComponent<PresetLootDropControl>();
                 drop.SetPresetLootContainer(std::move(container));
+                drop.SetRunContext(assets.run);
                 root.AddComponent<EnemyLootSpawnProvider>().SetParts(*damageable, drop);
             }
         }

@@ -1,7 +1,6 @@
 #include "rewards/InGameShopController.h"
 
 #include "core/utilities/CustomUtilities.h"
-#include "flow/GameManager.h"
 #include "flow/playback/TimeController.h"
 #include "flow/run/RunLifecycle.h"
 #include "online/platform/KCustomAnalytics.h"

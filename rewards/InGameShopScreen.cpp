@@ -1,7 +1,6 @@
 #include "rewards/InGameShopScreen.h"
 
 #include "engine/core/GameObject.h"
-#include "flow/GameManager.h"
 #include "flow/run/RunLifecycle.h"
 
 namespace vexium {

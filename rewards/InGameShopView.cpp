@@ -3,7 +3,6 @@
 #include "core/screens/ScreenBlocker.h"
 #include "core/services/ServicesContainer.h"
 #include "engine/core/GameObject.h"
-#include "flow/GameManager.h"
 #include "flow/playback/TimeController.h"
 #include "flow/run/RunLifecycle.h"
 #include "online/platform/KCustomAnalytics.h"

@@ -2,7 +2,6 @@
 
 #include "engine/core/World.h"
 #include "engine/tween/TweenBindings.h"
-#include "flow/GameManager.h"
 #include "flow/run/RunLifecycle.h"
 
 #include <algorithm>

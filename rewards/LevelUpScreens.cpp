@@ -380,6 +380,7 @@ engine::GameObject& BuildLevelUpScreens(engine::World& world, const GameAssets& 
     }
     AugmentButtons& offers = viewObject.AddComponent<AugmentButtons>();
     offers.SetParts(std::move(buttons), assets.gainHealthEvent);
+    offers.SetRunContext(assets.run);
 
     AugmentStatsText& texts = BuildStatsText(world, panel);
 

@@ -206,7 +206,8 @@ BigLuckyCase& BuildLuckyCaseScreen(engine::World& world, engine::Transform& canv
     return luckyCase;
 }
 
-void BuildRewardBursts(engine::World& world, engine::Transform& canvas, LevelUpController* levelBar) {
+void BuildRewardBursts(engine::World& world, engine::Transform& canvas, LevelUpController* levelBar,
+                       std::shared_ptr<const RunContext> run) {
     engine::GameObject& cover = hud_widgets::Cover(world, "WhiteBoom", canvas);
     engine::Image& white = cover.AddComponent<engine::Image>();
     white.SetColor({1.0f, 1.0f, 1.0f, 0.0f});
@@ -223,7 +224,9 @@ void BuildRewardBursts(engine::World& world, engine::Transform& canvas, LevelUpC
     scene.levelUpStats = Load<LevelUpSO>(world.Assets());
     scene.whiteBoom = flash;
     scene.xpConfig = Load<ExperienceValuesConfigurationSo>(world.Assets());
-    object.AddComponent<DroppableRepartisationController>().SetSceneObjects(std::move(scene));
+    DroppableRepartisationController& bursts = object.AddComponent<DroppableRepartisationController>();
+    bursts.SetSceneObjects(std::move(scene));
+    bursts.SetRunContext(std::move(run));
     object.SetActive(true);
 }
 

@@ -3,6 +3,7 @@
 #include "core/services/InstantService.h"
 #include "core/types/EnemyType.h"
 #include "engine/math/Vector.h"
+#include "flow/run/RunContext.h"
 #include "rewards/LocationLootEnemiesDropLimitationSo.h"
 #include "rewards/LuckyTrainSpawnContainerSo.h"
 
@@ -56,6 +57,9 @@ public:
     }
     void SetActivationPossible(bool possible) { isActivationPossible_ = possible; }
 
+    // The run in progress, whose hero and location it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 private:
     void ActivateNewSession();
     void DrawCountdown(int unit);
@@ -74,6 +78,7 @@ private:
     int activeSessionEnemiesDiedCount_ = 0;
     bool activated_ = false;
     bool initialized_ = false;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

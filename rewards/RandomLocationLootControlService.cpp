@@ -6,7 +6,6 @@
 #include "enemies/shared/LocationConfigSO.h"
 #include "enemies/shared/LocationController.h"
 #include "engine/core/World.h"
-#include "flow/GameManager.h"
 #include "flow/run/RunLifecycle.h"
 #include "rewards/DroppableSpawnSystem.h"
 #include "rewards/LootSpawnService.h"
@@ -47,8 +46,8 @@ void RandomLocationLootControlService::OnDestroy() {
 }
 
 void RandomLocationLootControlService::ActivateLootControlSession() {
-    const GameManager* const manager = GameManager::I();
-    const LocationController* const location = manager != nullptr ? manager->ActiveLocation() : nullptr;
+    const RunContext* const run = run_.get();
+    const LocationController* const location = run != nullptr ? run->location.Get() : nullptr;
     if (location == nullptr || !location->locationConfig) {
         return;
     }

@@ -46,6 +46,7 @@ DroppableChannels Channels(const GameAssets& assets) {
     channels.gainXp = assets.gainXpEvent;
     channels.worldText = assets.eventWorldText;
     channels.chestBreak = assets.chestBreakEvent;
+    channels.run = assets.run;
     return channels;
 }
 
@@ -62,10 +63,12 @@ void AddRunRewardServices(engine::World& world, engine::GameObject& installerRoo
     for (const engine::Ref<InstantService>& service : services) {
         if (auto* const collector = dynamic_cast<DroppableCollectorService*>(service.Get())) {
             collector->SetDroppableCollectorConfig(Load<DroppableCollectorConfigSo>(resources));
+            collector->SetRunContext(assets.run);
         }
         if (auto* const schedule = dynamic_cast<LuckyTrainSessionControlService*>(service.Get())) {
             schedule->SetConfigs(Load<LuckyTrainSpawnContainerSo>(resources),
                                  Load<LocationLootEnemiesDropLimitationSo>(resources));
+            schedule->SetRunContext(assets.run);
         }
         if (auto* const firstRun = dynamic_cast<LuckyTrainFirstActivationService*>(service.Get())) {
             firstRun->SetLuckyTrainFirstRunConfig(Load<LuckyTrainFirstRunConfigSo>(resources));
@@ -91,6 +94,7 @@ void AddRunRewardServices(engine::World& world, engine::GameObject& installerRoo
         world, installerRoot, "RandomLocationLootControlService");
     randomLoot.SetConfigs(Load<LocationLootContainerSo>(resources),
                           Load<LocationLootEnemiesDropLimitationSo>(resources));
+    randomLoot.SetRunContext(assets.run);
 
     services.emplace_back(experience);
     services.emplace_back(AddService<LootSpawnService>(world, installerRoot, "LootSpawnService"));
@@ -109,7 +113,7 @@ void BuildRunRewards(engine::World& world, const GameAssets& assets, engine::Gam
     templates.shard = DroppableTemplates::Shard(channels);
     templates.vexium = DroppableTemplates::Vexium(channels);
     templates.magnet = DroppableTemplates::Magnet();
-    templates.luckyTrainCase = DroppableTemplates::LuckyTrainCase();
+    templates.luckyTrainCase = DroppableTemplates::LuckyTrainCase(channels);
 
     // Set up before it wakes, so it listens to its channels from its first enable.
     engine::GameObject& root = world.CreateGameObject("DroppableSpawnSystem");
@@ -121,6 +125,7 @@ void BuildRunRewards(engine::World& world, const GameAssets& assets, engine::Gam
     spawnSystem.SetChestDroppableSO(Load<ChestDroppableSO>(world.Assets()));
     spawnSystem.SetEnemyLoot(LoadEnemyLootAssets(world.Assets(), assets));
     spawnSystem.SetBigLuckyCase(bigLuckyCase);
+    spawnSystem.SetRunContext(assets.run);
     root.SetActive(true);
 }
 
@@ -128,6 +133,7 @@ EnemyLootAssets LoadEnemyLootAssets(const engine::Resources& resources, const Ga
     EnemyLootAssets loot;
     loot.presetLoot = Load<PresetLootLibrary>(resources);
     loot.gainCoins = assets.gainCoinsEvent;
+    loot.run = assets.run;
     return loot;
 }
 

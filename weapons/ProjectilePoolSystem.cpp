@@ -5,7 +5,6 @@
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
-#include "flow/GameManager.h"
 #include "flow/run/RunLifecycle.h"
 #include "weapons/HeroProjectileSpawnEvent.h"
 #include "weapons/WeaponSO.h"

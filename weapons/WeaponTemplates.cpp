@@ -99,9 +99,13 @@ engine::GameObject& Child(engine::GameObject& parent, const char* name) {
 
 template <class W> W& AddWeapon(engine::GameObject& root, const WeaponChannels& channels) {
     W& weapon = root.AddComponent<W>();
-    root.AddComponent<WeaponStatsController>();
+    root.AddComponent<WeaponStatsController>().SetRunContext(channels.run);
     weapon.SetCooldownChannel(channels.wpCooldown);
     weapon.SetFireProjectileChannel(channels.fireProjectile);
+    // The weapons that slow the hero while they attack read its movement in the run.
+    if constexpr (std::is_same_v<W, Sniper> || std::is_same_v<W, LightWhip>) {
+        weapon.SetRunContext(channels.run);
+    }
     return weapon;
 }
 
@@ -184,7 +188,12 @@ template <class B> engine::Prefab BulletOf(WeaponProjectileType kind, const Weap
         engine::SpriteRenderer& picture = root.AddComponent<engine::SpriteRenderer>(name);
         picture.SetSize(kBulletSize);
         picture.SetSortingLayerName(kBulletLayer);
-        root.AddComponent<B>(kind).SetEnemyHitChannel(channels.enemyHit);
+        B& bullet = root.AddComponent<B>(kind);
+        bullet.SetEnemyHitChannel(channels.enemyHit);
+        // The Shotgun's pellet measures its hit from the hero.
+        if constexpr (std::is_same_v<B, ShotgunProjectileController>) {
+            bullet.SetRunContext(channels.run);
+        }
     });
 }
 

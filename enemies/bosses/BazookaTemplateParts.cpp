@@ -71,6 +71,7 @@ void BazookaTemplateParts::Add(const EnemyTemplate& enemyTemplate, const EnemyKi
 
     BazookaChargePreparationAnimator& aim = root.AddComponent<BazookaChargePreparationAnimator>();
     aim.SetParts(parts.body, arrow, &parts.picture);
+    aim.SetRunContext(parts.run);
 
     ChargeAttackWallTouchProvider& touches = root.AddComponent<ChargeAttackWallTouchProvider>();
     ChargeAttackProcessControl& dash = root.AddComponent<ChargeAttackProcessControl>();
@@ -88,6 +89,7 @@ void BazookaTemplateParts::Add(const EnemyTemplate& enemyTemplate, const EnemyKi
     }
 
     BazookaAttackControl& attackControl = root.AddComponent<BazookaAttackControl>();
+    attackControl.SetRunContext(parts.run);
     auto attackSettings = std::make_shared<BazookaAttackSettingsSo>();
     attackSettings->attackCheckDelay = stats->attackCheckDelay;
     attackControl.SetBazookaAttackSettings(std::move(attackSettings));
@@ -95,6 +97,7 @@ void BazookaTemplateParts::Add(const EnemyTemplate& enemyTemplate, const EnemyKi
 
     BazookaMovementController& movement = root.AddComponent<BazookaMovementController>();
     movement.SetParts(parts.body, *damageable, path, &parts.picture);
+    movement.SetRunContext(parts.run);
 
     BazookaController::BazookaParts own;
     own.bazookaStats = stats;

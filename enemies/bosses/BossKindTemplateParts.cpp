@@ -60,6 +60,7 @@ void AddBilly(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonPa
     }
     BillyBossController& billy = parts.root.AddComponent<BillyBossController>();
     billy.SetStats(enemyTemplate.billyStats);
+    billy.SetRunContext(parts.run);
     billy.SetParts(parts.animator, *parts.movement, *body, parts.stats, WarningSign(parts));
     Register(billy, parts, true);
 }
@@ -90,9 +91,12 @@ void AddMass(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonPar
     const MassBossStatsSO& stats = *enemyTemplate.massStats;
     MassBossController& mass = parts.root.AddComponent<MassBossController>();
     mass.SetStats(enemyTemplate.massStats);
+    mass.SetRunContext(parts.run);
     mass.SetParts(parts.animator, parts.stats, *parts.movement, *body);
     engine::CircleCollider2D& run = Zone(parts.root, "RunZone", stats.runZoneRadius);
-    run.GetGameObject().AddComponent<MassBossRunRadiusController>().SetParts(mass, run);
+    MassBossRunRadiusController& runRadius = run.GetGameObject().AddComponent<MassBossRunRadiusController>();
+    runRadius.SetParts(mass, run);
+    runRadius.SetRunContext(parts.run);
     engine::CircleCollider2D& charge = Zone(parts.root, "ChargeZone", stats.chargeZoneRadius);
     charge.GetGameObject().AddComponent<MassBossChargeRadiusController>().SetMassBossController(mass);
     Register(mass, parts, true);
@@ -119,6 +123,7 @@ void AddJelly(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonPa
     }
     JellyBossController& jelly = root.AddComponent<JellyBossController>();
     jelly.SetStats(enemyTemplate.jellyStats);
+    jelly.SetRunContext(parts.run);
     jelly.SetParts(parts.damageable, parts.animator, shieldAnimator, shieldPicture, smoke, passive,
                    std::move(spawnPoints));
     Register(jelly, parts, false);
@@ -129,6 +134,7 @@ void AddDicker(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonP
     shotPoint.GetTransform().SetLocalPosition({0.0f, BossKindTemplateParts::DickerShotPointHeight, 0.0f});
     DickerBossController& dicker = parts.root.AddComponent<DickerBossController>();
     dicker.SetStats(enemyTemplate.dickerStats);
+    dicker.SetRunContext(parts.run);
     dicker.SetParts(parts.animator, parts.damageable, shotPoint, parts.picture);
     Register(dicker, parts, false);
 }

@@ -14,7 +14,6 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/render/SpriteRenderer.h"
-#include "flow/GameManager.h"
 #include "hero/HeroController.h"
 #include "weapons/ProjectilePoolSystem.h"
 
@@ -126,8 +125,8 @@ engine::Bounds2D DickerBossController::DrawArea() const {
             }
         }
     }
-    const GameManager* const manager = GameManager::I();
-    const LocationController* const location = manager != nullptr ? manager->ActiveLocation() : nullptr;
+    const RunContext* const run = run_.get();
+    const LocationController* const location = run != nullptr ? run->location.Get() : nullptr;
     if (location == nullptr) {
         return fallback;
     }
@@ -155,8 +154,8 @@ bool DickerBossController::ChooseRandomPositionOnMap() {
 }
 
 bool DickerBossController::IsDrawAllowed(engine::Vector2 point) const {
-    const GameManager* const manager = GameManager::I();
-    if (const LocationController* const location = manager != nullptr ? manager->ActiveLocation() : nullptr;
+    const RunContext* const run = run_.get();
+    if (const LocationController* const location = run != nullptr ? run->location.Get() : nullptr;
         location != nullptr && !location->IsPointInsideLocationBounds(point)) {
         return false;
     }
@@ -191,8 +190,8 @@ void DickerBossController::SetHidden(bool hidden) {
 }
 
 bool DickerBossController::HeroPosition(engine::Vector3& position) const {
-    const GameManager* const manager = GameManager::I();
-    const HeroController* const hero = manager != nullptr ? manager->Hero() : nullptr;
+    const RunContext* const run = run_.get();
+    const HeroController* const hero = run != nullptr ? run->hero.Get() : nullptr;
     if (hero == nullptr) {
         return false;
     }

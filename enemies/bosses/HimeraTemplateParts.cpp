@@ -31,6 +31,7 @@ void HimeraTemplateParts::Add(const HimeraBossTemplate& himera, const EnemyKindP
     }
     HimeraBossController& controller = root.AddComponent<HimeraBossController>();
     controller.SetParts(himera.projectileType, himera.stats, &parts.animator, std::move(attackPositions));
+    controller.SetRunContext(parts.run);
     if (BossDeathAnimationHandler* const death = root.GetComponent<BossDeathAnimationHandler>()) {
         death->AddBossController(controller);
     }

@@ -7,7 +7,6 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/tween/TweenBindings.h"
 #include "engine/tween/TweenManager.h"
-#include "flow/GameManager.h"
 #include "hero/HeroController.h"
 #include "hero/HeroDamageable.h"
 #include "hero/HeroMovementController.h"
@@ -17,9 +16,9 @@ namespace vexium {
 
 namespace {
 
-HeroController* CurrentHero() {
-    const GameManager* const manager = GameManager::I();
-    return manager != nullptr ? manager->Hero() : nullptr;
+// The run's hero, when there is one.
+HeroController* CurrentHero(const RunContext* run) {
+    return run != nullptr ? run->hero.Get() : nullptr;
 }
 
 } // namespace
@@ -92,7 +91,7 @@ void MassBossController::TryMassCharge() {
 
 engine::Routine MassBossController::MassChargeAttack() {
     isCharging_ = true;
-    const engine::Ref<HeroController> hero(CurrentHero());
+    const engine::Ref<HeroController> hero(CurrentHero(run_.get()));
     engine::Vector3 target = GetTransform().Position();
     if (const HeroController* const now = hero.Get()) {
         target = now->GetTransform().Position();

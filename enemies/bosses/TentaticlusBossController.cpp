@@ -9,7 +9,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Random.h"
-#include "flow/GameManager.h"
 #include "flow/run/RunLifecycle.h"
 #include "hero/HeroController.h"
 #include "weapons/ProjectilePoolSystem.h"
@@ -110,8 +109,8 @@ void TentaticlusBossController::ClearLimbPools() {
 engine::Routine TentaticlusBossController::PlaceOnLocation() {
     // The pool places what it hands out after switching it on.
     co_await engine::NextFrame();
-    const GameManager* const manager = GameManager::I();
-    const LocationController* const location = manager != nullptr ? manager->ActiveLocation() : nullptr;
+    const RunContext* const run = run_.get();
+    const LocationController* const location = run != nullptr ? run->location.Get() : nullptr;
     locationCenter_.Reset(location != nullptr ? &location->GetGameObject() : nullptr);
     const engine::Vector3 centre = LocationCenter();
     GetTransform().SetPosition(centre + engine::Vector3{parts_.bossPoint.xNr, parts_.bossPoint.yNr, 0.0f});
@@ -189,8 +188,8 @@ engine::Routine TentaticlusBossController::AttackRoutine() {
 void TentaticlusBossController::UpdateDirection() {
     const engine::GameObject* const spawn = parts_.projectileSpawn.Get();
     position_ = spawn != nullptr ? spawn->GetTransform().Position() : GetTransform().Position();
-    const GameManager* const manager = GameManager::I();
-    const HeroController* const hero = manager != nullptr ? manager->Hero() : nullptr;
+    const RunContext* const run = run_.get();
+    const HeroController* const hero = run != nullptr ? run->hero.Get() : nullptr;
     // Without a hero the shot keeps the last line.
     if (hero != nullptr) {
         direction_ = (hero->GetTransform().Position() - position_).Normalized();

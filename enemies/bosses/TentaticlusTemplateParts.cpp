@@ -168,7 +168,9 @@ void TentaticlusTemplateParts::Add(const EnemyTemplate& enemyTemplate,
     controllerParts.tentaclePoints = tentaticlus.tentaclePoints;
     controllerParts.tailPoint = tentaticlus.tailPoint;
     controllerParts.bossPoint = tentaticlus.bossPoint;
-    root.AddComponent<TentaticlusBossController>().SetParts(std::move(controllerParts));
+    TentaticlusBossController& controller = root.AddComponent<TentaticlusBossController>();
+    controller.SetParts(std::move(controllerParts));
+    controller.SetRunContext(parts.run);
 }
 
 } // namespace vexium

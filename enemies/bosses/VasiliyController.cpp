@@ -5,7 +5,6 @@
 #include "enemies/bosses/VasiliyProjectileController.h"
 #include "engine/core/World.h"
 #include "engine/platform/Random.h"
-#include "flow/GameManager.h"
 #include "hero/HeroController.h"
 #include "weapons/ProjectilePoolSystem.h"
 
@@ -179,8 +178,8 @@ engine::Vector3 VasiliyController::CatapultPosition() const {
 }
 
 engine::Vector3 VasiliyController::HeroPosition() const {
-    const GameManager* const manager = GameManager::I();
-    const HeroController* const hero = manager != nullptr ? manager->Hero() : nullptr;
+    const RunContext* const run = run_.get();
+    const HeroController* const hero = run != nullptr ? run->hero.Get() : nullptr;
     // Without a hero the boulders fall round the catapult.
     return hero != nullptr ? hero->GetTransform().Position() : CatapultPosition();
 }

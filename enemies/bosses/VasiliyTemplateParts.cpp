@@ -41,6 +41,7 @@ void VasiliyTemplateParts::Add(const VasiliyBossTemplate& vasiliy, const EnemyKi
     controllerParts.col2D.Reset(root.GetComponent<engine::CircleCollider2D>());
     VasiliyController& controller = root.AddComponent<VasiliyController>();
     controller.SetParts(std::move(controllerParts));
+    controller.SetRunContext(parts.run);
     if (BossDeathAnimationHandler* const death = root.GetComponent<BossDeathAnimationHandler>()) {
         death->AddBossController(controller);
     }

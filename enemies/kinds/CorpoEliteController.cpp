@@ -4,7 +4,6 @@
 #include "enemies/EnemyStatsController.h"
 #include "enemies/movement/EnemyMovementController.h"
 #include "engine/core/GameObject.h"
-#include "flow/GameManager.h"
 #include "hero/HeroController.h"
 #include "hero/HeroDamageable.h"
 #include "hero/HeroMovementController.h"
@@ -39,8 +38,8 @@ void CorpoEliteController::InitializeOnEnable() {
     if (const EnemyStatsController* const stats = statsController_.Get()) {
         initialSpeed_ = stats->MoveSpeed();
     }
-    const GameManager* const manager = GameManager::I();
-    HeroController* const hero = manager != nullptr ? manager->Hero() : nullptr;
+    const RunContext* const run = run_.get();
+    HeroController* const hero = run != nullptr ? run->hero.Get() : nullptr;
     hero_.Reset(hero);
     heroDamageable_.Reset(hero != nullptr ? hero->AttachedHeroDamageable() : nullptr);
     heroMovement_.Reset(hero != nullptr ? hero->MovementController() : nullptr);

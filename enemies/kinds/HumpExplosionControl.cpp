@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LegacyAnimation.h"
-#include "flow/GameManager.h"
 #include "flow/run/RunLifecycle.h"
 
 namespace vexium {
@@ -14,6 +13,12 @@ void HumpExplosionControl::SetParts(BobbyExplosionControl& explosionControl,
                                     engine::LegacyAnimation& chargeAnimation) {
     explosionControl_.Reset(&explosionControl);
     chargeAnimation_.Reset(&chargeAnimation);
+}
+
+void HumpExplosionControl::SetRunContext(std::shared_ptr<const RunContext> run) {
+    if (BobbyExplosionControl* const explosion = explosionControl_.Get()) {
+        explosion->SetRunContext(std::move(run));
+    }
 }
 
 void HumpExplosionControl::Explode(float explodeDelay, float explodeRadius, float explodeDamage,

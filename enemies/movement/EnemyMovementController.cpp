@@ -6,7 +6,6 @@
 #include "enemies/effects/EnemyEffectsControl.h"
 #include "enemies/navigation/EnemyMovementNavigationBase.h"
 #include "engine/core/World.h"
-#include "flow/GameManager.h"
 #include "hero/HeroController.h"
 
 #include <algorithm>
@@ -94,8 +93,8 @@ void EnemyMovementController::UnsubscribeInfluences() {
 }
 
 engine::GameObject* EnemyMovementController::Hero() const {
-    const GameManager* const manager = GameManager::I();
-    HeroController* const hero = manager != nullptr ? manager->Hero() : nullptr;
+    const RunContext* const run = run_.get();
+    HeroController* const hero = run != nullptr ? run->hero.Get() : nullptr;
     return hero != nullptr ? &hero->GetGameObject() : nullptr;
 }
 

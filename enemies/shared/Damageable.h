@@ -46,6 +46,13 @@ public:
 
     // Damage from a weapon or a power; nothing in the base.
     virtual void TakeOuterDamage(int dmg, std::string_view effect, WorldTextType wtp);
+    // Death at once, as the mass kills (a revive's sweep, a lucky case, a boss's death) deal it;
+    // nothing in the base.
+    virtual void ApplyDeath() {}
+    // Protected from the kills of game events; never in the base.
+    virtual bool UnavailableToKillByEvents() const { return false; }
+    // The hero took the contact attack (Damage()); nothing in the base.
+    virtual void ApplyMadeTriggerAttack() {}
 
     // Shows or hides the target spotlight; showing one already shown changes nothing, showing a
     // hidden one restarts its animation from the first frame.

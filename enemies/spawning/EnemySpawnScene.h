@@ -3,6 +3,7 @@
 #include "core/services/InstantService.h"
 #include "engine/core/Object.h"
 #include "flow/GameAssets.h"
+#include "flow/run/RunContext.h"
 
 #include <vector>
 
@@ -19,7 +20,8 @@ class EnemySpawnSystem;
 // Boot scene: the spawn distribution, the two boss fence services and the spawn service, appended
 // to the installer's list in their start-up order (each fetches those before it).
 void AddEnemySpawnServices(engine::World& world, engine::GameObject& installerRoot,
-                           std::vector<engine::Ref<InstantService>>& services);
+                           std::vector<engine::Ref<InstantService>>& services,
+                           const std::shared_ptr<const RunContext>& run);
 
 // Gameplay scene: gives the wave spawner its channels, its tuning, and every template its pools
 // make (each enemy kind from its data file with its loot parts, the spawn mark, the two puddles),

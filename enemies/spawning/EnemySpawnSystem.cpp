@@ -22,7 +22,6 @@
 #include "engine/platform/Log.h"
 #include "engine/tween/TweenBindings.h"
 #include "engine/tween/TweenManager.h"
-#include "flow/GameManager.h"
 #include "flow/run/GameplayStatsController.h"
 #include "flow/run/RunLifecycle.h"
 #include "hero/HeroController.h"
@@ -179,8 +178,8 @@ void EnemySpawnSystem::Start() {
 }
 
 void EnemySpawnSystem::FixedUpdate() {
-    const GameManager* const manager = GameManager::I();
-    if (const HeroController* const hero = manager != nullptr ? manager->Hero() : nullptr) {
+    const RunContext* const run = run_.get();
+    if (const HeroController* const hero = run != nullptr ? run->hero.Get() : nullptr) {
         GetTransform().SetPosition(hero->GetTransform().Position());
     }
 }
@@ -188,8 +187,8 @@ void EnemySpawnSystem::FixedUpdate() {
 // ---- The run ----
 
 void EnemySpawnSystem::GameManager_OnGameStartEvent() {
-    const GameManager* const manager = GameManager::I();
-    const LocationController* const location = manager != nullptr ? manager->ActiveLocation() : nullptr;
+    const RunContext* const run = run_.get();
+    const LocationController* const location = run != nullptr ? run->location.Get() : nullptr;
     locationConfig_ = location != nullptr ? location->locationConfig : nullptr;
     const GameplayStatsController* const stats = GetComponent<GameplayStatsController>();
     maxEnemiesOnScreenMultiplier_ = stats != nullptr ? stats->enemiesOnScreen : 0.0f;
@@ -363,8 +362,9 @@ void EnemySpawnSystem::LastBossKilledProcess() {
     }
     if (totalEnemiesLeft_ > 0) {
         std::vector<engine::Collider2D*> buffer(static_cast<std::size_t>(totalEnemiesLeft_), nullptr);
-        const std::vector<EnemyDamageable*> enemies = AugmentsPhysicsExtensions::GetEnemiesTargetsNonAlloc(
-            GetWorld(), engine::Vector2{}, LastBossSweepRadius, buffer);
+        const std::vector<EnemyDamageable*> enemies =
+            AugmentsPhysicsExtensions::GetEnemiesTargetsNonAlloc<EnemyDamageable>(
+                GetWorld(), engine::Vector2{}, LastBossSweepRadius, buffer);
         std::vector<engine::Ref<EnemyDamageable>> targets(enemies.begin(), enemies.end());
         for (const engine::Ref<EnemyDamageable>& target : targets) {
             EnemyDamageable* const damageable = target.Get();
@@ -811,8 +811,8 @@ void EnemySpawnSystem::SpawnEnemiesInHeroRange(EnemyType enemyType, int amount, 
     }
     engine::PhysicsSystem& physics = GetWorld().System<engine::PhysicsSystem>();
     const engine::LayerMask obstacles = physics.GetMask({"Obstacle"});
-    const GameManager* const manager = GameManager::I();
-    const HeroController* const hero = manager != nullptr ? manager->Hero() : nullptr;
+    const RunContext* const run = run_.get();
+    const HeroController* const hero = run != nullptr ? run->hero.Get() : nullptr;
     if (hero == nullptr) {
         return;
     }

@@ -23,6 +23,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
+#include "flow/run/RunContext.h"
 
 #include <initializer_list>
 #include <map>
@@ -206,6 +207,9 @@ public:
     };
     DividorState& Dividors() { return dividors_; }
 
+    // The run in progress, whose hero and location it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -302,6 +306,7 @@ private:
     bool gameOver_ = false;
     // Where the spawner's object stands between runs.
     engine::Vector3 restPosition_;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

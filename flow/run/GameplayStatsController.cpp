@@ -4,7 +4,6 @@
 #include "data/hub/DataController.h"
 #include "data/tasks/DailyWeeklyTasksDataController.h"
 #include "enemies/shared/LocationController.h"
-#include "flow/GameManager.h"
 #include "flow/run/RunLifecycle.h"
 #include "online/platform/KCustomAnalytics.h"
 
@@ -75,8 +74,8 @@ void GameplayStatsController::EnemyDied(const void* /*sender*/, const EventEnemy
 }
 
 void GameplayStatsController::ReportLocationProgress() {
-    const GameManager* const manager = GameManager::I();
-    const LocationController* const location = manager != nullptr ? manager->ActiveLocation() : nullptr;
+    const RunContext* const run = run_.get();
+    const LocationController* const location = run != nullptr ? run->location.Get() : nullptr;
     const int total = location != nullptr ? location->totalEnemies : 0;
     // A location without enemies has no progress to report (and nothing to divide by).
     if (total <= 0) {

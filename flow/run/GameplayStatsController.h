@@ -5,6 +5,7 @@
 #include "data/locations/LocationsDataService.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "flow/run/RunContext.h"
 
 #include <memory>
 #include <utility>
@@ -78,6 +79,9 @@ public:
     // Scene set-up.
     void SetEnemyDiedChannel(std::shared_ptr<EventEnemyDied> channel) { enemyDied_ = std::move(channel); }
 
+    // The run in progress, whose location it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -88,6 +92,7 @@ private:
 
     std::shared_ptr<EventEnemyDied> enemyDied_;
     engine::Ref<LocationsDataService> locationsDataService_;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

@@ -95,6 +95,7 @@ protected:
         scene.locations = {location};
         managerObject.GetTransform().SetPosition({heroAt.x, heroAt.y, 0.0f});
         scene.spawnTransformObj = world.CreateGameObject("SpawnTransform");
+        scene.run = run;
         manager.SetSceneObjects(std::move(scene));
         managerObject.SetActive(true);
         const engine::LogCapture quiet(engine::LogCapture::Echo::Off);

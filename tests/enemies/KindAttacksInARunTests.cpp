@@ -140,8 +140,12 @@ protected:
     engine::LogCapture log_{engine::LogCapture::Echo::Off};
     run_test::RunSession session_{folder_.Path()};
     EnemyTemplateLibrary library_ = EnemyTemplateLibrary::Load(session_.World().Assets());
-    EnemyChannels channels_{std::make_shared<EventEnemyDied>(), std::make_shared<EventWorldText>(),
-                            std::make_shared<EventBossBar>()};
+    EnemyChannels channels_{std::make_shared<EventEnemyDied>(),
+                            std::make_shared<EventWorldText>(),
+                            std::make_shared<EventBossBar>(),
+                            nullptr,
+                            EnemyShootChannels{},
+                            session_.Session().Assets().run};
     ListenerToken token_;
     std::vector<std::string> heroHits_;
 };

@@ -38,6 +38,7 @@ protected:
         service.SetConfigs(config ? std::make_shared<const vexium::RaycastMovementNavConfigSo>(*config)
                                   : shipped->config,
                            std::make_shared<const vexium::RaycastMovementNavLimitsSo>(std::move(limits)));
+        service.SetRunContext(run);
         service.InitializeService();
         vexium::ServicesContainer::AddService(service);
     }
@@ -73,6 +74,7 @@ protected:
         scene.locations = {location};
         managerObject.GetTransform().SetPosition({heroAt.x, heroAt.y, 0.0f});
         scene.spawnTransformObj = world.CreateGameObject("SpawnTransform");
+        scene.run = run;
         manager.SetSceneObjects(std::move(scene));
         managerObject.SetActive(true);
         const engine::LogCapture quiet(engine::LogCapture::Echo::Off);

@@ -72,7 +72,7 @@ protected:
 
         engine::GameObject& installer = world.CreateGameObject("ServicesInstaller");
         std::vector<engine::Ref<vexium::InstantService>> services;
-        vexium::AddEnemySpawnServices(world, installer, services);
+        vexium::AddEnemySpawnServices(world, installer, services, assets->run);
         for (const engine::Ref<vexium::InstantService>& service : services) {
             service->InitializeService();
             vexium::ServicesContainer::AddService(*service.Get());
@@ -93,6 +93,7 @@ protected:
         objects.enemySpawnSystem = *spawner;
         objects.locations.emplace_back(location->GetGameObject());
         objects.spawnTransformObj = spawnTransform;
+        objects.run = assets->run;
         manager = &root.AddComponent<vexium::GameManager>();
         manager->SetSceneObjects(std::move(objects));
         root.SetActive(true);

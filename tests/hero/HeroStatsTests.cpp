@@ -98,8 +98,10 @@ protected:
 
     HeroStatsController& CreateHero(const HeroStatsSO& base) {
         const auto stats = std::make_shared<const HeroStatsSO>(base);
-        const engine::Prefab hero("Hero", [stats](engine::GameObject& root) {
-            root.AddComponent<HeroStatsController>().SetHeroStats(stats);
+        const engine::Prefab hero("Hero", [stats, run = GameManager::I()->Run()](engine::GameObject& root) {
+            HeroStatsController& heroStats = root.AddComponent<HeroStatsController>();
+            heroStats.SetHeroStats(stats);
+            heroStats.SetRunContext(run);
         });
         return *World().Instantiate(hero).GetComponent<HeroStatsController>();
     }

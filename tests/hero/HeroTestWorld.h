@@ -36,12 +36,12 @@
 #include "flow/playback/AudioManager.h"
 #include "flow/playback/TimeController.h"
 #include "flow/run/GameplayStatsController.h"
+#include "hero/AugmentsGameConnectionsService.h"
 #include "hero/HeroController.h"
 #include "hero/HeroDamageable.h"
 #include "hero/HeroMovementController.h"
 #include "hero/HeroTemplate.h"
 #include "powers/augments/AugmentSpawnService.h"
-#include "powers/augments/AugmentsGameConnectionsService.h"
 #include "weapons/WeaponChannels.h"
 #include "weapons/WeaponSO.h"
 #include "weapons/WeaponTemplates.h"
@@ -100,6 +100,7 @@ protected:
         assets.levelUpEvent = levelUp;
         assets.startTutorialEvent = startTutorial;
         assets.wpCooldown = weaponChannels.wpCooldown;
+        assets.run = vexium::GameManager::I()->Run();
         engine::GameObject& object =
             World().Instantiate(vexium::HeroTemplate(std::move(assets)), {}, engine::Quaternion::Identity());
         return *object.GetComponent<vexium::HeroController>();

@@ -74,8 +74,9 @@ protected:
         enemyChannels.enemyDied = enemyDied;
         enemyChannels.eventWorldText = std::make_shared<EventWorldText>();
         enemyChannels.bossBarEvent = std::make_shared<EventBossBar>();
+        enemyChannels.run = run;
         return EnemyPrefabFactory::Make(copy, enemyChannels,
-                                        EnemyLootParts({presetLoot, channels.gainCoins}));
+                                        EnemyLootParts({presetLoot, channels.gainCoins, run}));
     }
     // An enemy of the template placed there and killed at once.
     void Kill(const engine::Prefab& prefab, engine::Vector2 at = {5.0f, 5.0f},

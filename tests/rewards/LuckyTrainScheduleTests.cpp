@@ -36,6 +36,7 @@ protected:
         StartRun();
         engine::GameObject& object = World().CreateGameObject("TestLuckyTrainSchedule");
         schedule_ = &object.AddComponent<LuckyTrainSessionControlService>();
+        schedule_->SetRunContext(session_->Manager().Run());
         auto limitation = std::make_shared<LocationLootEnemiesDropLimitationSo>();
         limitation->enemiesLimitationList = {EnemyType::Greno};
         limitation_ = limitation;

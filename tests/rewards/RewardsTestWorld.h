@@ -93,6 +93,7 @@ protected:
         channels.gainXp = std::make_shared<vexium::EventGainXp>();
         channels.worldText = std::make_shared<vexium::EventWorldText>();
         channels.chestBreak = std::make_shared<vexium::EventChestBreak>();
+        channels.run = run;
         enemyDied = std::make_shared<vexium::EventEnemyDied>();
         channels.gainCoins->event.AddListener(token,
                                               [this](const void*, int value) { coins.push_back(value); });
@@ -146,6 +147,8 @@ protected:
         auto limitation = std::make_shared<vexium::LocationLootEnemiesDropLimitationSo>();
         limitation->enemiesLimitationList = setup.randomLootEnemies;
         add(randomLoot).SetConfigs(setup.locationLoot, limitation);
+        collector->SetRunContext(run);
+        randomLoot->SetRunContext(run);
         add(ledger);
         // As the installer does: each initialised, then registered, in list order.
         for (vexium::InstantService* const service : std::vector<vexium::InstantService*>{
@@ -169,6 +172,7 @@ protected:
         spawnSystem->SetTemplates(std::move(templates));
         spawnSystem->SetSpawnTransform(*spawnTransform);
         spawnSystem->SetChannels(enemyDied, channels.chestBreak);
+        spawnSystem->SetRunContext(run);
         spawnSystem->SetChestDroppableSO(
             std::make_shared<const vexium::ChestDroppableSO>(setup.chestInterval));
         spawnSystemObject.SetActive(true);
@@ -186,6 +190,7 @@ protected:
         objects.locations = {engine::Ref<engine::GameObject>(locationObject)};
         objects.locationTreasureHunter = locationObject;
         objects.spawnTransformObj = *spawnTransform;
+        objects.run = run;
         manager = &root.AddComponent<vexium::GameManager>();
         manager->SetSceneObjects(std::move(objects));
         Step();
@@ -223,6 +228,8 @@ protected:
 
     RewardsSetup setup;
     engine::World world;
+    // The run the pickups, the services and the manager share.
+    std::shared_ptr<vexium::RunContext> run = std::make_shared<vexium::RunContext>();
     vexium::DroppableChannels channels;
     std::shared_ptr<vexium::EventEnemyDied> enemyDied;
     vexium::ListenerToken token;

@@ -2,7 +2,7 @@
 
 #include "core/services/InstantService.h"
 #include "engine/core/Object.h"
-#include "powers/augments/ChangeAugmentTestStateEvent.h"
+#include "hero/ChangeAugmentTestStateEvent.h"
 
 namespace vexium {
 

@@ -1,4 +1,4 @@
-#include "powers/augments/AugmentsGameConnectionsService.h"
+#include "hero/AugmentsGameConnectionsService.h"
 
 #include "core/events/PubSubService.h"
 #include "hero/HeroController.h"

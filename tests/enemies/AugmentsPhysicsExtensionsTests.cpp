@@ -36,8 +36,9 @@ protected:
 
 TEST_F(EnemyAreaQuery, FindsTheDamageIntakesOfEnemiesInTheCircleOnly) {
     std::array<engine::Collider2D*, 8> buffer{};
-    EXPECT_TRUE(
-        AugmentsPhysicsExtensions::GetEnemiesTargetsNonAlloc(world, {0.0f, 0.0f}, 5.0f, buffer).empty());
+    EXPECT_TRUE(AugmentsPhysicsExtensions::GetEnemiesTargetsNonAlloc<EnemyDamageable>(world, {0.0f, 0.0f},
+                                                                                      5.0f, buffer)
+                    .empty());
 
     engine::GameObject& near = Body({1.0f, 0.0f}, GamePhysicsLayers::Enemy, true);
     Body({0.0f, 2.0f}, GamePhysicsLayers::Enemy, false);
@@ -46,7 +47,8 @@ TEST_F(EnemyAreaQuery, FindsTheDamageIntakesOfEnemiesInTheCircleOnly) {
     world.Step(0.02);
 
     const std::vector<EnemyDamageable*> found =
-        AugmentsPhysicsExtensions::GetEnemiesTargetsNonAlloc(world, {0.0f, 0.0f}, 5.0f, buffer);
+        AugmentsPhysicsExtensions::GetEnemiesTargetsNonAlloc<EnemyDamageable>(world, {0.0f, 0.0f}, 5.0f,
+                                                                              buffer);
     ASSERT_EQ(found.size(), 1u)
         << "not the enemy-layer part without an intake, the other layer, nor the far one";
     EXPECT_EQ(found.front(), near.GetComponent<EnemyDamageable>());
@@ -58,10 +60,14 @@ TEST_F(EnemyAreaQuery, SeesNoMoreCollidersThanItsBufferHolds) {
     }
     world.Step(0.02);
     std::array<engine::Collider2D*, 4> small{};
-    EXPECT_EQ(AugmentsPhysicsExtensions::GetEnemiesTargetsNonAlloc(world, {0.0f, 0.0f}, 3.0f, small).size(),
+    EXPECT_EQ(AugmentsPhysicsExtensions::GetEnemiesTargetsNonAlloc<EnemyDamageable>(world, {0.0f, 0.0f}, 3.0f,
+                                                                                    small)
+                  .size(),
               4u);
     std::array<engine::Collider2D*, 10> large{};
-    EXPECT_EQ(AugmentsPhysicsExtensions::GetEnemiesTargetsNonAlloc(world, {0.0f, 0.0f}, 3.0f, large).size(),
+    EXPECT_EQ(AugmentsPhysicsExtensions::GetEnemiesTargetsNonAlloc<EnemyDamageable>(world, {0.0f, 0.0f}, 3.0f,
+                                                                                    large)
+                  .size(),
               6u);
 }
 
