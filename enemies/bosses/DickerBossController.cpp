@@ -40,7 +40,7 @@ void DickerBossController::OnEnable() {
 
 void DickerBossController::OnDisable() {
     CustomUtilities::DeactivateRoutine(engine::Ref<engine::Component>(*this), attackRoutine_);
-    if (ProjectilePoolSystem* const pools = ProjectilePoolSystem::I()) {
+    if (ProjectilePoolSystem* const pools = run_ ? run_->pools.Get() : nullptr) {
         pools->ClearEnemyPoolManually(EnemyProjectileType::Dicker);
     }
 }
@@ -85,7 +85,7 @@ void DickerBossController::ShootAtPlayer() {
 }
 
 void DickerBossController::SpawnDickerProjectile(engine::Vector3 position, engine::Vector3 direction) {
-    ProjectilePoolSystem* const pools = ProjectilePoolSystem::I();
+    ProjectilePoolSystem* const pools = run_ ? run_->pools.Get() : nullptr;
     if (pools == nullptr) {
         return;
     }

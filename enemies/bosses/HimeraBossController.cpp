@@ -77,7 +77,7 @@ void HimeraBossController::UpdateDirection() {
 
 void HimeraBossController::SpawnHimeraProjectile(engine::Vector3 position, engine::Vector3 direction,
                                                  engine::Quaternion rotation) {
-    ProjectilePoolSystem* const pools = ProjectilePoolSystem::I();
+    ProjectilePoolSystem* const pools = run_ ? run_->pools.Get() : nullptr;
     if (pools == nullptr) {
         return;
     }

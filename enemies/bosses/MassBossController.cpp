@@ -57,7 +57,7 @@ void MassBossController::OnKill() {
     isCharging_ = false;
     isInRunRange = false;
     isInChargeRange = false;
-    if (ProjectilePoolSystem* const pools = ProjectilePoolSystem::I()) {
+    if (ProjectilePoolSystem* const pools = run_ ? run_->pools.Get() : nullptr) {
         pools->ClearEnemyPoolManually(EnemyProjectileType::MassBoss);
     }
 }
@@ -150,7 +150,7 @@ engine::Routine MassBossController::MassChargeCooldown() {
 }
 
 void MassBossController::SpawnLandingZone(engine::Vector3 position) {
-    if (ProjectilePoolSystem* const pools = ProjectilePoolSystem::I()) {
+    if (ProjectilePoolSystem* const pools = run_ ? run_->pools.Get() : nullptr) {
         pools->SpawnMassBossZone(position);
     }
 }

@@ -202,7 +202,7 @@ void TentaticlusBossController::SpawnProjectile(engine::Vector3 position, engine
     const float spread = GetWorld().Rng().Range(0.0f, parts_.projectileSpread);
     const engine::Vector3 turned =
         engine::Quaternion::AngleAxis(spread, engine::Vector3::Forward()) * direction;
-    ProjectilePoolSystem* const pools = ProjectilePoolSystem::I();
+    ProjectilePoolSystem* const pools = run_ ? run_->pools.Get() : nullptr;
     if (pools == nullptr) {
         return;
     }

@@ -37,7 +37,7 @@ void VasiliyController::OnDisable() {
     if (engine::Collider2D* const collider = parts_.col2D.Get()) {
         collider->SetEnabled(true);
     }
-    if (ProjectilePoolSystem* const pools = ProjectilePoolSystem::I()) {
+    if (ProjectilePoolSystem* const pools = run_ ? run_->pools.Get() : nullptr) {
         pools->ClearEnemyPoolManually(parts_.enemyProjectileType);
         pools->ClearEnemyPoolManually(EnemyProjectileType::BoulderLandingZone);
         pools->ClearEnemyPoolManually(parts_.boulderLandingType);
@@ -130,7 +130,7 @@ engine::Routine VasiliyController::SpawnLandingRoutine(engine::Vector3 position)
 }
 
 void VasiliyController::SpawnBoulder(engine::Vector3 position, engine::Vector3 target) {
-    ProjectilePoolSystem* const pools = ProjectilePoolSystem::I();
+    ProjectilePoolSystem* const pools = run_ ? run_->pools.Get() : nullptr;
     if (pools == nullptr) {
         return;
     }
@@ -142,13 +142,13 @@ void VasiliyController::SpawnBoulder(engine::Vector3 position, engine::Vector3 t
 }
 
 void VasiliyController::SpawnLandingZone(engine::Vector3 position) {
-    if (ProjectilePoolSystem* const pools = ProjectilePoolSystem::I()) {
+    if (ProjectilePoolSystem* const pools = run_ ? run_->pools.Get() : nullptr) {
         pools->SpawnLandingProjectile(EnemyProjectileType::BoulderLandingZone, position);
     }
 }
 
 void VasiliyController::SpawnLanding(engine::Vector3 position) {
-    if (ProjectilePoolSystem* const pools = ProjectilePoolSystem::I()) {
+    if (ProjectilePoolSystem* const pools = run_ ? run_->pools.Get() : nullptr) {
         pools->SpawnLandingProjectile(parts_.boulderLandingType, position);
     }
 }

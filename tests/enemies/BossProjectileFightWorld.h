@@ -59,6 +59,7 @@ protected:
         vexium::ProjectilePoolSystem::EnemyTemplates templates;
         vexium::BossProjectileTemplates::AddTo(templates, projectileAssets);
         pools->SetEnemyProjectileTemplates(std::move(templates));
+        run->pools = *pools;
         poolObject.SetActive(true);
 
         vexium::LocationLayout layout;

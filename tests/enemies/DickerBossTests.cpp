@@ -62,6 +62,7 @@ protected:
                           shot.AddComponent<RecordingShot>().shots = record;
                       }));
         pools.SetEnemyProjectileTemplates(std::move(templates));
+        run->pools = pools;
         object.SetActive(true);
         Step();
     }

@@ -42,6 +42,7 @@ protected:
         ProjectilePoolSystem::EnemyTemplates templates;
         MassLandingZoneTemplate::AddTo(templates);
         pools.SetEnemyProjectileTemplates(std::move(templates));
+        run->pools = pools;
         object.SetActive(true);
         Step();
     }
