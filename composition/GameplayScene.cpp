@@ -24,11 +24,13 @@
 #include "hud/CameraShake.h"
 #include "hud/CameraShakeConfig.h"
 #include "hud/CameraShift.h"
+#include "hud/EndGameUI.h"
 #include "hud/GameplayHud.h"
 #include "hud/Haptic.h"
 #include "hud/HitImpactTemplate.h"
 #include "hud/OutOfBoundsScene.h"
 #include "hud/ProjectileHitSpawnSystem.h"
+#include "online/Advertisement.h"
 #include "rewards/BossBarController.h"
 #include "rewards/BossBarScene.h"
 #include "rewards/LevelUpController.h"
@@ -122,7 +124,8 @@ void BuildGameplayScene(engine::World& world, const GameAssets& assets) {
     objects.gameplayStatsController = stats;
     EnemySpawnSystem& spawner = root.AddComponent<EnemySpawnSystem>();
     objects.enemySpawnSystem = spawner;
-    root.AddComponent<GameSessionManager>();
+    // The session services were installed at start-up, before this scene is loaded.
+    root.AddComponent<GameSessionManager>().SetSessionServices(RunSessionServices());
 
     engine::GameObject& cameraRig = world.CreateGameObject("CameraRig");
     cameraRig.SetTag(engine::Camera::kMainCameraTag);
@@ -158,6 +161,10 @@ void BuildGameplayScene(engine::World& world, const GameAssets& assets) {
     }
 
     const GameplayHudObjects hud = BuildGameplayHud(world, assets);
+    // The end-of-run screen takes the outcomes of the two ads it offers.
+    Advertisement::SetPlacementAnswer(RewardedAdPlacements::KRvRevive, &EndGameUI::ReviveAdWatchedCallback);
+    Advertisement::SetPlacementAnswer(RewardedAdPlacements::KRvDoubleReward,
+                                      &EndGameUI::DoubleCoinsAdWatchedCallback);
     BigLuckyCase* luckyCase = nullptr;
     objects.joystick = hud.joystick;
     objects.gameplay = hud.gameplay;
@@ -197,8 +204,10 @@ void BuildGameplayScene(engine::World& world, const GameAssets& assets) {
     AddDeathAnimations(world, assets);
     AddRunFeedback(world, assets, spawnTransform);
     BuildRunRewards(world, assets, spawnTransform, luckyCase);
-    SetUpEnemySpawnSystem(spawner, world, assets, spawnTransform.GetTransform());
+    SetUpEnemySpawnSystem(spawner, world, assets, spawnTransform.GetTransform(),
+                          EnemyLootOfTheRun(world.Assets(), assets));
 
+    objects.collectAllDroppables = SweepRunDroppables();
     root.AddComponent<GameManager>().SetSceneObjects(std::move(objects));
     root.SetActive(true);
 }

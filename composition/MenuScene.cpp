@@ -10,6 +10,10 @@
 #include "hud/Cheats.h"
 #include "menus/MenuGlobalText.h"
 #include "menus/PopUpDisplayController.h"
+#include "online/Advertisement.h"
+
+#include <string>
+#include <string_view>
 
 namespace vexium {
 
@@ -52,6 +56,12 @@ void BuildMenuScene(engine::World& world, const GameAssets& assets) {
     label.SetRaycastTarget(false);
     toast.SetActive(false);
     toastCanvas.AddComponent<MenuGlobalText>().SetToast(toast, label);
+    // The ads and the run's screens show their toasts on the menu's.
+    Advertisement::SetToastDisplay([](std::string_view text) {
+        if (MenuGlobalText* const shown = MenuGlobalText::I()) {
+            shown->ShowErrorText(std::string(text));
+        }
+    });
 }
 
 } // namespace vexium

@@ -78,7 +78,8 @@ public:
     // Damage from weapons and powers, not critical.
     void TakeOuterDamage(int dmg, std::string_view effect, WorldTextType wtp) override;
     // Damage from a melee strike that may knock the enemy back.
-    void TakeOuterDamage(int dmg, bool isCrit, bool isKnockBack, std::string_view effect, WorldTextType wtp);
+    void TakeOuterDamage(int dmg, bool isCrit, bool isKnockBack, std::string_view effect,
+                         WorldTextType wtp) override;
     // A share of the maximum health (0.1 is a tenth), truncated.
     void TakeOuterMaxHpPercentDamage(float damagePercent, WorldTextType wtp);
     // The one damage intake. Ignored once dead; refused with "Invincible" while invincible. A

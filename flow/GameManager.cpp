@@ -5,7 +5,6 @@
 #include "data/experience/PlayerExperienceService.h"
 #include "data/hub/DataController.h"
 #include "enemies/shared/LocationController.h"
-#include "enemies/spawning/EnemySpawnSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
@@ -19,7 +18,6 @@
 #include "hero/HeroMovementController.h"
 #include "online/FirestoreLocalData.h"
 #include "online/platform/KCustomAnalytics.h"
-#include "rewards/DroppableCollectorService.h"
 #include "tutorial/TutorialControlService.h"
 #include "weapons/Weapon.h"
 
@@ -300,9 +298,8 @@ void GameManager::OnPlayerWon() {
 engine::Routine GameManager::WonDelay() {
     RunLifecycle::Current().gameStatus = false;
     co_await engine::WaitForSecondsRealtime(WinCollectDelay);
-    if (DroppableCollectorService* const collector =
-            ServicesContainer::GetService<DroppableCollectorService>()) {
-        collector->CollectAllDroppables();
+    if (scene_.collectAllDroppables) {
+        scene_.collectAllDroppables();
     }
     co_await engine::WaitForSecondsRealtime(WinAnnounceDelay);
     phase_ = RunPhase::Won;

@@ -14,6 +14,7 @@
 #include "flow/run/RunContext.h"
 #include "flow/run/RunLifecycle.h"
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -99,6 +100,9 @@ public:
         engine::Ref<engine::GameObject> textOnScreen;
         // Its direct children are made inactive when a run is cleared.
         engine::Ref<engine::GameObject> spawnTransformObj;
+        // The win's sweep: every droppable still lying in the location flies to the hero (the run
+        // rewards' collector, which sits above the run's flow).
+        std::function<void()> collectAllDroppables;
         // What the run's templates and services read of the run: the manager fills in the hero,
         // its weapon and movement and the location for each run, and the spawner, the run's
         // numbers and the spawn parent when it wakes. A manager given none makes its own.

@@ -263,7 +263,7 @@ void InitializeManager::StartMenu() {
     SetActive(loadingCanvas_, false);
     SetActive(initCamera_, false);
     if (MenuManager* const menu = MenuManager::I()) {
-        if (PopUpDisplayController* const popUps = menu->GetPopUpDisplayController()) {
+        if (MenuPopupSequence* const popUps = menu->GetPopUpDisplayController()) {
             popUps->GameLaunched();
         }
     }

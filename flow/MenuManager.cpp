@@ -71,7 +71,7 @@ void MenuManager::PrepareMenu(bool hasPlayerWon, bool hasQuit, int newExperience
     }
 
     FirestoreLocalData::SaveDataInFirebase("Prepare Menu");
-    if (PopUpDisplayController* const popUps = popUpDisplayController_.Get()) {
+    if (MenuPopupSequence* const popUps = popUpDisplayController_.Get()) {
         popUps->CheckDisplayable(hasPlayerWon, hasQuit, experienceToPay, narrativeIndex, isNewLocation,
                                  isPiggy);
     }
@@ -87,7 +87,7 @@ void MenuManager::DisableMenu() {
 }
 
 void MenuManager::GameLaunched() {
-    if (PopUpDisplayController* const controller = popUpDisplayController_.Get()) {
+    if (MenuPopupSequence* const controller = popUpDisplayController_.Get()) {
         controller->GameLaunched();
     }
 }

@@ -44,8 +44,8 @@ public:
     // An attack pushes the hero away from the attacker (`direction` points from the hero to it) for
     // `duration` seconds of game time, during which the input is ignored.
     void TakeKnockback(engine::Vector3 direction, float duration, float intensity);
-    // A Craig projectile hit the hero: its slow starts again.
-    void Collision(engine::Collider2D& col);
+    // A Craig projectile hit the hero: its slow (that many percent for that many seconds) starts again.
+    void Collision(engine::Collider2D& col, float slowAmount, float duration);
     // The hero died: it stops and its bars are hidden.
     void PlayerDeath();
     void DeactivateAfterReviveRoutine();

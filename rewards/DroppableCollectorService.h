@@ -4,6 +4,7 @@
 #include "core/services/InstantService.h"
 #include "engine/core/Routine.h"
 #include "flow/run/RunContext.h"
+#include "flow/run/RunSessionService.h"
 #include "rewards/DroppableCollectorConfigSo.h"
 #include "rewards/DroppableType.h"
 #include "rewards/ICollectableDroppable.h"
@@ -21,7 +22,7 @@ namespace vexium {
 // one's planar distance to the hero against its kind's reach; pickups in reach are collected as
 // reached by the hero. A collect-all flag (raised by a magnet and by the run's win) makes the next
 // pass sweep every tracked pickup instead. No pass runs while the game is paused.
-class DroppableCollectorService : public InstantService {
+class DroppableCollectorService : public InstantService, public RunSessionService {
 public:
     static constexpr float DefaultCheckDelay = 0.2f;
 
@@ -36,6 +37,8 @@ public:
     void CollectAllDroppables();
     // Stops the pass loop if one runs and starts a new one; called at every game start.
     void StartGameplaySession();
+    // The run's session opens the collector with StartGameplaySession.
+    void StartSession() override { StartGameplaySession(); }
 
     bool CollectAllTriggered() const { return collectAllTriggered_; }
     bool PassLoopRunning() const { return IsRoutineRunning(checkDroppablesRoutine_); }

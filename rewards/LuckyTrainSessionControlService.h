@@ -4,6 +4,7 @@
 #include "core/types/EnemyType.h"
 #include "engine/math/Vector.h"
 #include "flow/run/RunContext.h"
+#include "flow/run/RunSessionService.h"
 #include "rewards/LocationLootEnemiesDropLimitationSo.h"
 #include "rewards/LuckyTrainSpawnContainerSo.h"
 
@@ -26,14 +27,14 @@ struct LuckyTrainChestSpawnCell {
 // while the share of the location's counted enemies killed lies in its window, at least
 // `MinSpawnEnemiesDelay` kills apart. A unit whose window is too narrow for that drops its cases at
 // once when the run starts. Opened at every run start while its switch is on, closed at every run end.
-class LuckyTrainSessionControlService : public InstantService {
+class LuckyTrainSessionControlService : public InstantService, public RunSessionService {
 public:
     void InitializeService() override;
 
     // A new schedule for the run's location when the switch is on; otherwise nothing.
-    void StartSession();
+    void StartSession() override;
     // The kill count back to 0 and the schedule inactive.
-    void FinishSession();
+    void FinishSession() override;
     // One counted kill at `position`: the first unit whose window holds the new share counts down and
     // drops a case when its countdown runs out.
     void TrySpawnLuckyTrainCaseOnEnemyDeath(engine::Vector2 position);

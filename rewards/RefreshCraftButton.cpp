@@ -3,7 +3,6 @@
 #include "core/events/PubSubService.h"
 #include "flow/playback/AudioManager.h"
 #include "flow/playback/TimeController.h"
-#include "menus/MenuGlobalText.h"
 #include "online/Advertisement.h"
 #include "online/platform/KCustomAnalytics.h"
 #include "online/platform/NetworkConnectionHelper.h"
@@ -36,9 +35,7 @@ void RefreshCraftButton::HandleRefreshCardsAdvertisement() {
         audio->ClickFX();
     }
     if (!NetworkConnectionHelper::HasInternetConnection()) {
-        if (MenuGlobalText* const toast = MenuGlobalText::I()) {
-            toast->ShowErrorText(std::string(Advertisement::NoInternetText));
-        }
+        Advertisement::ShowToast(Advertisement::NoInternetText);
         return;
     }
     const InGameShopView* const view = inGameShopView_.Get();

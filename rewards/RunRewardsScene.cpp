@@ -3,6 +3,7 @@
 #include "core/services/ServicesContainer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "hero/HeroActiveSessionLootService.h"
 #include "rewards/ChestDroppableSO.h"
 #include "rewards/DroppableCollectorConfigSo.h"
 #include "rewards/DroppableCollectorService.h"
@@ -135,6 +136,46 @@ EnemyLootAssets LoadEnemyLootAssets(const engine::Resources& resources, const Ga
     loot.gainCoins = assets.gainCoinsEvent;
     loot.run = assets.run;
     return loot;
+}
+
+EnemyLootHooks EnemyLootOfTheRun(const engine::Resources& resources, const GameAssets& assets) {
+    EnemyLootHooks hooks;
+    hooks.lootParts = EnemyLootParts(LoadEnemyLootAssets(resources, assets));
+    if (LootSpawnService* const service = ServicesContainer::GetService<LootSpawnService>()) {
+        hooks.dropHeart = [loot = engine::Ref<LootSpawnService>(service)](engine::Vector2 at,
+                                                                          int healAmount) {
+            if (LootSpawnService* const drops = loot.Get()) {
+                drops->SpawnHealth(at, healAmount);
+            }
+        };
+    }
+    return hooks;
+}
+
+std::vector<engine::Ref<engine::Component>> RunSessionServices() {
+    std::vector<engine::Ref<engine::Component>> services;
+    if (HeroActiveSessionLootService* const ledger =
+            ServicesContainer::GetService<HeroActiveSessionLootService>()) {
+        services.emplace_back(*ledger);
+    }
+    if (LuckyTrainSessionControlService* const luckyTrain =
+            ServicesContainer::GetService<LuckyTrainSessionControlService>()) {
+        services.emplace_back(*luckyTrain);
+    }
+    if (DroppableCollectorService* const collector =
+            ServicesContainer::GetService<DroppableCollectorService>()) {
+        services.emplace_back(*collector);
+    }
+    return services;
+}
+
+std::function<void()> SweepRunDroppables() {
+    return [] {
+        if (DroppableCollectorService* const collector =
+                ServicesContainer::GetService<DroppableCollectorService>()) {
+            collector->CollectAllDroppables();
+        }
+    };
 }
 
 } // namespace vexium

@@ -37,6 +37,8 @@ public:
     void RaiseOnReleaseEvent() override;
     // It touched the hero: back to its pool at once.
     void HadCollision();
+    // The hero touched it: the boss's damage, with a shake, and back to its pool.
+    std::optional<HeroHit> HitHero() override;
     // Ends a flight still under way (nothing for a shot already back): the splash when it splashes,
     // then the release.
     void ReleaseProjectile();

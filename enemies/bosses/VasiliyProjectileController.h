@@ -29,6 +29,8 @@ public:
     void ShootProjectile(engine::Vector2 direction) override;
     // Back to its pool (it touched the hero, or its thrower died).
     void RaiseRelease() { RaiseOnReleaseEvent(); }
+    // The hero touched it: its damage, and it is released.
+    std::optional<HeroHit> HitHero() override;
 
     std::shared_ptr<const VasiliyGeneralSO> vasiliyStats = std::make_shared<const VasiliyGeneralSO>();
 

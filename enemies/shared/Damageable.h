@@ -46,6 +46,9 @@ public:
 
     // Damage from a weapon or a power; nothing in the base.
     virtual void TakeOuterDamage(int dmg, std::string_view effect, WorldTextType wtp);
+    // The same from a strike that may be critical and may knock the enemy back; nothing in the base.
+    virtual void TakeOuterDamage(int /*dmg*/, bool /*isCrit*/, bool /*isKnockBack*/,
+                                 std::string_view /*effect*/, WorldTextType /*wtp*/) {}
     // Death at once, as the mass kills (a revive's sweep, a lucky case, a boss's death) deal it;
     // nothing in the base.
     virtual void ApplyDeath() {}

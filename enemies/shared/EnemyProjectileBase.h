@@ -2,8 +2,11 @@
 
 #include "core/events/MulticastEvent.h"
 #include "enemies/shared/EnemyProjectileType.h"
+#include "enemies/shared/HeroHit.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
+
+#include <optional>
 
 namespace vexium {
 
@@ -21,6 +24,10 @@ public:
 
     // Starts the flight; landing marks and zones get a zero direction.
     virtual void ShootProjectile(engine::Vector2 direction) = 0;
+    // The hero touched the projectile: its hit on the hero, once the projectile has done what the
+    // touch does to it (most go back to their pool). None for what does not hit the hero by touch
+    // (landing marks and zones).
+    virtual std::optional<HeroHit> HitHero() { return std::nullopt; }
     // Raises OnRelease with the projectile as sender and argument, once per flight.
     virtual void RaiseOnReleaseEvent() { PublishRelease(); }
     // The owner or the run's end takes it back.

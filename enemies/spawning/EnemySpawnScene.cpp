@@ -14,9 +14,9 @@
 #include "enemies/spawning/EnemySpawnSystemSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "rewards/RunRewardsScene.h"
 
 #include <memory>
+#include <utility>
 
 namespace vexium {
 
@@ -49,7 +49,7 @@ void AddEnemySpawnServices(engine::World& world, engine::GameObject& installerRo
 }
 
 void SetUpEnemySpawnSystem(EnemySpawnSystem& spawner, engine::World& world, const GameAssets& assets,
-                           engine::Transform& spawnTransform) {
+                           engine::Transform& spawnTransform, EnemyLootHooks loot) {
     EnemySpawnSystem::Channels channels;
     channels.textOnScreen = assets.textOnScreen;
     channels.enemyDied = assets.enemyDied;
@@ -57,6 +57,7 @@ void SetUpEnemySpawnSystem(EnemySpawnSystem& spawner, engine::World& world, cons
     channels.bossBarEvent = assets.bossBarEvent;
     spawner.SetChannels(std::move(channels));
     spawner.SetRunContext(assets.run);
+    spawner.SetHeartDrop(std::move(loot.dropHeart));
 
     const EnemySpawnSystemSettings settings = EnemySpawnSystemSettings::Load(world.Assets());
     spawner.SetDivisions(settings.dividorDivision, settings.maxDivision, settings.miniBossDivision,
@@ -75,8 +76,7 @@ void SetUpEnemySpawnSystem(EnemySpawnSystem& spawner, engine::World& world, cons
     enemyChannels.bossBarEvent = assets.bossBarEvent;
     enemyChannels.cameraShake = assets.cameraShake;
     enemyChannels.run = assets.run;
-    const EnemyPrefabFactory::PartsHook lootParts =
-        EnemyLootParts(LoadEnemyLootAssets(world.Assets(), assets));
+    const EnemyPrefabFactory::PartsHook lootParts = std::move(loot.lootParts);
     EnemySpawnSystem::EnemiesTemplates templates;
     GenericDictionary<EnemyType, EnemySpawnSystem::EnemyRank> ranks;
     for (const EnumNameEntry<EnemyType>& kind : EnumNames<EnemyType>::entries) {

@@ -25,7 +25,6 @@
 #include "flow/run/GameplayStatsController.h"
 #include "flow/run/RunLifecycle.h"
 #include "hero/HeroController.h"
-#include "rewards/LootSpawnService.h"
 
 #include <algorithm>
 #include <cctype>
@@ -171,7 +170,6 @@ void EnemySpawnSystem::OnDisable() {
 }
 
 void EnemySpawnSystem::Start() {
-    lootSpawnService_ = ServicesContainer::GetService<LootSpawnService>();
     enemySpawnService_ = ServicesContainer::GetService<EnemySpawnService>();
     restPosition_ = GetTransform().Position();
     InitializePool();
@@ -322,9 +320,8 @@ engine::Routine EnemySpawnSystem::SpawnRoutine() {
         if (wave.hasHearts) {
             EnemiesSpawnSystemDistributionService* const distribution =
                 ServicesContainer::GetService<EnemiesSpawnSystemDistributionService>();
-            LootSpawnService* const loot = lootSpawnService_.Get();
-            for (int i = 0; i < wave.heartsCount && distribution != nullptr && loot != nullptr; ++i) {
-                loot->SpawnHealth(distribution->GetEnemySpawnPosition(EnemyType::Bluo).XY(), wave.healAmount);
+            for (int i = 0; i < wave.heartsCount && distribution != nullptr && dropHeart_; ++i) {
+                dropHeart_(distribution->GetEnemySpawnPosition(EnemyType::Bluo).XY(), wave.healAmount);
             }
         }
 

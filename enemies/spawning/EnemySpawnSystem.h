@@ -10,10 +10,10 @@
 #include "core/events/MulticastEvent.h"
 #include "core/services/GameInstance.h"
 #include "core/types/EnemyType.h"
-#include "enemies/Puddle.h"
 #include "enemies/shared/EnemyConfig.h"
 #include "enemies/shared/LocationConfigSO.h"
 #include "enemies/shared/LocationEnemiesParamsModifiers.h"
+#include "enemies/shared/Puddle.h"
 #include "enemies/shared/WaveConfigs.h"
 #include "enemies/spawning/EnemySpawnMark.h"
 #include "engine/core/Component.h"
@@ -25,6 +25,7 @@
 #include "engine/math/Vector.h"
 #include "flow/run/RunContext.h"
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -41,7 +42,6 @@ namespace vexium {
 class EnemyController;
 class EnemySpawnService;
 class EnemiesSpawnSystemDistributionService;
-class LootSpawnService;
 
 // The wave spawner on the game manager's object: plays the active location's waves against the
 // hero and declares the run won after the last wave or the last boss.
@@ -94,6 +94,10 @@ public:
     void SetDivisions(int dividorDivision, int maxDivision, int miniBossDivision, int miniBossMaxDivision);
     // Parent of every mark, puddle and enemy the pools make.
     void SetSpawnTransform(engine::Transform& spawnTransform);
+    // How a wave drops a heart worth `healAmount` at a point once its last enemy is out; the run's
+    // rewards hand it over, and without it no wave drops hearts.
+    using HeartDrop = std::function<void(engine::Vector2 at, int healAmount)>;
+    void SetHeartDrop(HeartDrop dropHeart) { dropHeart_ = std::move(dropHeart); }
     void SetSpawnMarkTemplate(engine::Prefab spawnMarkTemplate) {
         spawnMarkTemplate_ = std::move(spawnMarkTemplate);
     }
@@ -294,7 +298,7 @@ private:
     bool poolsBuilt_ = false;
 
     engine::Ref<EnemiesSpawnSystemDistributionService> enemiesSpawnSystemDistributionService_;
-    engine::Ref<LootSpawnService> lootSpawnService_;
+    HeartDrop dropHeart_;
     engine::Ref<EnemySpawnService> enemySpawnService_;
 
     int currentWaveIndex_ = 0;

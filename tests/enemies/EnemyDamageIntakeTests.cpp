@@ -4,8 +4,8 @@
 #include "data/hub/AuthConnectionProvider.h"
 #include "data/locations/LocationsDataService.h"
 #include "enemies/DividorDamageable.h"
-#include "enemies/events/GotProjectileDamageEvent.h"
 #include "enemies/events/HeroProjectileDealtDamageEvent.h"
+#include "enemies/shared/GotProjectileDamageEvent.h"
 #include "flow/run/RunLifecycle.h"
 
 #include <gtest/gtest.h>

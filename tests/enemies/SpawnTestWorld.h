@@ -26,6 +26,7 @@
 #include "flow/GameManager.h"
 #include "flow/GameSessionManager.h"
 #include "flow/run/GameplayStatsController.h"
+#include "rewards/RunRewardsScene.h"
 
 #include <gtest/gtest.h>
 
@@ -86,8 +87,9 @@ protected:
         stats = &root.AddComponent<vexium::GameplayStatsController>();
         stats->SetEnabled(false);
         spawner = &root.AddComponent<vexium::EnemySpawnSystem>();
-        root.AddComponent<vexium::GameSessionManager>();
-        vexium::SetUpEnemySpawnSystem(*spawner, world, *assets, spawnTransform.GetTransform());
+        root.AddComponent<vexium::GameSessionManager>().SetSessionServices(vexium::RunSessionServices());
+        vexium::SetUpEnemySpawnSystem(*spawner, world, *assets, spawnTransform.GetTransform(),
+                                      vexium::EnemyLootOfTheRun(world.Assets(), *assets));
         vexium::GameManager::SceneObjects objects;
         objects.gameplayStatsController = *stats;
         objects.enemySpawnSystem = *spawner;

@@ -42,6 +42,7 @@
 #include "rewards/LootSpawnService.h"
 #include "rewards/LootSpawnZoneRandomService.h"
 #include "rewards/RandomLocationLootControlService.h"
+#include "rewards/RunRewardsScene.h"
 
 #include <gtest/gtest.h>
 
@@ -180,7 +181,7 @@ protected:
         engine::GameObject& root = world.CreateGameObject("GameManager");
         stats = &root.AddComponent<vexium::GameplayStatsController>();
         stats->SetEnabled(false);
-        root.AddComponent<vexium::GameSessionManager>();
+        root.AddComponent<vexium::GameSessionManager>().SetSessionServices(vexium::RunSessionServices());
         vexium::GameManager::SceneObjects objects;
         objects.gameplayStatsController = *stats;
         objects.heroTemplate = engine::Prefab("Hero", [](engine::GameObject& hero) {
@@ -191,6 +192,7 @@ protected:
         objects.locationTreasureHunter = locationObject;
         objects.spawnTransformObj = *spawnTransform;
         objects.run = run;
+        objects.collectAllDroppables = vexium::SweepRunDroppables();
         manager = &root.AddComponent<vexium::GameManager>();
         manager->SetSceneObjects(std::move(objects));
         Step();

@@ -1,4 +1,4 @@
-#include "enemies/Puddle.h"
+#include "enemies/shared/Puddle.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
