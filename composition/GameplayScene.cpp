@@ -31,6 +31,7 @@
 #include "hud/OutOfBoundsScene.h"
 #include "hud/ProjectileHitSpawnSystem.h"
 #include "online/Advertisement.h"
+#include "powers/augments/HeroAugmentParts.h"
 #include "rewards/BossBarController.h"
 #include "rewards/BossBarScene.h"
 #include "rewards/LevelUpController.h"
@@ -149,6 +150,7 @@ void BuildGameplayScene(engine::World& world, const GameAssets& assets) {
     hero.startTutorialEvent = assets.startTutorialEvent;
     hero.wpCooldown = assets.weaponChannels.wpCooldown;
     hero.run = assets.run;
+    hero.powers = HeroAugmentParts();
     objects.heroTemplate = HeroTemplate(std::move(hero));
 
     engine::GameObject& locations = world.CreateGameObject("Locations");

@@ -7,6 +7,7 @@
 #include "core/screens/ScreenBlocker.h"
 #include "core/screens/ScreensSwitcher.h"
 #include "core/services/InstantService.h"
+#include "core/services/ServicesContainer.h"
 #include "core/services/ServicesInstaller.h"
 #include "core/ui/FpsTracker.h"
 #include "data/augments/AugmentsDataController.h"
@@ -49,6 +50,7 @@
 #include "online/Advertisement.h"
 #include "online/FirebaseDependencies.h"
 #include "online/NotificationManager.h"
+#include "online/platform/KCustomAnalytics.h"
 #include "online/platform/KPlatformAnalytics.h"
 #include "online/platform/NetworkConnectionHelper.h"
 #include "popups/Narrative.h"
@@ -283,10 +285,29 @@ void AddAdvertisement(engine::World& world) {
     ads.SetConnectionScreen(overlay);
 }
 
+// The analytics events name the active location and the equipped weapon, which the player's data
+// keeps; they are read as each event is sent.
+void HandAnalyticsThePlayersData() {
+    KCustomAnalytics::SetFacts({
+        [] {
+            const LocationsDataService* const locations =
+                ServicesContainer::GetService<LocationsDataService>();
+            return locations != nullptr ? locations->GetActiveLocation() : -1;
+        },
+        []() -> std::optional<std::string> {
+            if (const WeaponDataController* const weapons = WeaponDataController::I()) {
+                return weapons->GetEquippedWeapon().Name;
+            }
+            return std::nullopt;
+        },
+    });
+}
+
 } // namespace
 
 void BuildStartupScene(engine::World& world, const GameAssets& assets) {
     AddPlayerDataOwners(world, assets);
+    HandAnalyticsThePlayersData();
     world.CreateGameObject("NetworkConnectionHelper").AddComponent<NetworkConnectionHelper>();
     AddAudioManager(world);
     world.CreateGameObject("TimeController").AddComponent<TimeController>();

@@ -21,9 +21,6 @@
 #include "hero/HeroSpotAttackControl.h"
 #include "hero/HeroStatsController.h"
 #include "hero/HeroTutorialController.h"
-#include "powers/augments/AugmentsHeroInformationConnector.h"
-#include "powers/augments/AugmentsSpawnControl.h"
-#include "powers/augments/CharacterAugmentsControl.h"
 #include "weapons/AmmoVisualUnit.h"
 #include "weapons/AmmoVisualUnits.h"
 #include "weapons/HeroRangePulse.h"
@@ -136,9 +133,9 @@ engine::Prefab HeroTemplate(HeroTemplateAssets assets) {
         stats.SetRunContext(assets.run);
         HeroMovementController& movement = root.AddComponent<HeroMovementController>();
         HeroController& controller = root.AddComponent<HeroController>();
-        AugmentsSpawnControl& augments = root.AddComponent<AugmentsSpawnControl>();
-        AugmentsHeroInformationConnector& connector = root.AddComponent<AugmentsHeroInformationConnector>();
-        CharacterAugmentsControl& characterAugments = root.AddComponent<CharacterAugmentsControl>();
+        if (assets.powers.add) {
+            assets.powers.add(root);
+        }
 
         engine::GameObject& model = Child(root, "Model");
         engine::SpriteRenderer& picture = model.AddComponent<engine::SpriteRenderer>("Hero");
@@ -260,18 +257,20 @@ engine::Prefab HeroTemplate(HeroTemplateAssets assets) {
         spotParts.heroSpotAttackConfig = std::make_shared<const HeroSpotAttackConfigSo>();
         root.AddComponent<HeroSpotAttackControl>().SetParts(std::move(spotParts));
 
-        augments.SetAugmentsParentTransform(Child(root, "Augments").GetTransform());
-        connector.SetHeroParts(controller, stats, damageable);
-        characterAugments.SetAugmentsSpawnControl(augments);
+        std::vector<engine::Ref<engine::Component>> powers;
+        if (assets.powers.connect) {
+            powers = assets.powers.connect(root, controller, stats, damageable);
+        }
 
         // Last of the hero's objects, so everything else is active when the hero initialises and the
         // weapon it equips starts working at once.
         CreatureInitializeController& initializer =
             Child(root, "Initializer").AddComponent<CreatureInitializeController>();
         // The bars first, so they see the weapons-spawn event of the first equip.
-        initializer.SetInitializeControllers(
-            {engine::Ref<engine::Component>(bars), engine::Ref<engine::Component>(controller),
-             engine::Ref<engine::Component>(connector), engine::Ref<engine::Component>(characterAugments)});
+        std::vector<engine::Ref<engine::Component>> initializeOrder = {
+            engine::Ref<engine::Component>(bars), engine::Ref<engine::Component>(controller)};
+        initializeOrder.insert(initializeOrder.end(), powers.begin(), powers.end());
+        initializer.SetInitializeControllers(std::move(initializeOrder));
         initializer.SetAutoInitializeOnEnableAvailable(true);
     });
 }

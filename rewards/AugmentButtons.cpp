@@ -3,11 +3,11 @@
 #include "core/services/ServicesContainer.h"
 #include "core/utilities/EnumExtensions.h"
 #include "data/augments/AugmentsDataController.h"
+#include "data/augments/ShopCardSO.h"
 #include "engine/platform/Log.h"
 #include "flow/playback/AudioManager.h"
 #include "flow/run/GameplayStatsController.h"
 #include "rewards/AugmentCounterForCraft.h"
-#include "rewards/ShopCardSO.h"
 
 #include <string>
 

@@ -5,6 +5,7 @@
 #include "data/augments/AugmentsDataController.h"
 #include "data/augments/AugmentsRaritySpritesSo.h"
 #include "data/augments/AugmentsSpritesSO.h"
+#include "data/augments/StatsByAugmentSO.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Animator.h"
@@ -43,7 +44,6 @@
 #include "rewards/RefreshCraftButton.h"
 #include "rewards/RewardsAssetLoader.h"
 #include "rewards/StatComponent.h"
-#include "rewards/StatsByAugmentSO.h"
 #include "rewards/TooltipCaller.h"
 
 #include <memory>

@@ -1,5 +1,7 @@
 #include "flow/playback/AudioManager.h"
 
+#include "core/events/PubSubService.h"
+#include "data/hub/DeviceMusicStatusChangedEvent.h"
 #include "flow/playback/AudioDeviceSettings.h"
 
 namespace vexium {
@@ -22,6 +24,24 @@ void AudioManager::StopGameplayMusic() {
     if (engine::AudioSource* const track = sources_.gameplayMusic.Get()) {
         track->Stop();
     }
+}
+
+void AudioManager::Awake() {
+    SingletonComponent::Awake();
+    if (I() == this) {
+        PubSubService::RegisterListener<DeviceMusicStatusChangedEvent>(this,
+                                                                       &AudioManager::OnMusicStatusChanged);
+    }
+}
+
+void AudioManager::OnDestroy() {
+    PubSubService::UnregisterListener<DeviceMusicStatusChangedEvent>(this,
+                                                                     &AudioManager::OnMusicStatusChanged);
+}
+
+void AudioManager::OnMusicStatusChanged() {
+    UnMuteMenuMusic();
+    UnMuteGamePlayMusic();
 }
 
 void AudioManager::UnMuteMenuMusic() {

@@ -51,10 +51,14 @@ public:
 
 protected:
     AudioManager& GetCurrentInstance() override { return *this; }
+    // The instance in use follows the music setting's changes.
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
     enum class Overlap { Free, SkipWhilePlaying };
 
+    void OnMusicStatusChanged();
     void PlayMusic(const engine::Ref<engine::AudioSource>& track) const;
     void ApplyMusicMute(const engine::Ref<engine::AudioSource>& track) const;
     void PlayCue(const engine::Ref<engine::AudioSource>& cue, Overlap overlap) const;

@@ -1,20 +1,24 @@
 #include "online/platform/KCustomAnalytics.h"
 
-#include "core/services/ServicesContainer.h"
-#include "data/locations/LocationsDataService.h"
-#include "data/weapons/WeaponDataController.h"
+#include "core/services/GameInstance.h"
 #include "engine/platform/Log.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace vexium {
 
 namespace {
 
-// The active location's index, or -1 while the locations service is not installed.
+KCustomAnalytics::Facts& CurrentFacts() {
+    return GameInstance::Current().Part<KCustomAnalytics::Facts>();
+}
+
+// The active location's index, or -1 while there is none.
 int ActiveLocationIndex() {
-    const LocationsDataService* const locations = ServicesContainer::GetService<LocationsDataService>();
-    return locations != nullptr ? locations->GetActiveLocation() : -1;
+    const KCustomAnalytics::Facts& facts = CurrentFacts();
+    return facts.activeLocationIndex ? facts.activeLocationIndex() : -1;
 }
 
 } // namespace
@@ -74,9 +78,15 @@ void KCustomAnalytics::TreasureHunterModeResult(bool status) {
 }
 
 void KCustomAnalytics::ActiveWeaponEquipped() {
-    if (const WeaponDataController* const weapons = WeaponDataController::I()) {
-        EventLog("equipped_weapon_" + weapons->GetEquippedWeapon().Name);
+    const Facts& facts = CurrentFacts();
+    if (const std::optional<std::string> weapon =
+            facts.equippedWeaponName ? facts.equippedWeaponName() : std::nullopt) {
+        EventLog("equipped_weapon_" + *weapon);
     }
+}
+
+void KCustomAnalytics::SetFacts(Facts facts) {
+    CurrentFacts() = std::move(facts);
 }
 
 void KCustomAnalytics::LevelUp(int level) {

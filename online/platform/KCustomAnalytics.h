@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace vexium {
@@ -46,6 +49,16 @@ public:
 
     // The shared sender of every event.
     static void EventLog(std::string_view log);
+
+    // What the events carry of the player's data, which sits above the analytics: the active
+    // location's index (-1 when there is none) and the equipped weapon's name (none: no event),
+    // read as each event is sent. The game's composition hands them over with the player's data;
+    // until then the events name location -1 and no weapon.
+    struct Facts {
+        std::function<int()> activeLocationIndex;
+        std::function<std::optional<std::string>()> equippedWeaponName;
+    };
+    static void SetFacts(Facts facts);
 };
 
 } // namespace vexium

@@ -42,6 +42,7 @@
 #include "hero/HeroMovementController.h"
 #include "hero/HeroTemplate.h"
 #include "powers/augments/AugmentSpawnService.h"
+#include "powers/augments/HeroAugmentParts.h"
 #include "weapons/WeaponChannels.h"
 #include "weapons/WeaponSO.h"
 #include "weapons/WeaponTemplates.h"
@@ -101,6 +102,7 @@ protected:
         assets.startTutorialEvent = startTutorial;
         assets.wpCooldown = weaponChannels.wpCooldown;
         assets.run = vexium::GameManager::I()->Run();
+        assets.powers = vexium::HeroAugmentParts();
         engine::GameObject& object =
             World().Instantiate(vexium::HeroTemplate(std::move(assets)), {}, engine::Quaternion::Identity());
         return *object.GetComponent<vexium::HeroController>();

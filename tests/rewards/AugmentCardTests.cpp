@@ -2,6 +2,8 @@
 
 #include "core/utilities/ArgumentException.h"
 #include "data/augments/AugmentsDataController.h"
+#include "data/augments/ShopCardSO.h"
+#include "data/augments/StatsByAugmentSO.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -14,9 +16,7 @@
 #include "rewards/FatalityImageAndName.h"
 #include "rewards/InGameShopView.h"
 #include "rewards/ShopCardItem.h"
-#include "rewards/ShopCardSO.h"
 #include "rewards/StatComponent.h"
-#include "rewards/StatsByAugmentSO.h"
 #include "rewards/TooltipCaller.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "rewards/StatsByAugmentSO.h"
+#include "data/augments/StatsByAugmentSO.h"
 
 #include "core/utilities/JsonEnumField.h"
 #include "engine/persist/JsonValue.h"

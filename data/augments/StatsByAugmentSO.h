@@ -2,7 +2,7 @@
 
 #include "core/collections/GenericDictionary.h"
 #include "data/augments/AugmentType.h"
-#include "rewards/ShopCardSO.h"
+#include "data/augments/ShopCardSO.h"
 
 #include <nlohmann/json.hpp>
 
