@@ -49,8 +49,19 @@ function visit(v,    w, k, group, size) {
             on_stack[w] = 0
             group = w (size++ ? " " : "") group
         } while (w != v)
-        if (size > 1) cycles[++ncycles] = group
+        if (size > 1) cycles[++ncycles] = sorted_words(group)
     }
+}
+function sorted_words(text,    words, count, i, j, w, out) {
+    count = split(text, words, " ")
+    for (i = 2; i <= count; i++) {
+        w = words[i]
+        for (j = i - 1; j >= 1 && words[j] > w; j--) words[j + 1] = words[j]
+        words[j + 1] = w
+    }
+    out = words[1]
+    for (i = 2; i <= count; i++) out = out " " words[i]
+    return out
 }
 BEGIN { n = split(folders, dirs, /[ \n]+/) }
 {
