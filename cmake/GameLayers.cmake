@@ -89,6 +89,7 @@ function(vexium_game_layer name)
         add_library(vexium_game_${name} STATIC ${sources})
         target_include_directories(vexium_game_${name} PRIVATE ${stage})
         target_link_libraries(vexium_game_${name} PUBLIC ${deps} vexium_engine PRIVATE vexium_warnings)
+        vexium_batch_sources(vexium_game_${name})
     else()
         # Headers only: each layer above finds them in its own include tree.
         add_library(vexium_game_${name} INTERFACE)

@@ -1,5 +1,7 @@
 #include "enemies/EnemyKindParts.h"
 
+#include "core/utilities/SceneObjectHelpers.h"
+
 #include "core/channels/EnemyShootChannels.h"
 #include "core/physics/GamePhysicsLayers.h"
 #include "enemies/EnemyDamageable.h"
@@ -47,13 +49,9 @@ constexpr float kWarningSignGap = 0.35f;
 constexpr float kShooterSignGap = 0.35f;
 constexpr float kShooterSignSize = 0.4f;
 
-engine::GameObject& Child(engine::GameObject& parent, const char* name) {
-    return parent.GetWorld().CreateGameObject(name, &parent.GetTransform());
-}
-
 // The sign over a shooter's picture, hidden until a shot is coming.
 engine::GameObject& WarningSign(engine::GameObject& root, float pictureSize) {
-    engine::GameObject& sign = Child(root, "WarningSign");
+    engine::GameObject& sign = CreateChild(root, "WarningSign");
     sign.GetTransform().SetLocalPosition(
         engine::Vector3{0.0f, pictureSize / 2.0f + kShooterSignGap + kShooterSignSize / 2.0f, 0.0f});
     engine::SpriteRenderer& picture = sign.AddComponent<engine::SpriteRenderer>("WarningSign");
@@ -116,11 +114,11 @@ void AddPablo(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonPa
         return;
     }
     engine::GameObject& root = parts.root;
-    engine::GameObject& aura = Child(root, "PabloAura");
+    engine::GameObject& aura = CreateChild(root, "PabloAura");
     engine::CircleCollider2D& rangeCollider = aura.AddComponent<engine::CircleCollider2D>();
     rangeCollider.SetIsTrigger(true);
     rangeCollider.SetEnabled(false);
-    engine::GameObject& range = Child(root, "PabloRange");
+    engine::GameObject& range = CreateChild(root, "PabloRange");
     engine::SpriteRenderer& circle = range.AddComponent<engine::SpriteRenderer>("PabloRange");
     // Two units across at scale 1, so the scale the radius gives it draws the circle.
     circle.SetSize(engine::Vector2{2.0f, 2.0f});

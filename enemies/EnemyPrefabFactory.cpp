@@ -1,5 +1,7 @@
 #include "enemies/EnemyPrefabFactory.h"
 
+#include "core/utilities/SceneObjectHelpers.h"
+
 #include "core/physics/ColliderTags.h"
 #include "core/physics/GamePhysicsLayers.h"
 #include "core/ui/IdleAnimatorRandomStartTime.h"
@@ -44,10 +46,6 @@ constexpr float kEliteBarGap = 0.2f;
 // Over the warning sign.
 constexpr float kEffectsRowGap = 0.95f;
 
-engine::GameObject& Child(engine::GameObject& parent, const char* name) {
-    return parent.GetWorld().CreateGameObject(name, &parent.GetTransform());
-}
-
 EnemyDamageable& AddDamageable(engine::GameObject& hitBox, const EnemyTemplate& enemyTemplate) {
     if (enemyTemplate.bazookaStats != nullptr) {
         return hitBox.AddComponent<BazookaDamageable>();
@@ -79,12 +77,12 @@ EnemyMovementController* AddMovement(engine::GameObject& root, EnemyMovementKind
 // centre. The visual also owns the body's white flash on a hit, which a burning or frozen body
 // does not show, so the body carries no flash of its own.
 void AddEffectsVisual(engine::GameObject& root, EnemyEffectsControl& effects, float pictureSize) {
-    engine::GameObject& effectsParent = Child(root, "Effects");
-    engine::GameObject& row = Child(effectsParent, "EffectsRow");
+    engine::GameObject& effectsParent = CreateChild(root, "Effects");
+    engine::GameObject& row = CreateChild(effectsParent, "EffectsRow");
     row.GetTransform().SetLocalPosition(engine::Vector3{0.0f, pictureSize / 2.0f + kEffectsRowGap, 0.0f});
-    engine::GameObject& point = Child(effectsParent, "EffectPoint");
+    engine::GameObject& point = CreateChild(effectsParent, "EffectPoint");
     point.GetTransform().SetLocalPosition(engine::Vector3{0.0f, pictureSize / 4.0f, 0.0f});
-    engine::GameObject& center = Child(effectsParent, "EffectsCenter");
+    engine::GameObject& center = CreateChild(effectsParent, "EffectsCenter");
     EffectsVisualPointsControl& points = root.AddComponent<EffectsVisualPointsControl>();
     points.SetPoints(effectsParent.GetTransform(), row.GetTransform(), point.GetTransform(),
                      center.GetTransform());
@@ -125,7 +123,7 @@ engine::Prefab EnemyPrefabFactory::Make(const EnemyTemplate& enemyTemplate, cons
             root.AddComponent<HeadyController>().SetEnemyMovementController(*movement);
         }
 
-        engine::GameObject& picture = Child(root, "Body");
+        engine::GameObject& picture = CreateChild(root, "Body");
         engine::SpriteRenderer& sprite = picture.AddComponent<engine::SpriteRenderer>(enemyTemplate.sprite);
         const float pictureSize = kPictureToHitBox * enemyTemplate.colliderRadius;
         sprite.SetSize(engine::Vector2{pictureSize, pictureSize});
@@ -133,7 +131,7 @@ engine::Prefab EnemyPrefabFactory::Make(const EnemyTemplate& enemyTemplate, cons
         picture.AddComponent<IdleAnimatorRandomStartTime>().SetAnimator(animator);
         visualParts.SetVisualParts({engine::Ref<engine::SpriteRenderer>(sprite)});
 
-        engine::GameObject& hitBox = Child(root, "HitBox");
+        engine::GameObject& hitBox = CreateChild(root, "HitBox");
         hitBox.SetTag(std::string(ColliderTags::Enemy));
         hitBox.SetLayer(GamePhysicsLayers::Enemy);
         engine::CircleCollider2D& collider =
@@ -148,7 +146,7 @@ engine::Prefab EnemyPrefabFactory::Make(const EnemyTemplate& enemyTemplate, cons
         damageable.SetBossBarChannel(channels.bossBarEvent);
         damageable.SetRunContext(channels.run);
 
-        engine::GameObject& spotlight = Child(root, "Spotlight");
+        engine::GameObject& spotlight = CreateChild(root, "Spotlight");
         engine::SpriteRenderer& ring = spotlight.AddComponent<engine::SpriteRenderer>("Spotlight");
         const float ringSize = 2.0f * enemyTemplate.colliderRadius + kSpotlightMargin;
         ring.SetSize(engine::Vector2{ringSize, ringSize});
@@ -158,7 +156,7 @@ engine::Prefab EnemyPrefabFactory::Make(const EnemyTemplate& enemyTemplate, cons
 
         engine::GameObject* eliteBar = nullptr;
         if (enemyTemplate.isElite) {
-            eliteBar = &Child(root, "EliteHpBar");
+            eliteBar = &CreateChild(root, "EliteHpBar");
             eliteBar->GetTransform().SetLocalPosition(
                 engine::Vector3{0.0f, pictureSize / 2.0f + kEliteBarGap, 0.0f});
             eliteBar->AddComponent<engine::SpriteRenderer>("EliteHpBar").SetSortingOrder(1);

@@ -1,5 +1,7 @@
 #include "flow/GameManager.h"
 
+#include "core/utilities/SceneObjectHelpers.h"
+
 #include "core/scenes/SceneType.h"
 #include "core/services/ServicesContainer.h"
 #include "data/experience/PlayerExperienceService.h"
@@ -41,12 +43,6 @@ std::string ModeName(GameMode mode) {
     return std::to_string(static_cast<int>(mode));
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* const target = object.Get()) {
-        target->SetActive(active);
-    }
-}
-
 } // namespace
 
 void GameManager::SetSceneObjects(SceneObjects objects) {
@@ -80,7 +76,7 @@ void GameManager::Awake() {
     enemySpawnSystem_ = scene_.enemySpawnSystem;
     ShareSceneWithRun();
     for (const engine::Ref<engine::GameObject>& location : scene_.locations) {
-        SetActive(location, false);
+        SetShown(location, false);
     }
 }
 
@@ -138,7 +134,7 @@ void GameManager::PrepareGame(GameMode gm) {
                                " in the scene");
         }
     }
-    SetActive(locationObject, true);
+    SetShown(locationObject, true);
     activeLocation_ = locationObject ? locationObject->GetComponent<LocationController>() : nullptr;
     scene_.run->location = activeLocation_;
     if (LocationController* const location = activeLocation_.Get()) {
@@ -146,10 +142,10 @@ void GameManager::PrepareGame(GameMode gm) {
     }
     SetUpCameraRig();
 
-    SetActive(scene_.joystick, true);
-    SetActive(scene_.cardShop, true);
-    SetActive(scene_.gameplay, true);
-    SetActive(scene_.textOnScreen, true);
+    SetShown(scene_.joystick, true);
+    SetShown(scene_.cardShop, true);
+    SetShown(scene_.gameplay, true);
+    SetShown(scene_.textOnScreen, true);
 
     lifecycle.GameStartEvent.Invoke();
 
@@ -365,10 +361,10 @@ void GameManager::ClearScene(bool isQuit, bool isPiggy, bool doubleCoins) {
     lifecycle.GameFinishedEvent.Invoke();
 
     // The joystick goes with the run's screens, so the menu neither shows nor follows it.
-    SetActive(scene_.joystick, false);
-    SetActive(scene_.cardShop, false);
-    SetActive(scene_.gameplay, false);
-    SetActive(scene_.textOnScreen, false);
+    SetShown(scene_.joystick, false);
+    SetShown(scene_.cardShop, false);
+    SetShown(scene_.gameplay, false);
+    SetShown(scene_.textOnScreen, false);
     GameplayStatsController* const stats = scene_.gameplayStatsController.Get();
     const int enemiesKilled = stats != nullptr ? stats->enemiesKilled : 0;
     if (stats != nullptr) {
@@ -444,9 +440,9 @@ void GameManager::ClearScene(bool isQuit, bool isPiggy, bool doubleCoins) {
 }
 
 void GameManager::DeactivateLocations() {
-    SetActive(scene_.locationTreasureHunter, false);
+    SetShown(scene_.locationTreasureHunter, false);
     for (const engine::Ref<engine::GameObject>& location : scene_.locations) {
-        SetActive(location, false);
+        SetShown(location, false);
     }
 }
 

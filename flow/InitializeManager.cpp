@@ -1,5 +1,7 @@
 #include "flow/InitializeManager.h"
 
+#include "core/utilities/SceneObjectHelpers.h"
+
 #include "core/services/ServicesContainer.h"
 #include "core/utilities/StartupLog.h"
 #include "data/augments/AugmentsDataController.h"
@@ -70,12 +72,6 @@ std::string GeneralDateTime(const engine::DateTime& time) {
     return text.data();
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* const target = object.Get()) {
-        target->SetActive(active);
-    }
-}
-
 // Puts one player-data owner back to its defaults; an owner missing from the scene is logged.
 template <class Owner> void ResetOwner() {
     if (Owner* const owner = Owner::I()) {
@@ -106,10 +102,10 @@ void InitializeManager::OnDestroy() {
 
 void InitializeManager::InitializeGame() {
     engine::World& world = GetWorld();
-    SetActive(bootEventSystem_, true);
-    SetActive(narrativeCanvas_, false);
-    SetActive(loadingCanvas_, true);
-    SetActive(fpsCanvas_, world.System<engine::Device>().IsDevelopmentBuild());
+    SetShown(bootEventSystem_, true);
+    SetShown(narrativeCanvas_, false);
+    SetShown(loadingCanvas_, true);
+    SetShown(fpsCanvas_, world.System<engine::Device>().IsDevelopmentBuild());
 
     PrepareGameplaySetup();
     // The device's vibration needs no set-up on this platform.
@@ -158,7 +154,7 @@ engine::Task<void> InitializeManager::PrepareGame(Timeout timeout) {
     }
 
     co_await world.Tasks().Delay(kSettleSeconds, engine::TimeKind::Real, lifetime);
-    SetActive(bootEventSystem_, false);
+    SetShown(bootEventSystem_, false);
 
     engine::CancellationTokenSource startupCancellation =
         engine::CancellationTokenSource::CreateLinkedTokenSource({lifetime});
@@ -255,13 +251,13 @@ void InitializeManager::PrepareGame() {
         tutorialPhraseService->ReInitializeService();
     }
     // The narrative plays over the loading screen and calls NarrativeFinished at its end.
-    SetActive(narrativeCanvas_, true);
+    SetShown(narrativeCanvas_, true);
 }
 
 void InitializeManager::StartMenu() {
     isLoading_ = false;
-    SetActive(loadingCanvas_, false);
-    SetActive(initCamera_, false);
+    SetShown(loadingCanvas_, false);
+    SetShown(initCamera_, false);
     if (MenuManager* const menu = MenuManager::I()) {
         if (MenuPopupSequence* const popUps = menu->GetPopUpDisplayController()) {
             popUps->GameLaunched();
@@ -274,9 +270,9 @@ void InitializeManager::StartMenu() {
 
 void InitializeManager::NarrativeFinished() {
     isLoading_ = false;
-    SetActive(loadingCanvas_, false);
-    SetActive(initCamera_, false);
-    SetActive(narrativeCanvas_, false);
+    SetShown(loadingCanvas_, false);
+    SetShown(initCamera_, false);
+    SetShown(narrativeCanvas_, false);
     if (MenuManager* const menu = MenuManager::I()) {
         menu->DisableMenu();
     }
@@ -287,7 +283,7 @@ void InitializeManager::NarrativeFinished() {
 }
 
 void InitializeManager::ChangeEventSystemStatus(bool isActive) {
-    SetActive(bootEventSystem_, isActive);
+    SetShown(bootEventSystem_, isActive);
 }
 
 void InitializeManager::Log(const engine::World& world, std::string_view msg) {

@@ -1,5 +1,7 @@
 #include "hero/HeroTemplate.h"
 
+#include "core/utilities/SceneObjectHelpers.h"
+
 #include "core/physics/ColliderTags.h"
 #include "core/physics/GamePhysicsLayers.h"
 #include "enemies/shared/CreatureInitializeController.h"
@@ -61,10 +63,6 @@ constexpr float kGlowSize = 2.1f;
 // The reload bars glow towards this while the standing-still bonus is on.
 constexpr engine::Color kSpotPulseColor{1.0f, 0.8f, 0.2f, 1.0f};
 
-engine::GameObject& Child(engine::GameObject& parent, const char* name) {
-    return parent.GetWorld().CreateGameObject(name, &parent.GetTransform());
-}
-
 engine::CircleCollider2D& RangeTrigger(engine::GameObject& object, float radius) {
     engine::CircleCollider2D& range = object.AddComponent<engine::CircleCollider2D>(radius);
     range.SetIsTrigger(true);
@@ -72,11 +70,11 @@ engine::CircleCollider2D& RangeTrigger(engine::GameObject& object, float radius)
 }
 
 AmmoVisualUnit& AmmoUnit(engine::GameObject& parent, const char* name, float height) {
-    engine::GameObject& object = Child(parent, name);
+    engine::GameObject& object = CreateChild(parent, name);
     object.GetTransform().SetLocalPosition({0.0f, height, 0.0f});
     AmmoVisualUnit& unit = object.AddComponent<AmmoVisualUnit>();
     engine::TextMesh& text = object.AddComponent<engine::TextMesh>();
-    engine::GameObject& shadowObject = Child(object, "Shadow");
+    engine::GameObject& shadowObject = CreateChild(object, "Shadow");
     shadowObject.GetTransform().SetLocalPosition({kAmmoShadowOffset, -kAmmoShadowOffset, 0.0f});
     engine::TextMesh& shadow = shadowObject.AddComponent<engine::TextMesh>();
     for (engine::TextMesh* const mesh : {&text, &shadow}) {
@@ -95,7 +93,7 @@ AmmoVisualUnit& AmmoUnit(engine::GameObject& parent, const char* name, float hei
 // x scale goes from 1 to 0 (the picture sits half a bar to the right of the fill's own point).
 engine::GameObject& Bar(engine::GameObject& parent, const char* name, float y, float height, const char* back,
                         const char* fill, engine::SpriteRenderer** backRenderer = nullptr) {
-    engine::GameObject& bar = Child(parent, name);
+    engine::GameObject& bar = CreateChild(parent, name);
     bar.GetTransform().SetLocalPosition({0.0f, y, 0.0f});
     if (back != nullptr) {
         engine::SpriteRenderer& background = bar.AddComponent<engine::SpriteRenderer>(back);
@@ -105,9 +103,9 @@ engine::GameObject& Bar(engine::GameObject& parent, const char* name, float y, f
             *backRenderer = &background;
         }
     }
-    engine::GameObject& fillObject = Child(bar, "Fill");
+    engine::GameObject& fillObject = CreateChild(bar, "Fill");
     fillObject.GetTransform().SetLocalPosition({-0.5f * kBarWidth, 0.0f, 0.0f});
-    engine::GameObject& picture = Child(fillObject, "Picture");
+    engine::GameObject& picture = CreateChild(fillObject, "Picture");
     picture.GetTransform().SetLocalPosition({0.5f * kBarWidth, 0.0f, 0.0f});
     engine::SpriteRenderer& fillRenderer = picture.AddComponent<engine::SpriteRenderer>(fill);
     fillRenderer.SetSize({kBarWidth, height});
@@ -137,16 +135,16 @@ engine::Prefab HeroTemplate(HeroTemplateAssets assets) {
             assets.powers.add(root);
         }
 
-        engine::GameObject& model = Child(root, "Model");
+        engine::GameObject& model = CreateChild(root, "Model");
         engine::SpriteRenderer& picture = model.AddComponent<engine::SpriteRenderer>("Hero");
         picture.SetSize({kModelSize, kModelSize});
         picture.SetSortingOrder(kModelOrder);
         engine::Animator& animator = model.AddComponent<engine::Animator>();
-        engine::GameObject& flashObject = Child(model, "DamageFlash");
+        engine::GameObject& flashObject = CreateChild(model, "DamageFlash");
         engine::Animator& flashAnimator = flashObject.AddComponent<engine::Animator>();
 
         HeroModelVisualEffects& looks = root.AddComponent<HeroModelVisualEffects>();
-        engine::GameObject& levelUpEffect = Child(root, "LevelUpEffect");
+        engine::GameObject& levelUpEffect = CreateChild(root, "LevelUpEffect");
         levelUpEffect.AddComponent<engine::SpriteRenderer>("LevelUpEffect")
             .SetSize({kLevelUpEffectSize, kLevelUpEffectSize});
         levelUpEffect.SetActive(false);
@@ -159,7 +157,7 @@ engine::Prefab HeroTemplate(HeroTemplateAssets assets) {
         DamageAnimatorController& flash = root.AddComponent<DamageAnimatorController>();
         flash.SetParts(looks, flashAnimator);
 
-        engine::GameObject& damageableObject = Child(root, "Damageable");
+        engine::GameObject& damageableObject = CreateChild(root, "Damageable");
         damageableObject.SetLayer(GamePhysicsLayers::Player);
         engine::CircleCollider2D& contact =
             damageableObject.AddComponent<engine::CircleCollider2D>(kDamageableRadius);
@@ -170,29 +168,29 @@ engine::Prefab HeroTemplate(HeroTemplateAssets assets) {
                                 assets.cameraShake, assets.cameraShakeConfig});
         damageable.SetDamageAnimator(flash);
 
-        engine::GameObject& shooter = Child(root, "Shooter");
-        engine::GameObject& weaponRangeObject = Child(root, "WeaponRange");
+        engine::GameObject& shooter = CreateChild(root, "Shooter");
+        engine::GameObject& weaponRangeObject = CreateChild(root, "WeaponRange");
         weaponRangeObject.SetTag(std::string(ColliderTags::ShootRange));
         engine::CircleCollider2D& weaponRange = RangeTrigger(weaponRangeObject, kWeaponRangeRadius);
-        engine::GameObject& doubleRangeObject = Child(root, "DoubleRange");
+        engine::GameObject& doubleRangeObject = CreateChild(root, "DoubleRange");
         doubleRangeObject.SetLayer(GamePhysicsLayers::Player);
         engine::CircleCollider2D& doubleRange = RangeTrigger(doubleRangeObject, kDoubleRangeRadius);
-        engine::GameObject& shootArea = Child(root, "ShootArea");
+        engine::GameObject& shootArea = CreateChild(root, "ShootArea");
         HeroRangePulse& ring = shootArea.AddComponent<HeroRangePulse>();
         engine::SpriteRenderer& ringPicture = shootArea.AddComponent<engine::SpriteRenderer>("ShootRange");
         // A ring of radius 1 before the weapon scales it to its range.
         ringPicture.SetSize({2.0f, 2.0f});
         ringPicture.SetSortingOrder(kRingOrder);
-        engine::GameObject& glowObject = Child(shootArea, "Glow");
+        engine::GameObject& glowObject = CreateChild(shootArea, "Glow");
         engine::SpriteRenderer& glow = glowObject.AddComponent<engine::SpriteRenderer>("ShootRangeGlow");
         glow.SetSize({kGlowSize, kGlowSize});
         glow.SetSortingOrder(kRingOrder - 1);
         glow.SetColor({1.0f, 1.0f, 1.0f, 0.0f});
         ring.SetRenderers(&ringPicture, &glow);
-        engine::GameObject& singleWeapon = Child(root, "SingleWeapon");
-        engine::GameObject& doubleWeapon = Child(root, "DoubleWeapon");
+        engine::GameObject& singleWeapon = CreateChild(root, "SingleWeapon");
+        engine::GameObject& doubleWeapon = CreateChild(root, "DoubleWeapon");
         doubleWeapon.SetActive(false);
-        engine::GameObject& healthBar = Child(root, "HealthBar");
+        engine::GameObject& healthBar = CreateChild(root, "HealthBar");
         healthBar.GetTransform().SetLocalPosition({0.0f, kBarsHeight, 0.0f});
         HPBarController::Parts barParts;
         barParts.wpCooldown = assets.wpCooldown;
@@ -218,13 +216,13 @@ engine::Prefab HeroTemplate(HeroTemplateAssets assets) {
         HPBarController& bars = root.AddComponent<HPBarController>();
         bars.SetParts(std::move(barParts));
 
-        engine::GameObject& tooltip = Child(root, "Tooltip");
+        engine::GameObject& tooltip = CreateChild(root, "Tooltip");
         tooltip.GetTransform().SetLocalPosition({0.0f, kTooltipHeight, 0.0f});
         tooltip.AddComponent<engine::SpriteRenderer>("HeroTooltip").SetSortingOrder(kBarOrder + 2);
         tooltip.SetActive(false);
         root.AddComponent<HeroTutorialController>().SetParts(tooltip, assets.startTutorialEvent,
                                                              assets.levelUpEvent);
-        engine::GameObject& bulletCounter = Child(root, "BulletCounter");
+        engine::GameObject& bulletCounter = CreateChild(root, "BulletCounter");
         AmmoVisualUnits& ammo = bulletCounter.AddComponent<AmmoVisualUnits>();
         ammo.SetUnits(AmmoUnit(bulletCounter, "Single", kAmmoHeight),
                       AmmoUnit(bulletCounter, "Top", kAmmoHeight + 0.2f),
@@ -265,7 +263,7 @@ engine::Prefab HeroTemplate(HeroTemplateAssets assets) {
         // Last of the hero's objects, so everything else is active when the hero initialises and the
         // weapon it equips starts working at once.
         CreatureInitializeController& initializer =
-            Child(root, "Initializer").AddComponent<CreatureInitializeController>();
+            CreateChild(root, "Initializer").AddComponent<CreatureInitializeController>();
         // The bars first, so they see the weapons-spawn event of the first equip.
         std::vector<engine::Ref<engine::Component>> initializeOrder = {
             engine::Ref<engine::Component>(bars), engine::Ref<engine::Component>(controller)};

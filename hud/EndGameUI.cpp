@@ -1,5 +1,7 @@
 #include "hud/EndGameUI.h"
 
+#include "core/utilities/SceneObjectHelpers.h"
+
 #include "core/events/PubSubService.h"
 #include "core/services/ServicesContainer.h"
 #include "data/augments/AugmentsDataController.h"
@@ -31,18 +33,6 @@
 namespace vexium {
 
 namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* const target = object.Get()) {
-        target->SetActive(shown);
-    }
-}
-
-void SetText(const engine::Ref<engine::Text>& label, std::string text) {
-    if (engine::Text* const target = label.Get()) {
-        target->SetText(std::move(text));
-    }
-}
 
 void Click() {
     if (AudioManager* const audio = AudioManager::I()) {

@@ -1,5 +1,7 @@
 #include "hud/GameplayUI.h"
 
+#include "core/utilities/SceneObjectHelpers.h"
+
 #include "core/services/ServicesContainer.h"
 #include "enemies/spawning/EnemySpawnSystem.h"
 #include "engine/core/World.h"
@@ -17,22 +19,6 @@
 #include <string>
 
 namespace vexium {
-
-namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* const target = object.Get()) {
-        target->SetActive(shown);
-    }
-}
-
-void SetText(const engine::Ref<engine::Text>& label, std::string text) {
-    if (engine::Text* const target = label.Get()) {
-        target->SetText(std::move(text));
-    }
-}
-
-} // namespace
 
 void GameplayUI::Start() {
     if (GameManager* const manager = GameManager::I()) {

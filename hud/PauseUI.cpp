@@ -1,5 +1,7 @@
 #include "hud/PauseUI.h"
 
+#include "core/utilities/SceneObjectHelpers.h"
+
 #include "core/services/ServicesContainer.h"
 #include "data/hub/DataController.h"
 #include "engine/core/World.h"
@@ -16,12 +18,6 @@ namespace {
 void Click() {
     if (AudioManager* const audio = AudioManager::I()) {
         audio->ClickFX();
-    }
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* const target = object.Get()) {
-        target->SetActive(shown);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "rewards/BigLuckyCase.h"
 
+#include "core/utilities/SceneObjectHelpers.h"
+
 #include "core/screens/ScreenBlocker.h"
 #include "core/services/ServicesContainer.h"
 #include "core/utilities/CustomUtilities.h"
@@ -15,16 +17,6 @@
 #include <string>
 
 namespace vexium {
-
-namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* const live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
-
-} // namespace
 
 void BigLuckyCase::Awake() {
     augmentCounterForCraft_ = ServicesContainer::GetService<AugmentCounterForCraft>();

@@ -1,21 +1,13 @@
 #include "rewards/InGameShopController.h"
 
+#include "core/utilities/SceneObjectHelpers.h"
+
 #include "core/utilities/CustomUtilities.h"
 #include "flow/playback/TimeController.h"
 #include "flow/run/RunLifecycle.h"
 #include "online/platform/KCustomAnalytics.h"
 
 namespace vexium {
-
-namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* const live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
-
-} // namespace
 
 void InGameShopController::OnEnable() {
     SetShown(scene_.shopUI, false);

@@ -1,5 +1,7 @@
 #include "enemies/bosses/BossKindTemplateParts.h"
 
+#include "core/utilities/SceneObjectHelpers.h"
+
 #include "enemies/EnemyDamageable.h"
 #include "enemies/bosses/BillyBossController.h"
 #include "enemies/bosses/BossDeathAnimationHandler.h"
@@ -23,12 +25,8 @@ namespace vexium {
 
 namespace {
 
-engine::GameObject& Child(engine::GameObject& parent, const char* name) {
-    return parent.GetWorld().CreateGameObject(name, &parent.GetTransform());
-}
-
 engine::GameObject& WarningSign(const EnemyKindParts::CommonParts& parts) {
-    engine::GameObject& sign = Child(parts.root, "WarningSign");
+    engine::GameObject& sign = CreateChild(parts.root, "WarningSign");
     const float size = BossKindTemplateParts::WarningSignSize;
     sign.GetTransform().SetLocalPosition(
         {0.0f, parts.picture.Size().y / 2.0f + BossKindTemplateParts::WarningSignGap + size / 2.0f, 0.0f});
@@ -66,7 +64,7 @@ void AddBilly(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonPa
 }
 
 engine::ParticleSystem& Particles(engine::GameObject& root, const char* name, bool loop, float rate) {
-    engine::ParticleSystem& particles = Child(root, name).AddComponent<engine::ParticleSystem>();
+    engine::ParticleSystem& particles = CreateChild(root, name).AddComponent<engine::ParticleSystem>();
     particles.SetLoop(loop);
     particles.SetPlayOnAwake(false);
     particles.SetDuration(1.0f);
@@ -78,7 +76,7 @@ engine::ParticleSystem& Particles(engine::GameObject& root, const char* name, bo
 
 // The zones are triggers on the root's body, seen only by the hero's collider.
 engine::CircleCollider2D& Zone(engine::GameObject& root, const char* name, float radius) {
-    engine::CircleCollider2D& zone = Child(root, name).AddComponent<engine::CircleCollider2D>(radius);
+    engine::CircleCollider2D& zone = CreateChild(root, name).AddComponent<engine::CircleCollider2D>(radius);
     zone.SetIsTrigger(true);
     return zone;
 }
@@ -104,7 +102,7 @@ void AddMass(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonPar
 
 void AddJelly(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonParts& parts) {
     engine::GameObject& root = parts.root;
-    engine::GameObject& shield = Child(root, "Shield");
+    engine::GameObject& shield = CreateChild(root, "Shield");
     engine::SpriteRenderer& shieldPicture = shield.AddComponent<engine::SpriteRenderer>("JellyShield");
     const float shieldSize = parts.picture.Size().x * BossKindTemplateParts::JellyShieldToPicture;
     shieldPicture.SetSize({shieldSize, shieldSize});
@@ -117,7 +115,7 @@ void AddJelly(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonPa
     int index = 0;
     for (const engine::Vector2 offset : enemyTemplate.jellyStats->spawnPoints) {
         const std::string name = "SpawnPoint (" + std::to_string(index++) + ")";
-        engine::GameObject& point = Child(root, name.c_str());
+        engine::GameObject& point = CreateChild(root, name.c_str());
         point.GetTransform().SetLocalPosition({offset.x, offset.y, 0.0f});
         spawnPoints.emplace_back(point);
     }
@@ -130,7 +128,7 @@ void AddJelly(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonPa
 }
 
 void AddDicker(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonParts& parts) {
-    engine::GameObject& shotPoint = Child(parts.root, "ShotPoint");
+    engine::GameObject& shotPoint = CreateChild(parts.root, "ShotPoint");
     shotPoint.GetTransform().SetLocalPosition({0.0f, BossKindTemplateParts::DickerShotPointHeight, 0.0f});
     DickerBossController& dicker = parts.root.AddComponent<DickerBossController>();
     dicker.SetStats(enemyTemplate.dickerStats);

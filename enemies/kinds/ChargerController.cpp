@@ -21,7 +21,6 @@ namespace vexium {
 
 namespace {
 
-constexpr float kSameSpot = 0.00001f;
 constexpr float kParallel = 1e-15f;
 
 engine::Vector2 Rotated(engine::Vector2 v, float degrees) {
@@ -90,8 +89,7 @@ engine::Routine ChargerController::ChargeRoutine() {
     engine::Vector3 direction;
     if (const HeroController* const hero = CurrentHero(run_.get())) {
         const engine::Vector3 toHero = hero->GetTransform().Position() - GetTransform().Position();
-        const float length = toHero.Magnitude();
-        direction = length > kSameSpot ? toHero / length : engine::Vector3{};
+        direction = toHero.Normalized();
     }
     if (EnemyMovementController* const movement = movementController_.Get()) {
         movement->ChangeEnemyMove(false, true);

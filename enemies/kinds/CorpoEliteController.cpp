@@ -10,12 +10,6 @@
 
 namespace vexium {
 
-namespace {
-
-constexpr float kSameSpot = 0.00001f;
-
-} // namespace
-
 void CorpoEliteController::SetParts(EnemyMovementController& movementController, engine::Animator& animator,
                                     EnemyStatsController& statsController) {
     movementController_.Reset(&movementController);
@@ -138,8 +132,7 @@ void CorpoEliteController::SpinHit() {
     if (HeroMovementController* const hero = heroMovement_.Get()) {
         // Toward Corpo: the hero's side pushes the other way, away from it.
         const engine::Vector3 toCorpo = GetTransform().Position() - hero->GetTransform().Position();
-        const float length = toCorpo.Magnitude();
-        const engine::Vector3 direction = length > kSameSpot ? toCorpo / length : engine::Vector3{};
+        const engine::Vector3 direction = toCorpo.Normalized();
         hero->TakeKnockback(direction, Tuning().spinKnockbackDuration, Tuning().spinKnockbackForce);
     }
 }

@@ -15,7 +15,6 @@ namespace vexium {
 
 namespace {
 
-constexpr float kSameSpot = 0.00001f;
 // Slowing effects that can be in force together: the two slows and the freeze.
 constexpr std::size_t kSlowingEffects = 3;
 
@@ -25,9 +24,7 @@ engine::Vector2 Planar(engine::Vector3 v) {
 
 // The unit vector from `from` to `to`; none when the two are all but the same point.
 engine::Vector2 UnitToward(engine::Vector2 from, engine::Vector2 to) {
-    const engine::Vector2 d = to - from;
-    const float length = d.Magnitude();
-    return length < kSameSpot ? engine::Vector2{} : d / length;
+    return (to - from).Normalized();
 }
 
 } // namespace

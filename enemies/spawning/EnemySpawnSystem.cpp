@@ -3,6 +3,7 @@
 #include "core/events/EventBossSpawned.h"
 #include "core/events/PubSubService.h"
 #include "core/services/ServicesContainer.h"
+#include "core/utilities/CustomUtilities.h"
 #include "core/utilities/DebugExtensions.h"
 #include "data/hub/DataController.h"
 #include "enemies/EnemyController.h"
@@ -54,10 +55,6 @@ template <class T> std::vector<T*> LiveCopy(const std::vector<engine::Ref<T>>& o
         }
     }
     return live;
-}
-
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
 bool HoldsLastBoss(const WaveConfigs& wave) {
@@ -291,7 +288,7 @@ engine::Routine EnemySpawnSystem::SpawnRoutine() {
             wave.EnemiesParamsModifiers();
         const std::string startText = wave.textConfig.onWaveStartText;
         const std::string endText = wave.textConfig.onWaveEndText;
-        if (!IsBlank(startText) && channels_.textOnScreen) {
+        if (!CustomUtilities::IsBlank(startText) && channels_.textOnScreen) {
             channels_.textOnScreen->RaisedEvent(EventTextOnScreenConfig{queue.front()->type, startText});
         }
 
@@ -304,7 +301,7 @@ engine::Routine EnemySpawnSystem::SpawnRoutine() {
             while (onScreen_ > cap) {
                 co_await engine::WaitForSeconds(MaxEnemiesOnScreenCheckDelay);
             }
-            if (!IsBlank(endText) && left == 3 && channels_.textOnScreen) {
+            if (!CustomUtilities::IsBlank(endText) && left == 3 && channels_.textOnScreen) {
                 channels_.textOnScreen->RaisedEvent(EventTextOnScreenConfig{entry->type, endText});
             }
             std::shared_ptr<const LocationEnemiesParamsModifiers> multipliers =

@@ -14,11 +14,9 @@ namespace vexium {
 
 namespace {
 
-using hud_widgets::Place;
-
 // The banners stand across the upper third of an upright screen, below the HUD's counters.
-const Place kBannerPlace{{0.5f, 0.72f}, {}, {1000.0f, 200.0f}};
-const Place kLabelPlace{{0.5f, 0.5f}, {}, {920.0f, 170.0f}};
+const hud_widgets::Place kBannerPlace{{0.5f, 0.72f}, {}, {1000.0f, 200.0f}};
+const hud_widgets::Place kLabelPlace{{0.5f, 0.5f}, {}, {920.0f, 170.0f}};
 constexpr float kFontSize = 64.0f;
 
 engine::GameObject& Banner(engine::World& world, const std::string& name, engine::Transform& parent,

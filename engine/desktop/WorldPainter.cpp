@@ -26,7 +26,6 @@ namespace {
 const int kFlashProperty = MaterialProperties::PropertyToId("Intensity");
 const int kFadeProperty = MaterialProperties::PropertyToId("_Fade");
 
-constexpr float kSmallestLabelPixels = 9.0f;
 constexpr float kLargestLabelPixels = 28.0f;
 constexpr float kLargestNameLabelPixels = 14.0f;
 constexpr float kTextMeshUnitsPerPoint = 0.1f;
