@@ -205,9 +205,10 @@ engine::Routine EnemyPlacement::PlaceWhenTheRunStands() {
     channels.bossBarEvent =
         assets_ && assets_->bossBarEvent ? assets_->bossBarEvent : std::make_shared<vexium::EventBossBar>();
     channels.cameraShake = assets_ ? assets_->cameraShake : nullptr;
-    // Shooters fire into the run's projectile pool.
+    // Shooters fire into the run's projectile pool; every enemy reads the run's hero and location.
     if (assets_) {
         channels.shootChannels = assets_->enemyShootChannels;
+        channels.run = assets_->run;
     }
 
     int total = 0;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/events/ListenerToken.h"
+#include "core/types/EnemyType.h"
 #include "enemies/EffectType.h"
-#include "enemies/EnemyType.h"
-#include "enemies/spawning/EnemyConfig.h"
+#include "enemies/shared/EnemyConfig.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"

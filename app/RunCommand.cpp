@@ -147,16 +147,16 @@ std::string RunOptionsUsage() {
 }
 
 void RunCommand::Start() {
-    vexium::GameManager::PlayerLoseEvent.AddListener(this, &RunCommand::OnRunOver);
-    vexium::GameManager::PlayerWinEvent.AddListener(this, &RunCommand::OnRunOver);
+    vexium::GameManager::PlayerLoseEvent().AddListener(this, &RunCommand::OnRunOver);
+    vexium::GameManager::PlayerWinEvent().AddListener(this, &RunCommand::OnRunOver);
     if (options_.startRun) {
         StartRoutine(Drive());
     }
 }
 
 void RunCommand::OnDestroy() {
-    vexium::GameManager::PlayerLoseEvent.RemoveListener(this, &RunCommand::OnRunOver);
-    vexium::GameManager::PlayerWinEvent.RemoveListener(this, &RunCommand::OnRunOver);
+    vexium::GameManager::PlayerLoseEvent().RemoveListener(this, &RunCommand::OnRunOver);
+    vexium::GameManager::PlayerWinEvent().RemoveListener(this, &RunCommand::OnRunOver);
 }
 
 engine::Routine RunCommand::Drive() {

@@ -3,7 +3,7 @@
 #include "data/weapons/WeaponType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "flow/GameMode.h"
+#include "flow/run/GameMode.h"
 
 #include <optional>
 #include <string>

@@ -2,6 +2,8 @@
 #include "EnemyPlacement.h"
 #include "RunCommand.h"
 
+#include "composition/GameDataFiles.h"
+#include "composition/GameInstaller.h"
 #include "core/services/GameInstance.h"
 #include "engine/app/Application.h"
 #include "engine/app/InputScriptFile.h"
@@ -13,8 +15,6 @@
 #include "engine/device/Device.h"
 #include "engine/platform/InputScript.h"
 #include "flow/GameAssets.h"
-#include "flow/GameDataFiles.h"
-#include "flow/GameInstaller.h"
 
 #include <iostream>
 

@@ -18,8 +18,8 @@
 #include "enemies/EnemyTemplateLibrary.h"
 #include "enemies/navigation/RaycastMovementNavigationService.h"
 #include "enemies/navigation/RaycastNavigationAssets.h"
-#include "enemies/spawning/LocationLayout.h"
-#include "enemies/spawning/LocationScene.h"
+#include "enemies/shared/LocationLayout.h"
+#include "enemies/shared/LocationScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -28,7 +28,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "flow/GameManager.h"
-#include "hero/GameplayStatsController.h"
+#include "flow/run/GameplayStatsController.h"
 #include "hero/HeroController.h"
 
 #include <benchmark/benchmark.h>
@@ -169,7 +169,6 @@ public:
         vexium::PubSubService::Clear();
         vexium::ServicesContainer::Clear();
         vexium::GameManager::ResetInstance();
-        vexium::GameManager::ResetForTests();
         physics_ = &world_.System<engine::PhysicsSystem>();
         vexium::GamePhysicsLayers::Install(*physics_);
 
@@ -200,6 +199,8 @@ public:
         channels.enemyDied = std::make_shared<vexium::EventEnemyDied>();
         channels.eventWorldText = std::make_shared<vexium::EventWorldText>();
         channels.bossBarEvent = std::make_shared<vexium::EventBossBar>();
+        // The crowd chases the run's hero.
+        channels.run = manager.Run();
         if (const vexium::EnemyTemplate* const bluo = library.Find(vexium::EnemyType::Bluo)) {
             enemyPrefab_ = vexium::EnemyPrefabFactory::Make(*bluo, channels);
         }

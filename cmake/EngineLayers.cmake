@@ -10,6 +10,16 @@
 
 set_property(GLOBAL PROPERTY VEXIUM_ENGINE_LAYERS "")
 
+# Compiles a library's sources in batches when VEXIUM_UNITY_BUILD is on (see CMakeLists.txt).
+function(vexium_batch_sources target)
+    if(VEXIUM_UNITY_BUILD)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VEXIUM_UNITY_BATCH_SIZE})
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+            target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+        endif()
+    endif()
+endfunction()
+
 function(vexium_engine_layer name)
     cmake_parse_arguments(LAYER "" "" "DEPS;LIBS" ${ARGN})
     set(closure ${name})
@@ -38,5 +48,6 @@ function(vexium_engine_layer name)
         list(APPEND deps vexium_engine_${dep})
     endforeach()
     target_link_libraries(vexium_engine_${name} PUBLIC ${deps} ${LAYER_LIBS} PRIVATE vexium_warnings)
+    vexium_batch_sources(vexium_engine_${name})
     set_property(GLOBAL APPEND PROPERTY VEXIUM_ENGINE_LAYERS vexium_engine_${name})
 endfunction()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "enemies/EnemyDeathReasonType.h"
+#include "core/types/EnemyDeathReasonType.h"
 
 #include <string_view>
 

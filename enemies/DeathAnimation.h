@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/events/MulticastEvent.h"
-#include "enemies/EnemyDeathType.h"
+#include "core/types/EnemyDeathType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"

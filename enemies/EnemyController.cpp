@@ -1,13 +1,13 @@
 #include "enemies/EnemyController.h"
 
-#include "enemies/CreatureInitializeController.h"
-#include "enemies/Damageable.h"
 #include "enemies/EnemyDamageable.h"
 #include "enemies/EnemyStatsController.h"
 #include "enemies/EnemyVisualPartsContainer.h"
+#include "enemies/shared/CreatureInitializeController.h"
+#include "enemies/shared/Damageable.h"
 #include "enemies/states/AttackState.h"
 #include "enemies/states/MoveState.h"
-#include "flow/AudioManager.h"
+#include "flow/playback/AudioManager.h"
 
 #include <utility>
 

@@ -2,8 +2,8 @@
 
 #include "core/events/MulticastEvent.h"
 #include "core/fsm/FSMOwner.h"
-#include "enemies/EnemyType.h"
-#include "enemies/LocationEnemiesParamsModifiers.h"
+#include "core/types/EnemyType.h"
+#include "enemies/shared/LocationEnemiesParamsModifiers.h"
 #include "engine/core/Object.h"
 
 #include <memory>

@@ -11,16 +11,16 @@
 #include "enemies/EnemyVisualPartsContainer.h"
 #include "enemies/bosses/BossDeathAnimationHandler.h"
 #include "enemies/effects/EnemyEffectsControl.h"
+#include "enemies/events/ApplyToxicVenomEffectEvent.h"
 #include "enemies/events/EnemyDiedEvent.h"
-#include "enemies/events/GotProjectileDamageEvent.h"
+#include "enemies/events/HeroProjectileDealtDamageEvent.h"
 #include "enemies/movement/EnemyMovementController.h"
+#include "enemies/shared/GotProjectileDamageEvent.h"
 #include "engine/physics/Collider2D.h"
-#include "flow/GameManager.h"
-#include "flow/GameMode.h"
+#include "flow/run/GameMode.h"
+#include "flow/run/RunLifecycle.h"
 #include "hero/HeroController.h"
 #include "hero/HeroDamageable.h"
-#include "hero/HeroProjectileDealtDamageEvent.h"
-#include "powers/augments/ApplyToxicVenomEffectEvent.h"
 #include "weapons/ProjectileController.h"
 
 #include <algorithm>
@@ -95,7 +95,7 @@ void EnemyDamageable::InitializeOnEnable() {
     const int statsDamage = stats != nullptr ? stats->Damage() : 0;
     int health = maxHp;
     damage_ = statsDamage;
-    if (GameManager::gameMode == GameMode::TreasureHunter) {
+    if (RunLifecycle::Current().gameMode == GameMode::TreasureHunter) {
         const LocationsDataService* const locations = ServicesContainer::GetService<LocationsDataService>();
         const int level = locations != nullptr ? locations->GetTreasureHunterLevel() : 0;
         health = EnemyStatsFormulas::TreasureHunterScaled(maxHp, level);
@@ -149,8 +149,8 @@ engine::Routine EnemyDamageable::AttackRoutine() {
 }
 
 engine::Routine EnemyDamageable::CheckAttackAvailableRoutine() {
-    const GameManager* const manager = GameManager::I();
-    const engine::Ref<HeroController> hero = manager != nullptr ? manager->Hero() : nullptr;
+    const RunContext* const run = run_.get();
+    const engine::Ref<HeroController> hero = run != nullptr ? run->hero.Get() : nullptr;
     const HeroDamageable* const heroDamageable = hero ? hero->AttachedHeroDamageable() : nullptr;
     if (heroDamageable == nullptr) {
         // No hero in this life's run: nothing is ever within reach.

@@ -2,18 +2,19 @@
 
 #include "core/channels/EventBossBar.h"
 #include "core/events/MulticastEvent.h"
-#include "enemies/Damageable.h"
+#include "core/types/EnemyType.h"
+#include "core/types/KilledEnemyType.h"
 #include "enemies/EffectType.h"
-#include "enemies/EnemyType.h"
-#include "enemies/ICreatureInitialize.h"
-#include "enemies/KilledEnemyType.h"
 #include "enemies/effects/DamageableContinuousEffectsControl.h"
+#include "enemies/shared/Damageable.h"
+#include "enemies/shared/ICreatureInitialize.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Animator.h"
+#include "flow/run/RunContext.h"
 
 #include <memory>
 #include <string>
@@ -65,7 +66,7 @@ public:
     // Killing this enemy wins the location.
     bool IsLastBoss() const { return isLastBoss_; }
     // Protected from the kills of game events (the hero's revive blast).
-    bool UnavailableToKillByEvents() const { return unavailableToKillByEvents_; }
+    bool UnavailableToKillByEvents() const override { return unavailableToKillByEvents_; }
     // The controller's kind, or Undefined without a controller.
     EnemyType AttachedEnemyType() const;
     EnemyController* AttachedEnemyController() const { return enemyController_.Get(); }
@@ -77,7 +78,8 @@ public:
     // Damage from weapons and powers, not critical.
     void TakeOuterDamage(int dmg, std::string_view effect, WorldTextType wtp) override;
     // Damage from a melee strike that may knock the enemy back.
-    void TakeOuterDamage(int dmg, bool isCrit, bool isKnockBack, std::string_view effect, WorldTextType wtp);
+    void TakeOuterDamage(int dmg, bool isCrit, bool isKnockBack, std::string_view effect,
+                         WorldTextType wtp) override;
     // A share of the maximum health (0.1 is a tenth), truncated.
     void TakeOuterMaxHpPercentDamage(float damagePercent, WorldTextType wtp);
     // The one damage intake. Ignored once dead; refused with "Invincible" while invincible. A
@@ -87,12 +89,12 @@ public:
     // invincible enemy still shows "Invincible" and lives.
     void GetLethalDamage(std::string_view effect, WorldTextType wtp);
     // Dies at once, whatever the health; nothing on an enemy already dead.
-    void ApplyDeath();
+    void ApplyDeath() override;
     // Heals by a percentage of the maximum health, up to that maximum; nothing once dead.
     void GainHealth(int percentage);
 
     // The hero took this enemy's contact damage: the attack recharges.
-    void ApplyMadeTriggerAttack();
+    void ApplyMadeTriggerAttack() override;
     void ChangeAttackState(bool isAttacking) { SetIsAttacking(isAttacking); }
     void IgnoreDamage(bool e) { isInvincible_ = e; }
     bool IsInvincible() const { return isInvincible_; }
@@ -112,6 +114,9 @@ public:
     void HandleOneTimeDamageEffect(bool activated, float value, EffectType effectType);
     void HandleToxicDamageEffect(bool activated, float value, EffectType effectType);
     bool IsPoisoned() const { return IsRoutineRunning(toxicVenomRoutine_); }
+
+    // The run in progress, whose hero it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
 
 protected:
     void OnDisable() override;
@@ -169,6 +174,7 @@ private:
     bool isInvincible_ = false;
     std::shared_ptr<const EnemyConfig> enemyConfig_;
     bool isLastBoss_ = false;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

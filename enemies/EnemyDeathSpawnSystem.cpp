@@ -5,7 +5,7 @@
 #include "enemies/EnemyController.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "flow/GameManager.h"
+#include "flow/run/RunLifecycle.h"
 
 namespace vexium {
 
@@ -66,15 +66,16 @@ DeathAnimation* EnemyDeathSpawnSystem::Create(EnemyDeathType type) {
 }
 
 void EnemyDeathSpawnSystem::OnEnable() {
-    GameManager::GameFinishedEvent.AddListener(this, &EnemyDeathSpawnSystem::GameManager_OnGameFinishedEvent);
+    RunLifecycle::Current().GameFinishedEvent.AddListener(
+        this, &EnemyDeathSpawnSystem::GameManager_OnGameFinishedEvent);
     if (enemyDied_) {
         enemyDied_->event.AddListener(this, &EnemyDeathSpawnSystem::EnemyDied);
     }
 }
 
 void EnemyDeathSpawnSystem::OnDisable() {
-    GameManager::GameFinishedEvent.RemoveListener(this,
-                                                  &EnemyDeathSpawnSystem::GameManager_OnGameFinishedEvent);
+    RunLifecycle::Current().GameFinishedEvent.RemoveListener(
+        this, &EnemyDeathSpawnSystem::GameManager_OnGameFinishedEvent);
     if (enemyDied_) {
         enemyDied_->event.RemoveListener(this, &EnemyDeathSpawnSystem::EnemyDied);
     }

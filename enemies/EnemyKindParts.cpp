@@ -1,9 +1,10 @@
 #include "enemies/EnemyKindParts.h"
 
+#include "core/utilities/SceneObjectHelpers.h"
+
+#include "core/channels/EnemyShootChannels.h"
 #include "core/physics/GamePhysicsLayers.h"
-#include "enemies/CreatureInitializeController.h"
 #include "enemies/EnemyDamageable.h"
-#include "enemies/EnemyShootChannels.h"
 #include "enemies/bosses/BazookaTemplateParts.h"
 #include "enemies/bosses/BossDeathAnimationHandler.h"
 #include "enemies/bosses/BossDeathArt.h"
@@ -22,6 +23,7 @@
 #include "enemies/kinds/CorpoEliteController.h"
 #include "enemies/movement/EnemyMovementController.h"
 #include "enemies/pablo/PabloController.h"
+#include "enemies/shared/CreatureInitializeController.h"
 #include "enemies/shooters/ArtyController.h"
 #include "enemies/shooters/ArtyDamageable.h"
 #include "enemies/shooters/CraigController.h"
@@ -47,13 +49,9 @@ constexpr float kWarningSignGap = 0.35f;
 constexpr float kShooterSignGap = 0.35f;
 constexpr float kShooterSignSize = 0.4f;
 
-engine::GameObject& Child(engine::GameObject& parent, const char* name) {
-    return parent.GetWorld().CreateGameObject(name, &parent.GetTransform());
-}
-
 // The sign over a shooter's picture, hidden until a shot is coming.
 engine::GameObject& WarningSign(engine::GameObject& root, float pictureSize) {
-    engine::GameObject& sign = Child(root, "WarningSign");
+    engine::GameObject& sign = CreateChild(root, "WarningSign");
     sign.GetTransform().SetLocalPosition(
         engine::Vector3{0.0f, pictureSize / 2.0f + kShooterSignGap + kShooterSignSize / 2.0f, 0.0f});
     engine::SpriteRenderer& picture = sign.AddComponent<engine::SpriteRenderer>("WarningSign");
@@ -78,18 +76,21 @@ void AddShooter(const EnemyTemplate& enemyTemplate, const EnemyKindParts::Common
         arty.SetParts(dynamic_cast<ArtyDamageable*>(&parts.damageable), parts.movement, parts.body, sign,
                       enemyTemplate.isElite);
         arty.SetArtyShootChannel(shoot.artyShoot);
+        arty.SetRunContext(parts.run);
         return;
     }
     case EnemyShooterKind::Craig: {
         CraigController& craig = root.AddComponent<CraigController>();
         craig.SetParts(&parts.animator, sign, enemyTemplate.isElite);
         craig.SetCraigShootChannel(shoot.craigShoot);
+        craig.SetRunContext(parts.run);
         return;
     }
     case EnemyShooterKind::Jellybean: {
         JellybeanController& jellybean = root.AddComponent<JellybeanController>();
         jellybean.SetParts(&parts.damageable, &parts.animator, sign);
         jellybean.SetJellybeanShootChannel(shoot.jellybeanShoot);
+        jellybean.SetRunContext(parts.run);
         if (shooter.jellybeanStats) {
             jellybean.SetStats(shooter.jellybeanStats);
         }
@@ -99,6 +100,7 @@ void AddShooter(const EnemyTemplate& enemyTemplate, const EnemyKindParts::Common
         ElitePolicemanController& policeman = root.AddComponent<ElitePolicemanController>();
         policeman.SetParts(&parts.animator, sign, shooter.shootRate);
         policeman.SetPolicemanShootChannel(shoot.policemanShoot);
+        policeman.SetRunContext(parts.run);
         return;
     }
     case EnemyShooterKind::None:
@@ -112,11 +114,11 @@ void AddPablo(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonPa
         return;
     }
     engine::GameObject& root = parts.root;
-    engine::GameObject& aura = Child(root, "PabloAura");
+    engine::GameObject& aura = CreateChild(root, "PabloAura");
     engine::CircleCollider2D& rangeCollider = aura.AddComponent<engine::CircleCollider2D>();
     rangeCollider.SetIsTrigger(true);
     rangeCollider.SetEnabled(false);
-    engine::GameObject& range = Child(root, "PabloRange");
+    engine::GameObject& range = CreateChild(root, "PabloRange");
     engine::SpriteRenderer& circle = range.AddComponent<engine::SpriteRenderer>("PabloRange");
     // Two units across at scale 1, so the scale the radius gives it draws the circle.
     circle.SetSize(engine::Vector2{2.0f, 2.0f});
@@ -144,6 +146,7 @@ void AddCorpo(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonPa
     CorpoEliteController& corpo = parts.root.AddComponent<CorpoEliteController>();
     corpo.SetParts(*parts.movement, parts.animator, parts.stats);
     corpo.SetSettings(enemyTemplate.corpo);
+    corpo.SetRunContext(parts.run);
     // After the stats, so each life reads its own walking speed.
     parts.initializer.AddInitializeController(corpo);
 }
@@ -173,6 +176,7 @@ void AddCharger(const EnemyTemplate& enemyTemplate, const EnemyKindParts::Common
     chargerParts.col = parts.root.GetComponent<engine::CircleCollider2D>();
     chargerParts.warningSign = &warningSign;
     charger.SetParts(chargerParts);
+    charger.SetRunContext(parts.run);
     parts.root.AddComponent<ChargerCollisionsTrigger>().SetChargerController(charger);
     parts.initializer.AddInitializeController(charger);
 
@@ -195,10 +199,12 @@ void AddBobby(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonPa
 
     BobbyExplosionControl& explosion = parts.root.AddComponent<BobbyExplosionControl>();
     explosion.SetParts(&parts.damageable, settings.explosionVisualTemplate);
+    explosion.SetRunContext(parts.run);
     BobbyAnimatorControl& look = parts.root.AddComponent<BobbyAnimatorControl>();
     look.SetAnimator(parts.animator);
     BobbyDeathHandler& death = parts.root.AddComponent<BobbyDeathHandler>();
     death.SetParts(settings.humpTemplate, humpPoint);
+    death.SetRunContext(parts.run);
     // The hit box is the trigger the hero touches.
     BobbyPhysicsInteractionProvider& touch =
         parts.damageable.GetGameObject().AddComponent<BobbyPhysicsInteractionProvider>();

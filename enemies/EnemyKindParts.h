@@ -2,6 +2,7 @@
 
 #include "core/channels/EventCameraShake.h"
 #include "enemies/EnemyTemplate.h"
+#include "flow/run/RunContext.h"
 
 #include <memory>
 
@@ -42,6 +43,8 @@ public:
         std::shared_ptr<EventCameraShake> cameraShake;
         // What the shooting kinds fire over.
         const EnemyShootChannels* shootChannels = nullptr;
+        // The run in progress, whose hero and location the kinds' parts read.
+        std::shared_ptr<const RunContext> run = nullptr;
     };
 
     EnemyKindParts() = delete;

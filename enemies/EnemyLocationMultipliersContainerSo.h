@@ -2,7 +2,7 @@
 
 #include "core/collections/GenericDictionary.h"
 #include "enemies/EnemyLocationMultiplierSo.h"
-#include "enemies/spawning/LocationType.h"
+#include "enemies/shared/LocationType.h"
 
 #include <memory>
 #include <nlohmann/json.hpp>

@@ -1,14 +1,13 @@
 #include "enemies/EnemyMultipliersControlService.h"
 
-#include "enemies/spawning/LocationController.h"
-#include "flow/GameManager.h"
+#include "enemies/shared/LocationController.h"
 
 namespace vexium {
 
 std::shared_ptr<const EnemyLocationMultiplierSo>
 EnemyMultipliersControlService::GetActiveLocationMultiplier() const {
-    const GameManager* const manager = GameManager::I();
-    const LocationController* const location = manager != nullptr ? manager->ActiveLocation() : nullptr;
+    const RunContext* const run = run_.get();
+    const LocationController* const location = run != nullptr ? run->location.Get() : nullptr;
     if (location == nullptr || !location->locationConfig || !enemyLocationMultipliersContainer_) {
         return nullptr;
     }

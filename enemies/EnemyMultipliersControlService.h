@@ -2,6 +2,7 @@
 
 #include "core/services/InstantService.h"
 #include "enemies/EnemyLocationMultipliersContainerSo.h"
+#include "flow/run/RunContext.h"
 
 #include <memory>
 #include <utility>
@@ -24,9 +25,13 @@ public:
     // The active location's entry, or none: no run, no location, or no entry for its kind.
     std::shared_ptr<const EnemyLocationMultiplierSo> GetActiveLocationMultiplier() const;
 
+    // The run in progress, whose location it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 private:
     std::shared_ptr<const EnemyLocationMultipliersContainerSo> enemyLocationMultipliersContainer_;
     bool initialized_ = false;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

@@ -1,8 +1,10 @@
 #include "enemies/EnemyPrefabFactory.h"
 
+#include "core/utilities/SceneObjectHelpers.h"
+
 #include "core/physics/ColliderTags.h"
 #include "core/physics/GamePhysicsLayers.h"
-#include "enemies/CreatureInitializeController.h"
+#include "core/ui/IdleAnimatorRandomStartTime.h"
 #include "enemies/DividorDamageable.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyDamageable.h"
@@ -18,6 +20,7 @@
 #include "enemies/movement/HeadyController.h"
 #include "enemies/movement/RangedEnemyMovementController.h"
 #include "enemies/navigation/RaycastMovementNavigation.h"
+#include "enemies/shared/CreatureInitializeController.h"
 #include "enemies/shooters/ArtyDamageable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -25,7 +28,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
-#include "hud/IdleAnimatorRandomStartTime.h"
 
 #include <string>
 #include <utility>
@@ -43,10 +45,6 @@ constexpr float kSpotlightMargin = 0.3f;
 constexpr float kEliteBarGap = 0.2f;
 // Over the warning sign.
 constexpr float kEffectsRowGap = 0.95f;
-
-engine::GameObject& Child(engine::GameObject& parent, const char* name) {
-    return parent.GetWorld().CreateGameObject(name, &parent.GetTransform());
-}
 
 EnemyDamageable& AddDamageable(engine::GameObject& hitBox, const EnemyTemplate& enemyTemplate) {
     if (enemyTemplate.bazookaStats != nullptr) {
@@ -79,12 +77,12 @@ EnemyMovementController* AddMovement(engine::GameObject& root, EnemyMovementKind
 // centre. The visual also owns the body's white flash on a hit, which a burning or frozen body
 // does not show, so the body carries no flash of its own.
 void AddEffectsVisual(engine::GameObject& root, EnemyEffectsControl& effects, float pictureSize) {
-    engine::GameObject& effectsParent = Child(root, "Effects");
-    engine::GameObject& row = Child(effectsParent, "EffectsRow");
+    engine::GameObject& effectsParent = CreateChild(root, "Effects");
+    engine::GameObject& row = CreateChild(effectsParent, "EffectsRow");
     row.GetTransform().SetLocalPosition(engine::Vector3{0.0f, pictureSize / 2.0f + kEffectsRowGap, 0.0f});
-    engine::GameObject& point = Child(effectsParent, "EffectPoint");
+    engine::GameObject& point = CreateChild(effectsParent, "EffectPoint");
     point.GetTransform().SetLocalPosition(engine::Vector3{0.0f, pictureSize / 4.0f, 0.0f});
-    engine::GameObject& center = Child(effectsParent, "EffectsCenter");
+    engine::GameObject& center = CreateChild(effectsParent, "EffectsCenter");
     EffectsVisualPointsControl& points = root.AddComponent<EffectsVisualPointsControl>();
     points.SetPoints(effectsParent.GetTransform(), row.GetTransform(), point.GetTransform(),
                      center.GetTransform());
@@ -109,6 +107,7 @@ engine::Prefab EnemyPrefabFactory::Make(const EnemyTemplate& enemyTemplate, cons
 
         EnemyStatsController& stats = root.AddComponent<EnemyStatsController>();
         stats.SetEnemyStatsSO(enemyTemplate.stats);
+        stats.SetRunContext(channels.run);
         EnemyVisualPartsContainer& visualParts = root.AddComponent<EnemyVisualPartsContainer>();
         CreatureInitializeController& initializer = root.AddComponent<CreatureInitializeController>();
         EnemyController& controller = enemyTemplate.bazookaStats != nullptr
@@ -124,7 +123,7 @@ engine::Prefab EnemyPrefabFactory::Make(const EnemyTemplate& enemyTemplate, cons
             root.AddComponent<HeadyController>().SetEnemyMovementController(*movement);
         }
 
-        engine::GameObject& picture = Child(root, "Body");
+        engine::GameObject& picture = CreateChild(root, "Body");
         engine::SpriteRenderer& sprite = picture.AddComponent<engine::SpriteRenderer>(enemyTemplate.sprite);
         const float pictureSize = kPictureToHitBox * enemyTemplate.colliderRadius;
         sprite.SetSize(engine::Vector2{pictureSize, pictureSize});
@@ -132,7 +131,7 @@ engine::Prefab EnemyPrefabFactory::Make(const EnemyTemplate& enemyTemplate, cons
         picture.AddComponent<IdleAnimatorRandomStartTime>().SetAnimator(animator);
         visualParts.SetVisualParts({engine::Ref<engine::SpriteRenderer>(sprite)});
 
-        engine::GameObject& hitBox = Child(root, "HitBox");
+        engine::GameObject& hitBox = CreateChild(root, "HitBox");
         hitBox.SetTag(std::string(ColliderTags::Enemy));
         hitBox.SetLayer(GamePhysicsLayers::Enemy);
         engine::CircleCollider2D& collider =
@@ -145,8 +144,9 @@ engine::Prefab EnemyPrefabFactory::Make(const EnemyTemplate& enemyTemplate, cons
         damageable.SetEnemyDiedChannel(channels.enemyDied);
         damageable.SetEventWorldTextChannel(channels.eventWorldText);
         damageable.SetBossBarChannel(channels.bossBarEvent);
+        damageable.SetRunContext(channels.run);
 
-        engine::GameObject& spotlight = Child(root, "Spotlight");
+        engine::GameObject& spotlight = CreateChild(root, "Spotlight");
         engine::SpriteRenderer& ring = spotlight.AddComponent<engine::SpriteRenderer>("Spotlight");
         const float ringSize = 2.0f * enemyTemplate.colliderRadius + kSpotlightMargin;
         ring.SetSize(engine::Vector2{ringSize, ringSize});
@@ -156,7 +156,7 @@ engine::Prefab EnemyPrefabFactory::Make(const EnemyTemplate& enemyTemplate, cons
 
         engine::GameObject* eliteBar = nullptr;
         if (enemyTemplate.isElite) {
-            eliteBar = &Child(root, "EliteHpBar");
+            eliteBar = &CreateChild(root, "EliteHpBar");
             eliteBar->GetTransform().SetLocalPosition(
                 engine::Vector3{0.0f, pictureSize / 2.0f + kEliteBarGap, 0.0f});
             eliteBar->AddComponent<engine::SpriteRenderer>("EliteHpBar").SetSortingOrder(1);
@@ -169,14 +169,16 @@ engine::Prefab EnemyPrefabFactory::Make(const EnemyTemplate& enemyTemplate, cons
         if (movement != nullptr) {
             movement->SetParts(stats, damageable, body, navigation, &picture);
             movement->SetEventWorldTextChannel(channels.eventWorldText);
+            movement->SetRunContext(channels.run);
             initializeOrder.emplace_back(*movement);
         }
         initializer.SetInitializeControllers(std::move(initializeOrder));
         controller.SetParts(&initializer, &stats, &visualParts, &damageable);
         AddEffectsVisual(root, effects, pictureSize);
-        EnemyKindParts::Add(enemyTemplate, EnemyKindParts::CommonParts{
-                                               root, initializer, body, stats, damageable, sprite, animator,
-                                               movement, channels.cameraShake, &channels.shootChannels});
+        EnemyKindParts::Add(enemyTemplate,
+                            EnemyKindParts::CommonParts{root, initializer, body, stats, damageable, sprite,
+                                                        animator, movement, channels.cameraShake,
+                                                        &channels.shootChannels, channels.run});
         if (addParts) {
             addParts(root, enemyTemplate);
         }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "core/channels/EnemyShootChannels.h"
 #include "core/channels/EventBossBar.h"
 #include "core/channels/EventCameraShake.h"
 #include "core/channels/EventEnemyDied.h"
 #include "core/channels/EventWorldText.h"
-#include "enemies/EnemyShootChannels.h"
 #include "enemies/EnemyTemplate.h"
 #include "engine/core/Prefab.h"
+#include "flow/run/RunContext.h"
 
 #include <functional>
 #include <memory>
@@ -22,6 +23,8 @@ struct EnemyChannels {
     std::shared_ptr<EventCameraShake> cameraShake = nullptr;
     // What the shooting kinds fire over.
     EnemyShootChannels shootChannels{};
+    // The run in progress, whose hero and location the enemies read.
+    std::shared_ptr<const RunContext> run = nullptr;
 };
 
 // The solid body's radius over the hit box's: the hit box reaches past the body, so a body pressed

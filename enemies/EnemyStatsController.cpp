@@ -6,8 +6,7 @@
 #include "enemies/EnemyStatsFormulas.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
-#include "flow/GameManager.h"
-#include "hero/GameplayStatsController.h"
+#include "flow/run/GameplayStatsController.h"
 
 #include <string>
 
@@ -20,9 +19,7 @@ const EnemyStatsSO& EnemyStatsController::EnemyStats() const {
 
 void EnemyStatsController::InitializeOnEnable() {
     if (!initialized_) {
-        if (GameManager* const manager = GameManager::I()) {
-            statsController_ = manager->GetComponent<GameplayStatsController>();
-        }
+        statsController_ = run_ ? run_->stats : nullptr;
         enemyMultipliersControlService_ = ServicesContainer::GetService<EnemyMultipliersControlService>();
         initialized_ = true;
     }

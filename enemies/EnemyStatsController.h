@@ -1,10 +1,11 @@
 #pragma once
 
 #include "enemies/EnemyStatsSO.h"
-#include "enemies/ICreatureInitialize.h"
-#include "enemies/LocationEnemiesParamsModifiers.h"
+#include "enemies/shared/ICreatureInitialize.h"
+#include "enemies/shared/LocationEnemiesParamsModifiers.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "flow/run/RunContext.h"
 
 #include <memory>
 
@@ -47,6 +48,9 @@ public:
     float PoofSize() const { return EnemyStats().poofSize; }
     vexium::ExperienceLootType ExperienceLootType() const { return EnemyStats().experienceLootType; }
 
+    // The run in progress, whose numbers it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 private:
     // Holds a stat that would turn negative at 0, reporting the first clamp.
     float ClampNotBelowZero(float value, const char* statName, float percent);
@@ -63,6 +67,7 @@ private:
     std::shared_ptr<const LocationEnemiesParamsModifiers> locationEnemyParamsModifiers_;
     bool initialized_ = false;
     bool clampReported_ = false;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "enemies/EnemyDeathType.h"
-#include "rewards/ExperienceLootType.h"
+#include "core/types/EnemyDeathType.h"
+#include "core/types/ExperienceLootType.h"
 
 namespace vexium {
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "enemies/EnemyDamageType.h"
+#include "core/types/EnemyType.h"
 #include "enemies/EnemyStatsSO.h"
-#include "enemies/EnemyType.h"
 #include "enemies/kinds/BobbyKindSettings.h"
 #include "enemies/kinds/ChargerKindSettings.h"
 #include "enemies/kinds/CorpoEliteSettings.h"
 #include "enemies/pablo/PabloRadiusStatsSO.h"
 #include "enemies/projectiles/EnemyProjectileConfigs.h"
+#include "enemies/shared/EnemyDamageType.h"
 
 #include <memory>
 #include <optional>

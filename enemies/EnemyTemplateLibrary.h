@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/types/EnemyType.h"
 #include "enemies/EnemyTemplate.h"
-#include "enemies/EnemyType.h"
 
 #include <map>
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
 #include "enemies/PuddleArt.h"
 
-#include "enemies/Puddle.h"
+#include "enemies/shared/Puddle.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorStateTable.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "enemies/Puddle.h"
+#include "enemies/shared/Puddle.h"
 
 #include <memory>
 #include <nlohmann/json.hpp>

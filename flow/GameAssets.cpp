@@ -4,9 +4,9 @@
 #include "core/scenes/ScreenFadeAnimationUnit.h"
 #include "core/scenes/ScreenFadeType.h"
 #include "engine/tween/Ease.h"
-#include "hud/WorldTextTemplate.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vexium {
@@ -17,7 +17,7 @@ constexpr float kScreenFadeSeconds = 0.5f;
 
 } // namespace
 
-std::shared_ptr<const GameAssets> GameAssets::CreateDefault() {
+std::shared_ptr<const GameAssets> GameAssets::CreateDefault(PoolTemplateRef worldTextTemplate) {
     auto assets = std::make_shared<GameAssets>();
 
     using Scenes = SceneContainerSo::ScenesDictionary;
@@ -58,8 +58,10 @@ std::shared_ptr<const GameAssets> GameAssets::CreateDefault() {
     assets->levelUpEvent = std::make_shared<EventLevelUp>();
     assets->chestBreakEvent = std::make_shared<EventChestBreak>();
     assets->startTutorialEvent = std::make_shared<IntEventChannelSO>();
-    assets->worldTextTemplate = WorldTextTemplate();
+    assets->worldTextTemplate = std::move(worldTextTemplate);
     assets->enemyShootChannels = EnemyShootChannels::Create();
+    assets->run = std::make_shared<RunContext>();
+    assets->weaponChannels.run = assets->run;
     return assets;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/channels/EnemyShootChannels.h"
 #include "core/channels/EventBossBar.h"
 #include "core/channels/EventCameraShake.h"
 #include "core/channels/EventChestBreak.h"
@@ -17,9 +18,9 @@
 #include "core/scenes/SceneContainerSo.h"
 #include "core/scenes/SceneSo.h"
 #include "core/scenes/ScreenFadeSettingsSo.h"
-#include "enemies/EnemyShootChannels.h"
 #include "flow/GameSceneSO.h"
 #include "flow/InitializeManagerConfigSo.h"
+#include "flow/run/RunContext.h"
 #include "tutorial/TutorialTriggerEvent.h"
 #include "weapons/WeaponChannels.h"
 
@@ -72,12 +73,17 @@ struct GameAssets {
     // The shooting enemies' shots, for the projectile pool.
     EnemyShootChannels enemyShootChannels;
 
+    // The run in progress, which the run's templates and services read.
+    std::shared_ptr<RunContext> run;
+
     // The tutorial's call for the hero's tooltip.
     std::shared_ptr<IntEventChannelSO> startTutorialEvent;
     // The floating text's template, kept by the pooling service.
     PoolTemplateRef worldTextTemplate;
 
-    static std::shared_ptr<const GameAssets> CreateDefault();
+    // The world texts' template comes from the HUD, which sits above the game's flow: the installer
+    // hands it in.
+    static std::shared_ptr<const GameAssets> CreateDefault(PoolTemplateRef worldTextTemplate = nullptr);
 };
 
 } // namespace vexium

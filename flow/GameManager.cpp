@@ -1,25 +1,25 @@
 #include "flow/GameManager.h"
 
+#include "core/utilities/SceneObjectHelpers.h"
+
 #include "core/scenes/SceneType.h"
 #include "core/services/ServicesContainer.h"
 #include "data/experience/PlayerExperienceService.h"
 #include "data/hub/DataController.h"
-#include "enemies/spawning/EnemySpawnSystem.h"
-#include "enemies/spawning/LocationController.h"
+#include "enemies/shared/LocationController.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 #include "engine/platform/Log.h"
-#include "flow/AudioManager.h"
 #include "flow/MenuManager.h"
-#include "flow/TimeController.h"
-#include "hero/GameplayStatsController.h"
+#include "flow/playback/AudioManager.h"
+#include "flow/playback/TimeController.h"
+#include "flow/run/GameplayStatsController.h"
 #include "hero/HeroActiveSessionLootService.h"
 #include "hero/HeroController.h"
 #include "hero/HeroMovementController.h"
 #include "online/FirestoreLocalData.h"
-#include "online/KCustomAnalytics.h"
-#include "rewards/DroppableCollectorService.h"
+#include "online/platform/KCustomAnalytics.h"
 #include "tutorial/TutorialControlService.h"
 #include "weapons/Weapon.h"
 
@@ -43,40 +43,46 @@ std::string ModeName(GameMode mode) {
     return std::to_string(static_cast<int>(mode));
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* const target = object.Get()) {
-        target->SetActive(active);
-    }
-}
-
 } // namespace
 
-void GameManager::ResetForTests() {
-    gameMode = GameMode::Common;
-    GameStartEvent = {};
-    GameFinishedEvent = {};
-    PlayerLoseEvent = {};
-    PlayerWinEvent = {};
-    PlayerQuitEvent = {};
-    PlayerRevivedEvent = {};
-    gameStatus_ = false;
-    hasPlayerWon_ = false;
-    heroCollider_.Reset();
+void GameManager::SetSceneObjects(SceneObjects objects) {
+    scene_ = std::move(objects);
+    ShareSceneWithRun();
+}
+
+void GameManager::ShareSceneWithRun() {
+    if (!scene_.run) {
+        scene_.run = std::make_shared<RunContext>();
+    }
+    RunContext& run = *scene_.run;
+    run.spawner = scene_.enemySpawnSystem;
+    // The run's numbers are the ones on the manager's own object, where the run's parts have always
+    // found them.
+    run.stats = GetComponent<GameplayStatsController>();
+    if (GameplayStatsController* const stats = run.stats.Get()) {
+        stats->SetRunContext(scene_.run);
+    }
+    run.spawnParent = scene_.spawnTransformObj;
 }
 
 void GameManager::Awake() {
     SingletonComponent::Awake();
+    // The parts of a run report to whichever manager is in use when they report.
+    RunLifecycle::Current().SetAnswers({&GameManager::HeroDied, &GameManager::HeroLose,
+                                        &GameManager::PlayerWon, &GameManager::PlayerRevived});
     scenesControlService_ = ServicesContainer::GetService<ScenesControlService>();
     authSaveLoadService_ = ServicesContainer::GetService<AuthSaveLoadService>();
     locationsDataService_ = ServicesContainer::GetService<LocationsDataService>();
     enemySpawnSystem_ = scene_.enemySpawnSystem;
+    ShareSceneWithRun();
     for (const engine::Ref<engine::GameObject>& location : scene_.locations) {
-        SetActive(location, false);
+        SetShown(location, false);
     }
 }
 
 void GameManager::PrepareGame(GameMode gm) {
-    gameMode = gm;
+    RunLifecycle& lifecycle = RunLifecycle::Current();
+    lifecycle.gameMode = gm;
     if (ScenesControlService* const scenes = scenesControlService_.Get()) {
         scenes->TryChangeActiveScene(SceneType::Gameplay);
     }
@@ -109,6 +115,10 @@ void GameManager::PrepareGame(GameMode gm) {
             world.Instantiate(scene_.heroTemplate, GetTransform().Position(), engine::Quaternion::Identity());
         hero_ = heroObject.GetComponent<HeroController>();
         heroWeapon_ = hero_ ? hero_->MainHandWeapon() : nullptr;
+        RunContext& run = *scene_.run;
+        run.hero = hero_;
+        run.heroWeapon = heroWeapon_;
+        run.heroMovement = hero_ ? hero_->MovementController() : nullptr;
     }
 
     engine::Ref<engine::GameObject> locationObject;
@@ -124,24 +134,25 @@ void GameManager::PrepareGame(GameMode gm) {
                                " in the scene");
         }
     }
-    SetActive(locationObject, true);
+    SetShown(locationObject, true);
     activeLocation_ = locationObject ? locationObject->GetComponent<LocationController>() : nullptr;
+    scene_.run->location = activeLocation_;
     if (LocationController* const location = activeLocation_.Get()) {
         location->InitializeLocation();
     }
     SetUpCameraRig();
 
-    SetActive(scene_.joystick, true);
-    SetActive(scene_.cardShop, true);
-    SetActive(scene_.gameplay, true);
-    SetActive(scene_.textOnScreen, true);
+    SetShown(scene_.joystick, true);
+    SetShown(scene_.cardShop, true);
+    SetShown(scene_.gameplay, true);
+    SetShown(scene_.textOnScreen, true);
 
-    GameStartEvent.Invoke();
+    lifecycle.GameStartEvent.Invoke();
 
     playerWonProcessStarted_ = false;
     winPendingRevive_ = false;
-    gameStatus_ = true;
-    hasPlayerWon_ = false;
+    lifecycle.gameStatus = true;
+    lifecycle.hasPlayerWon = false;
     phase_ = RunPhase::Live;
 }
 
@@ -250,11 +261,12 @@ void GameManager::StopHero(bool playDeath) {
 
 engine::Routine GameManager::DieDelay(bool playDeath) {
     StopHero(playDeath);
-    gameStatus_ = false;
-    hasPlayerWon_ = false;
+    RunLifecycle& lifecycle = RunLifecycle::Current();
+    lifecycle.gameStatus = false;
+    lifecycle.hasPlayerWon = false;
     co_await engine::WaitForSecondsRealtime(DieDelaySeconds);
     phase_ = RunPhase::Lost;
-    PlayerLoseEvent.Invoke();
+    RunLifecycle::Current().PlayerLoseEvent.Invoke();
 }
 
 void GameManager::OnPlayerWon() {
@@ -280,22 +292,22 @@ void GameManager::OnPlayerWon() {
 }
 
 engine::Routine GameManager::WonDelay() {
-    gameStatus_ = false;
+    RunLifecycle::Current().gameStatus = false;
     co_await engine::WaitForSecondsRealtime(WinCollectDelay);
-    if (DroppableCollectorService* const collector =
-            ServicesContainer::GetService<DroppableCollectorService>()) {
-        collector->CollectAllDroppables();
+    if (scene_.collectAllDroppables) {
+        scene_.collectAllDroppables();
     }
     co_await engine::WaitForSecondsRealtime(WinAnnounceDelay);
     phase_ = RunPhase::Won;
-    PlayerWinEvent.Invoke();
-    hasPlayerWon_ = true;
+    RunLifecycle::Current().PlayerWinEvent.Invoke();
+    RunLifecycle::Current().hasPlayerWon = true;
 }
 
 void GameManager::OnPlayerRevived() {
-    PlayerRevivedEvent.Invoke();
-    gameStatus_ = true;
-    hasPlayerWon_ = false;
+    RunLifecycle& lifecycle = RunLifecycle::Current();
+    lifecycle.PlayerRevivedEvent.Invoke();
+    lifecycle.gameStatus = true;
+    lifecycle.hasPlayerWon = false;
     phase_ = RunPhase::Live;
     if (engine::CircleCollider2D* const collider = heroCollider_.Get()) {
         collider->SetEnabled(true);
@@ -325,10 +337,11 @@ void GameManager::ClearScene(bool isQuit, bool isPiggy, bool doubleCoins) {
         return;
     }
     StopEndRoutines();
+    RunLifecycle& lifecycle = RunLifecycle::Current();
     if (isQuit) {
-        PlayerQuitEvent.Invoke();
+        lifecycle.PlayerQuitEvent.Invoke();
     }
-    gameStatus_ = false;
+    lifecycle.gameStatus = false;
     if (TimeController* const time = TimeController::I()) {
         time->NormalizeTimeScale(true);
     }
@@ -345,13 +358,13 @@ void GameManager::ClearScene(bool isQuit, bool isPiggy, bool doubleCoins) {
         shards = ledger->HasShardsRewards();
     }
 
-    GameFinishedEvent.Invoke();
+    lifecycle.GameFinishedEvent.Invoke();
 
     // The joystick goes with the run's screens, so the menu neither shows nor follows it.
-    SetActive(scene_.joystick, false);
-    SetActive(scene_.cardShop, false);
-    SetActive(scene_.gameplay, false);
-    SetActive(scene_.textOnScreen, false);
+    SetShown(scene_.joystick, false);
+    SetShown(scene_.cardShop, false);
+    SetShown(scene_.gameplay, false);
+    SetShown(scene_.textOnScreen, false);
     GameplayStatsController* const stats = scene_.gameplayStatsController.Get();
     const int enemiesKilled = stats != nullptr ? stats->enemiesKilled : 0;
     if (stats != nullptr) {
@@ -380,6 +393,9 @@ void GameManager::ClearScene(bool isQuit, bool isPiggy, bool doubleCoins) {
     }
     hero_.Reset();
     heroWeapon_.Reset();
+    scene_.run->hero.Reset();
+    scene_.run->heroWeapon.Reset();
+    scene_.run->heroMovement.Reset();
     if (AudioManager* const audio = AudioManager::I()) {
         audio->StopGameplayMusic();
     }
@@ -395,26 +411,27 @@ void GameManager::ClearScene(bool isQuit, bool isPiggy, bool doubleCoins) {
     const int coinsGained = isQuit ? 0 : (doubleCoins ? coins * 2 : coins);
     const bool shardsWon = shards && !isQuit;
     MenuManager* const menu = MenuManager::I();
-    if (gameMode == GameMode::TreasureHunter) {
-        if (hasPlayerWon_ && locationsDataService_) {
+    if (lifecycle.gameMode == GameMode::TreasureHunter) {
+        if (lifecycle.hasPlayerWon && locationsDataService_) {
             locationsDataService_->SubmitTreasureHunterWin();
         }
-        KCustomAnalytics::TreasureHunterModeResult(hasPlayerWon_);
+        KCustomAnalytics::TreasureHunterModeResult(lifecycle.hasPlayerWon);
         if (menu != nullptr) {
             menu->PrepareMenu(false, isQuit, experienceGained, vexiumsGained, coinsGained, shardsWon, -1,
                               false, isPiggy, false);
         }
     } else {
-        if (hasPlayerWon_ && locationsDataService_) {
+        if (lifecycle.hasPlayerWon && locationsDataService_) {
             locationsDataService_->SubmitLocationWin();
         }
         const int totalLocations = locationsDataService_ ? locationsDataService_->CountTotalLocations() : 0;
         if (menu != nullptr) {
-            menu->PrepareMenu(hasPlayerWon_, isQuit, experienceGained, vexiumsGained, coinsGained, shardsWon,
-                              index, index + 1 < totalLocations, isPiggy, false);
+            menu->PrepareMenu(lifecycle.hasPlayerWon, isQuit, experienceGained, vexiumsGained, coinsGained,
+                              shardsWon, index, index + 1 < totalLocations, isPiggy, false);
         }
     }
     activeLocation_.Reset();
+    scene_.run->location.Reset();
     phase_ = RunPhase::None;
 
     if (ScenesControlService* const scenes = scenesControlService_.Get()) {
@@ -423,9 +440,9 @@ void GameManager::ClearScene(bool isQuit, bool isPiggy, bool doubleCoins) {
 }
 
 void GameManager::DeactivateLocations() {
-    SetActive(scene_.locationTreasureHunter, false);
+    SetShown(scene_.locationTreasureHunter, false);
     for (const engine::Ref<engine::GameObject>& location : scene_.locations) {
-        SetActive(location, false);
+        SetShown(location, false);
     }
 }
 

@@ -11,8 +11,11 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "flow/GameMode.h"
+#include "flow/run/RunContext.h"
+#include "flow/run/RunLifecycle.h"
 
+#include <functional>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -37,16 +40,14 @@ class Weapon;
 // Clearing the scene stops any end still under way, and the run is no longer live in the menu.
 class GameManager : public SingletonComponent<GameManager> {
 public:
-    // The mode of the current or last run.
-    static inline GameMode gameMode = GameMode::Common;
-
-    // The run lifecycle events; listeners run synchronously in subscription order.
-    static inline MulticastEvent<> GameStartEvent;
-    static inline MulticastEvent<> GameFinishedEvent;
-    static inline MulticastEvent<> PlayerLoseEvent;
-    static inline MulticastEvent<> PlayerWinEvent;
-    static inline MulticastEvent<> PlayerQuitEvent;
-    static inline MulticastEvent<> PlayerRevivedEvent;
+    // The run lifecycle events of the current game instance (RunLifecycle, which the parts below
+    // the run's flow use); listeners run synchronously in subscription order.
+    static MulticastEvent<>& GameStartEvent() { return RunLifecycle::Current().GameStartEvent; }
+    static MulticastEvent<>& GameFinishedEvent() { return RunLifecycle::Current().GameFinishedEvent; }
+    static MulticastEvent<>& PlayerLoseEvent() { return RunLifecycle::Current().PlayerLoseEvent; }
+    static MulticastEvent<>& PlayerWinEvent() { return RunLifecycle::Current().PlayerWinEvent; }
+    static MulticastEvent<>& PlayerQuitEvent() { return RunLifecycle::Current().PlayerQuitEvent; }
+    static MulticastEvent<>& PlayerRevivedEvent() { return RunLifecycle::Current().PlayerRevivedEvent; }
 
     // Seconds of real time.
     static constexpr double RecordNewRunDelay = 2.0;
@@ -68,8 +69,8 @@ public:
     void ClearScene(bool isQuit, bool isPiggy, bool doubleCoins);
 
     // Whether the run is live (not dying, winning, over or cleared).
-    static bool GetGameStatus() { return gameStatus_; }
-    static bool HasPlayerWon() { return hasPlayerWon_; }
+    static bool GetGameStatus() { return RunLifecycle::Current().gameStatus; }
+    static bool HasPlayerWon() { return RunLifecycle::Current().hasPlayerWon; }
 
     EnemySpawnSystem* GetEnemySpawnSystem() const { return enemySpawnSystem_.Get(); }
     // The live hero of the current run, or nullptr.
@@ -82,9 +83,6 @@ public:
     engine::GameObject* SpawnTransformObj() const { return scene_.spawnTransformObj.Get(); }
     // The current run has been counted.
     bool IsSubmittedPlayRun() const { return isSubmittedPlayRun_; }
-
-    // Back to the state of a new process.
-    static void ResetForTests();
 
     // Scene set-up.
     struct SceneObjects {
@@ -102,8 +100,17 @@ public:
         engine::Ref<engine::GameObject> textOnScreen;
         // Its direct children are made inactive when a run is cleared.
         engine::Ref<engine::GameObject> spawnTransformObj;
+        // The win's sweep: every droppable still lying in the location flies to the hero (the run
+        // rewards' collector, which sits above the run's flow).
+        std::function<void()> collectAllDroppables;
+        // What the run's templates and services read of the run: the manager fills in the hero,
+        // its weapon and movement and the location for each run, and the spawner, the run's
+        // numbers and the spawn parent when it wakes. A manager given none makes its own.
+        std::shared_ptr<RunContext> run;
     };
-    void SetSceneObjects(SceneObjects objects) { scene_ = std::move(objects); }
+    void SetSceneObjects(SceneObjects objects);
+    // The context the run's parts read.
+    const std::shared_ptr<RunContext>& Run() const { return scene_.run; }
 
 protected:
     GameManager& GetCurrentInstance() override { return *this; }
@@ -127,6 +134,9 @@ private:
     void StartDying(bool playDeath);
     void StopEndRoutines();
     void SetUpCameraRig();
+    // Hands the scene's parts of the run (the spawner, the run's numbers, the spawn parent) to the
+    // run context, making one when the scene gives none.
+    void ShareSceneWithRun();
     void DeactivateLocations();
 
     SceneObjects scene_;
@@ -145,11 +155,8 @@ private:
     // A win that came while the hero was dying or dead.
     bool winPendingRevive_ = false;
     RunPhase phase_ = RunPhase::None;
-
-    static inline bool gameStatus_ = false;
-    static inline bool hasPlayerWon_ = false;
     // The hero's body collider, remembered when it is switched off.
-    static inline engine::Ref<engine::CircleCollider2D> heroCollider_;
+    engine::Ref<engine::CircleCollider2D> heroCollider_;
 };
 
 } // namespace vexium

@@ -2,9 +2,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "hero/HeroActiveSessionLootService.h"
-#include "rewards/DroppableCollectorService.h"
-#include "rewards/LuckyTrainSessionControlService.h"
+
+#include <utility>
+#include <vector>
 
 namespace vexium {
 
@@ -16,15 +16,20 @@ public:
     void SessionStarted();
     void SessionFinished();
 
+    // Scene set-up: the run's session services (each a RunSessionService) in the order they open
+    // and close: the run loot ledger, the lucky train's schedule, the droppable collector. The run's
+    // rewards list the installed ones (RunSessionServices).
+    void SetSessionServices(std::vector<engine::Ref<engine::Component>> services) {
+        sessionServices_ = std::move(services);
+    }
+
 protected:
-    // Fetches the services and follows the run's start and finish from here on.
+    // Follows the run's start and finish from here on.
     void Start() override;
     void OnDestroy() override;
 
 private:
-    engine::Ref<HeroActiveSessionLootService> heroActiveSessionLootService_;
-    engine::Ref<LuckyTrainSessionControlService> luckyTrainSessionControlService_;
-    engine::Ref<DroppableCollectorService> droppableCollectorService_;
+    std::vector<engine::Ref<engine::Component>> sessionServices_;
 };
 
 } // namespace vexium

@@ -1,5 +1,7 @@
 #include "flow/InitializeManager.h"
 
+#include "core/utilities/SceneObjectHelpers.h"
+
 #include "core/services/ServicesContainer.h"
 #include "core/utilities/StartupLog.h"
 #include "data/augments/AugmentsDataController.h"
@@ -21,13 +23,13 @@
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/TweenManager.h"
-#include "flow/AudioManager.h"
 #include "flow/GameManager.h"
 #include "flow/MenuManager.h"
+#include "flow/playback/AudioManager.h"
 #include "online/FirebaseAuthFlow.h"
 #include "online/FirestoreLocalData.h"
-#include "online/KPlatformAnalytics.h"
 #include "online/SocialLogin.h"
+#include "online/platform/KPlatformAnalytics.h"
 #include "tutorial/TutorialControlService.h"
 #include "tutorial/TutorialPhraseService.h"
 #include "tutorial/TutorialStageEvent.h"
@@ -70,12 +72,6 @@ std::string GeneralDateTime(const engine::DateTime& time) {
     return text.data();
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* const target = object.Get()) {
-        target->SetActive(active);
-    }
-}
-
 // Puts one player-data owner back to its defaults; an owner missing from the scene is logged.
 template <class Owner> void ResetOwner() {
     if (Owner* const owner = Owner::I()) {
@@ -106,10 +102,10 @@ void InitializeManager::OnDestroy() {
 
 void InitializeManager::InitializeGame() {
     engine::World& world = GetWorld();
-    SetActive(bootEventSystem_, true);
-    SetActive(narrativeCanvas_, false);
-    SetActive(loadingCanvas_, true);
-    SetActive(fpsCanvas_, world.System<engine::Device>().IsDevelopmentBuild());
+    SetShown(bootEventSystem_, true);
+    SetShown(narrativeCanvas_, false);
+    SetShown(loadingCanvas_, true);
+    SetShown(fpsCanvas_, world.System<engine::Device>().IsDevelopmentBuild());
 
     PrepareGameplaySetup();
     // The device's vibration needs no set-up on this platform.
@@ -158,7 +154,7 @@ engine::Task<void> InitializeManager::PrepareGame(Timeout timeout) {
     }
 
     co_await world.Tasks().Delay(kSettleSeconds, engine::TimeKind::Real, lifetime);
-    SetActive(bootEventSystem_, false);
+    SetShown(bootEventSystem_, false);
 
     engine::CancellationTokenSource startupCancellation =
         engine::CancellationTokenSource::CreateLinkedTokenSource({lifetime});
@@ -184,7 +180,8 @@ engine::Task<void> InitializeManager::PrepareGame(Timeout timeout) {
         world.Scenes().SetActiveScene(menu.handle);
     }
 
-    while (timeout.Pending(world.Time().Time()) && !(ServicesInitialized() && KPlatformAnalytics::Ready)) {
+    while (timeout.Pending(world.Time().Time()) &&
+           !(ServicesInitialized() && KPlatformAnalytics::Current().Ready)) {
         co_await world.Tasks().Delay(kPollSeconds, engine::TimeKind::Real, lifetime);
     }
     PrepareGame();
@@ -207,7 +204,8 @@ engine::Task<void> InitializeManager::InstallServices() {
 }
 
 bool InitializeManager::ServicesInitialized() const {
-    return stopLoading_ || (SocialLogin::Done && FirebaseAuthFlow::Done && FirestoreLocalData::Done);
+    return stopLoading_ || (SocialLogin::Current().Done && FirebaseAuthFlow::Current().Done &&
+                            FirestoreLocalData::Current().Done);
 }
 
 void InitializeManager::OnFailure() {
@@ -253,15 +251,15 @@ void InitializeManager::PrepareGame() {
         tutorialPhraseService->ReInitializeService();
     }
     // The narrative plays over the loading screen and calls NarrativeFinished at its end.
-    SetActive(narrativeCanvas_, true);
+    SetShown(narrativeCanvas_, true);
 }
 
 void InitializeManager::StartMenu() {
     isLoading_ = false;
-    SetActive(loadingCanvas_, false);
-    SetActive(initCamera_, false);
+    SetShown(loadingCanvas_, false);
+    SetShown(initCamera_, false);
     if (MenuManager* const menu = MenuManager::I()) {
-        if (PopUpDisplayController* const popUps = menu->GetPopUpDisplayController()) {
+        if (MenuPopupSequence* const popUps = menu->GetPopUpDisplayController()) {
             popUps->GameLaunched();
         }
     }
@@ -272,9 +270,9 @@ void InitializeManager::StartMenu() {
 
 void InitializeManager::NarrativeFinished() {
     isLoading_ = false;
-    SetActive(loadingCanvas_, false);
-    SetActive(initCamera_, false);
-    SetActive(narrativeCanvas_, false);
+    SetShown(loadingCanvas_, false);
+    SetShown(initCamera_, false);
+    SetShown(narrativeCanvas_, false);
     if (MenuManager* const menu = MenuManager::I()) {
         menu->DisableMenu();
     }
@@ -285,7 +283,7 @@ void InitializeManager::NarrativeFinished() {
 }
 
 void InitializeManager::ChangeEventSystemStatus(bool isActive) {
-    SetActive(bootEventSystem_, isActive);
+    SetShown(bootEventSystem_, isActive);
 }
 
 void InitializeManager::Log(const engine::World& world, std::string_view msg) {
@@ -308,17 +306,17 @@ engine::Routine InitializeManager::LoadingTextRoutine() {
 }
 
 void InitializeManager::SubscribeToOnlineFailures() {
-    FirebaseDependencies::FailureEvent.AddListener(this, &InitializeManager::OnFailure);
-    SocialLogin::failureEvent.AddListener(this, &InitializeManager::OnFailure);
-    FirebaseAuthFlow::failureEvent.AddListener(this, &InitializeManager::OnFailure);
-    FirestoreLocalData::failureEvent.AddListener(this, &InitializeManager::OnFailure);
+    FirebaseDependencies::Current().FailureEvent.AddListener(this, &InitializeManager::OnFailure);
+    SocialLogin::Current().failureEvent.AddListener(this, &InitializeManager::OnFailure);
+    FirebaseAuthFlow::Current().failureEvent.AddListener(this, &InitializeManager::OnFailure);
+    FirestoreLocalData::Current().failureEvent.AddListener(this, &InitializeManager::OnFailure);
 }
 
 void InitializeManager::UnsubscribeFromOnlineFailures() {
-    FirebaseDependencies::FailureEvent.RemoveListener(this, &InitializeManager::OnFailure);
-    SocialLogin::failureEvent.RemoveListener(this, &InitializeManager::OnFailure);
-    FirebaseAuthFlow::failureEvent.RemoveListener(this, &InitializeManager::OnFailure);
-    FirestoreLocalData::failureEvent.RemoveListener(this, &InitializeManager::OnFailure);
+    FirebaseDependencies::Current().FailureEvent.RemoveListener(this, &InitializeManager::OnFailure);
+    SocialLogin::Current().failureEvent.RemoveListener(this, &InitializeManager::OnFailure);
+    FirebaseAuthFlow::Current().failureEvent.RemoveListener(this, &InitializeManager::OnFailure);
+    FirestoreLocalData::Current().failureEvent.RemoveListener(this, &InitializeManager::OnFailure);
 }
 
 bool InitializeManager::IsReturningPlayerWithoutTutorialRecord() const {

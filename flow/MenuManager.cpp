@@ -6,7 +6,7 @@
 #include "data/store/StoreDataController.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
-#include "flow/AudioManager.h"
+#include "flow/playback/AudioManager.h"
 #include "online/FirestoreLocalData.h"
 #include "online/NotificationManager.h"
 
@@ -71,7 +71,7 @@ void MenuManager::PrepareMenu(bool hasPlayerWon, bool hasQuit, int newExperience
     }
 
     FirestoreLocalData::SaveDataInFirebase("Prepare Menu");
-    if (PopUpDisplayController* const popUps = popUpDisplayController_.Get()) {
+    if (MenuPopupSequence* const popUps = popUpDisplayController_.Get()) {
         popUps->CheckDisplayable(hasPlayerWon, hasQuit, experienceToPay, narrativeIndex, isNewLocation,
                                  isPiggy);
     }
@@ -87,7 +87,7 @@ void MenuManager::DisableMenu() {
 }
 
 void MenuManager::GameLaunched() {
-    if (PopUpDisplayController* const controller = popUpDisplayController_.Get()) {
+    if (MenuPopupSequence* const controller = popUpDisplayController_.Get()) {
         controller->GameLaunched();
     }
 }

@@ -4,7 +4,7 @@
 #include "core/services/SingletonComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "menus/PopUpDisplayController.h"
+#include "flow/MenuPopupSequence.h"
 
 #include <memory>
 #include <utility>
@@ -26,13 +26,11 @@ public:
     void GameLaunched();
 
     // The menu's popup sequencer; nullptr when the scene has none.
-    PopUpDisplayController* GetPopUpDisplayController() const { return popUpDisplayController_.Get(); }
+    MenuPopupSequence* GetPopUpDisplayController() const { return popUpDisplayController_.Get(); }
 
     // Scene set-up.
     void SetMainMenuUI(engine::GameObject& mainMenuUI) { mainMenuUI_ = mainMenuUI; }
-    void SetPopUpDisplayController(PopUpDisplayController& controller) {
-        popUpDisplayController_ = controller;
-    }
+    void SetPopUpDisplayController(MenuPopupSequence& controller) { popUpDisplayController_ = controller; }
     void SetOnShardsValueChangedChannel(std::shared_ptr<IntEventChannelSO> channel) {
         onShardsValueChangedChannel_ = std::move(channel);
     }
@@ -45,7 +43,7 @@ protected:
 
 private:
     engine::Ref<engine::GameObject> mainMenuUI_;
-    engine::Ref<PopUpDisplayController> popUpDisplayController_;
+    engine::Ref<MenuPopupSequence> popUpDisplayController_;
     std::shared_ptr<IntEventChannelSO> onShardsValueChangedChannel_;
     std::shared_ptr<IntEventChannelSO> updateBadgesChannel_;
 };

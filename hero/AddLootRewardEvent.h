@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/events/IObserverEvent.h"
-#include "rewards/LootRewardType.h"
+#include "hero/LootRewardType.h"
 
 namespace vexium {
 

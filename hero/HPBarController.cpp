@@ -3,10 +3,10 @@
 #include "core/events/PubSubService.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "hero/ChangeShieldEvent.h"
 #include "hero/HeroDamageable.h"
 #include "hero/HeroSpotEffectStateChangedEvent.h"
 #include "hero/HeroWeaponsSpawnEvent.h"
-#include "powers/augments/ChangeShieldEvent.h"
 
 #include <algorithm>
 

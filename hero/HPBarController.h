@@ -4,7 +4,7 @@
 #include "core/collections/GenericDictionary.h"
 #include "core/values/IntValue.h"
 #include "core/values/IntValueChangedEvent.h"
-#include "enemies/ICreatureInitialize.h"
+#include "enemies/shared/ICreatureInitialize.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "core/services/InstantService.h"
+#include "flow/run/RunSessionService.h"
 #include "hero/AddLootRewardEvent.h"
-#include "rewards/LootRewardType.h"
+#include "hero/LootRewardType.h"
 
 #include <utility>
 #include <vector>
@@ -12,16 +13,16 @@ namespace vexium {
 // The run's loot ledger: adds up, per kind, the gold, Vexium, shards and experience that the hero
 // collects, but only while a run is open; what arrives in between is dropped. The run's end reads
 // the totals before the ledger is closed and emptied.
-class HeroActiveSessionLootService : public InstantService {
+class HeroActiveSessionLootService : public InstantService, public RunSessionService {
 public:
     using LootEntry = std::pair<LootRewardType, float>;
 
     // Once: follows AddLootRewardEvent on the event bus.
     void InitializeService() override;
     // Empties the ledger and opens it.
-    void StartSession();
+    void StartSession() override;
     // Empties the ledger and closes it.
-    void FinishSession();
+    void FinishSession() override;
     void AddReward(const AddLootRewardEvent& e);
 
     // Every conversion truncates toward zero; an absent kind counts as 0.

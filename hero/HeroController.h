@@ -1,16 +1,16 @@
 #pragma once
 
 #include "core/fsm/FSMOwner.h"
-#include "enemies/ICreatureInitialize.h"
+#include "enemies/shared/ICreatureInitialize.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "hero/HeroRangePulse.h"
-#include "hero/HeroWeaponsContainer.h"
-#include "hero/IHeroController.h"
-#include "hud/AmmoVisualUnit.h"
-#include "hud/AmmoVisualUnits.h"
+#include "weapons/AmmoVisualUnit.h"
+#include "weapons/AmmoVisualUnits.h"
+#include "weapons/HeroRangePulse.h"
+#include "weapons/HeroWeaponsContainer.h"
+#include "weapons/IHeroController.h"
 #include "weapons/WeaponSO.h"
 
 #include <memory>

@@ -5,24 +5,20 @@
 #include "core/physics/ColliderTags.h"
 #include "data/evolve/EvolveDataController.h"
 #include "data/hub/DataController.h"
-#include "enemies/EnemyDamageable.h"
-#include "enemies/Puddle.h"
-#include "enemies/bosses/HimeraProjectileController.h"
-#include "enemies/bosses/VasiliyProjectileController.h"
-#include "enemies/projectiles/ArtyProjectileController.h"
-#include "enemies/projectiles/CraigProjectileController.h"
-#include "enemies/projectiles/JellybeanProjectileController.h"
-#include "enemies/projectiles/PolicemanProjectileController.h"
+#include "enemies/shared/Damageable.h"
+#include "enemies/shared/EnemyProjectileBase.h"
+#include "enemies/shared/Puddle.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "flow/GameManager.h"
+#include "flow/run/RunLifecycle.h"
+#include "hero/ChangeShieldEvent.h"
 #include "hero/DamageAnimatorController.h"
 #include "hero/HeroGotEnemyMeleeDamageEvent.h"
 #include "hero/HeroMovementController.h"
-#include "powers/augments/ChangeShieldEvent.h"
-#include "powers/augments/ShieldRemovedEvent.h"
+#include "hero/ShieldRemovedEvent.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace vexium {
@@ -34,8 +30,8 @@ constexpr std::string_view kArtyProjectile = "ArtyProjectile";
 constexpr std::string_view kCraigProjectile = "CraigProjectile";
 constexpr std::string_view kPolicemanProjectile = "PolicemanProjectile";
 constexpr std::string_view kJellybeanProjectile = "JellybeanProjectile";
-constexpr std::string_view kHimeraProjectile = HimeraProjectileController::Tag;
-constexpr std::string_view kVasiliyProjectile = VasiliyProjectileController::Tag;
+constexpr std::string_view kHimeraProjectile = "HimeraProjectile";
+constexpr std::string_view kVasiliyProjectile = "VasiliyProjectile";
 
 bool IsProjectile(const engine::Collider2D& col) {
     return col.CompareTag(kArtyProjectile) || col.CompareTag(kCraigProjectile) ||
@@ -149,7 +145,7 @@ void HeroDamageable::ContactHit(engine::Collider2D& col) {
 bool HeroDamageable::CouldHurtNow(const engine::Collider2D& col) const {
     const engine::GameObject& object = col.GetGameObject();
     if (col.CompareTag(ColliderTags::Enemy)) {
-        const EnemyDamageable* const enemy = object.GetComponent<EnemyDamageable>();
+        const Damageable* const enemy = object.GetComponent<Damageable>();
         return enemy != nullptr && enemy->CanAttack();
     }
     if (col.CompareTag(ColliderTags::Puddle)) {
@@ -163,7 +159,7 @@ bool HeroDamageable::CouldHurtNow(const engine::Collider2D& col) const {
 bool HeroDamageable::ReadContact(engine::Collider2D& col, ContactDamage& hit) {
     engine::GameObject& object = col.GetGameObject();
     if (col.CompareTag(ColliderTags::Enemy)) {
-        EnemyDamageable* const enemy = object.GetComponent<EnemyDamageable>();
+        Damageable* const enemy = object.GetComponent<Damageable>();
         if (enemy == nullptr || !enemy->CanAttack()) {
             return false;
         }
@@ -187,57 +183,24 @@ bool HeroDamageable::ReadContact(engine::Collider2D& col, ContactDamage& hit) {
         damagedBy_ = "enemy";
         return true;
     }
-    if (HimeraProjectileController* const himera = object.GetComponent<HimeraProjectileController>();
-        himera != nullptr && col.CompareTag(kHimeraProjectile)) {
-        const int damage = himera->himeraProjectileStats->damage;
-        himera->HadCollision();
-        ShakeCamera();
-        damagedBy_ = "boss";
-        hit = {damage, EnemyDamageType::Ranged};
-        return true;
+    // Any other touch in reach is an enemy's projectile (the tags above): it tells its own hit.
+    EnemyProjectileBase* const projectile = object.GetComponent<EnemyProjectileBase>();
+    const std::optional<HeroHit> shot = projectile != nullptr ? projectile->HitHero() : std::nullopt;
+    if (!shot) {
+        damagedBy_ = "enemy";
+        return false;
     }
-    damagedBy_ = "enemy";
-    if (VasiliyProjectileController* const boulder = object.GetComponent<VasiliyProjectileController>();
-        boulder != nullptr && col.CompareTag(kVasiliyProjectile)) {
-        const int damage = boulder->vasiliyStats->projectileDamage;
-        boulder->RaiseRelease();
-        hit = {damage, EnemyDamageType::Ranged};
-        return true;
-    }
-    if (ArtyProjectileController* const arty = object.GetComponent<ArtyProjectileController>();
-        arty != nullptr && col.CompareTag(kArtyProjectile)) {
-        const int damage = arty->artyProjectileStats->damage;
-        arty->HadCollision();
-        ShakeCamera();
-        hit = {damage, EnemyDamageType::Ranged};
-        return true;
-    }
-    if (CraigProjectileController* const craig = object.GetComponent<CraigProjectileController>();
-        craig != nullptr && col.CompareTag(kCraigProjectile)) {
-        const int damage = craig->CraigProjectileStats().damage;
+    if (shot->slow) {
         if (HeroMovementController* const movement = heroMovementController_.Get()) {
-            movement->Collision(col);
+            movement->Collision(col, shot->slow->amount, shot->slow->duration);
         }
-        craig->HadCollision();
+    }
+    if (shot->shakesCamera) {
         ShakeCamera();
-        hit = {damage, EnemyDamageType::Ranged};
-        return true;
     }
-    if (PolicemanProjectileController* const policeman = object.GetComponent<PolicemanProjectileController>();
-        policeman != nullptr && col.CompareTag(kPolicemanProjectile)) {
-        const int damage = policeman->damage;
-        policeman->HadCollision();
-        hit = {damage, EnemyDamageType::Ranged};
-        return true;
-    }
-    if (JellybeanProjectileController* const jellybean = object.GetComponent<JellybeanProjectileController>();
-        jellybean != nullptr && col.CompareTag(kJellybeanProjectile)) {
-        const int damage = jellybean->jellybeanStats->projectileDamage;
-        jellybean->HadCollision();
-        hit = {damage, EnemyDamageType::Ranged};
-        return true;
-    }
-    return false;
+    damagedBy_ = shot->damagedBy;
+    hit = {shot->damage, shot->type};
+    return true;
 }
 
 int HeroDamageable::ApplyPerkReductions(int damage, EnemyDamageType type) const {
@@ -307,7 +270,7 @@ void HeroDamageable::HandlePlayerDead() {
     StopRoutine(regenRoutine_);
     regenRoutine_ = {};
     if (firstDeath) {
-        GameManager::HeroDied(damagedBy_);
+        RunLifecycle::Current().HeroDied(damagedBy_);
     }
 }
 
@@ -318,7 +281,7 @@ void HeroDamageable::OnHeroRevive() {
     if (engine::Animator* const animator = animator_.Get()) {
         animator->Rebind();
     }
-    GameManager::PlayerRevived();
+    RunLifecycle::Current().PlayerRevived();
     StartRegeneration();
     isInvincible_ = true;
     StopRoutine(afterReviveRoutine_);

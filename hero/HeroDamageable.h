@@ -5,19 +5,19 @@
 #include "core/channels/EventGainHealth.h"
 #include "core/channels/EventHaptic.h"
 #include "core/channels/EventWorldText.h"
+#include "core/types/WorldTextType.h"
 #include "core/values/IntValue.h"
-#include "enemies/EnemyDamageType.h"
+#include "enemies/shared/EnemyDamageType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Animator.h"
+#include "hero/AddShieldEvent.h"
 #include "hero/HeroReviveEvent.h"
 #include "hero/HeroStatsController.h"
-#include "hud/WorldTextType.h"
-#include "powers/augments/AddShieldEvent.h"
-#include "rewards/IOnAugmentIncrement.h"
+#include "weapons/IOnAugmentIncrement.h"
 
 #include <memory>
 #include <string>

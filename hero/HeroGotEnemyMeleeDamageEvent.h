@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/events/IObserverEvent.h"
-#include "enemies/EnemyDamageable.h"
+#include "enemies/shared/Damageable.h"
 #include "engine/core/Object.h"
 
 namespace vexium {
@@ -9,13 +9,13 @@ namespace vexium {
 // A ready enemy touched the hero (and made its contact attack, dodged or immune or not).
 class HeroGotEnemyMeleeDamageEvent : public IObserverEvent {
 public:
-    explicit HeroGotEnemyMeleeDamageEvent(vexium::EnemyDamageable& enemy) : enemyDamageable_(enemy) {}
+    explicit HeroGotEnemyMeleeDamageEvent(Damageable& enemy) : enemyDamageable_(enemy) {}
 
-    // nullptr once the enemy's object is destroyed.
-    vexium::EnemyDamageable* EnemyDamageable() const { return enemyDamageable_.Get(); }
+    // The enemy's damage intake; nullptr once the enemy's object is destroyed.
+    Damageable* EnemyDamageable() const { return enemyDamageable_.Get(); }
 
 private:
-    engine::Ref<vexium::EnemyDamageable> enemyDamageable_;
+    engine::Ref<Damageable> enemyDamageable_;
 };
 
 } // namespace vexium

@@ -1,7 +1,6 @@
 #include "hero/HeroMovementController.h"
 
 #include "core/events/PubSubService.h"
-#include "enemies/projectiles/CraigProjectileController.h"
 #include "engine/core/Transform.h"
 
 #include <cmath>
@@ -111,16 +110,10 @@ engine::Routine HeroMovementController::KnockbackRoutine(float duration) {
     hasKnockback_ = false;
 }
 
-void HeroMovementController::Collision(engine::Collider2D& col) {
+void HeroMovementController::Collision(engine::Collider2D& col, float slowAmount, float duration) {
     craigBullet_ = col.GetGameObject();
-    const CraigProjectileController* const projectile =
-        col.GetGameObject().GetComponent<CraigProjectileController>();
-    if (projectile == nullptr) {
-        return;
-    }
-    const CraigProjectileSO& stats = projectile->CraigProjectileStats();
     StopRoutine(craigSlowRoutine_);
-    craigSlowRoutine_ = StartRoutine(CraigSlowRoutine(stats.slowAmount, stats.duration));
+    craigSlowRoutine_ = StartRoutine(CraigSlowRoutine(slowAmount, duration));
 }
 
 engine::Routine HeroMovementController::CraigSlowRoutine(float slowAmount, float duration) {

@@ -11,6 +11,7 @@
 #include "engine/render/Animator.h"
 #include "hero/HeroReviveEvent.h"
 #include "hero/HeroStatsController.h"
+#include "weapons/HeroMovementZone.h"
 
 #include <memory>
 #include <utility>
@@ -25,7 +26,7 @@ namespace vexium {
 //
 // The hero moves while the player holds the joystick: a touch on the screen, or, where there is no
 // touch screen, movement keys or a controller's stick held away from the centre.
-class HeroMovementController : public engine::Component {
+class HeroMovementController : public HeroMovementZone {
 public:
     static constexpr const char* IsWalkingParameter = "isWalking";
 
@@ -34,17 +35,17 @@ public:
     void SetIsMoving(bool isMoving) { isMoving_ = isMoving; }
     engine::Vector2 MoveVector() const { return moveVector_; }
     float MoveCoefficient() const { return moveCoefficient_; }
-    float ZoneCoefficient() const { return zoneCoefficient_; }
+    float ZoneCoefficient() const override { return zoneCoefficient_; }
     bool CanMove() const { return canMove_; }
     bool HasKnockback() const { return hasKnockback_; }
 
     // The zone coefficient becomes 1 - zoneCoefficient / 100 (a slow of that many percent).
-    void SetZoneCoefficient(float zoneCoefficient);
+    void SetZoneCoefficient(float zoneCoefficient) override;
     // An attack pushes the hero away from the attacker (`direction` points from the hero to it) for
     // `duration` seconds of game time, during which the input is ignored.
     void TakeKnockback(engine::Vector3 direction, float duration, float intensity);
-    // A Craig projectile hit the hero: its slow starts again.
-    void Collision(engine::Collider2D& col);
+    // A Craig projectile hit the hero: its slow (that many percent for that many seconds) starts again.
+    void Collision(engine::Collider2D& col, float slowAmount, float duration);
     // The hero died: it stops and its bars are hidden.
     void PlayerDeath();
     void DeactivateAfterReviveRoutine();

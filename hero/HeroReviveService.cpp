@@ -2,13 +2,13 @@
 
 #include "core/events/PubSubService.h"
 #include "core/services/ServicesContainer.h"
-#include "enemies/EnemyDamageable.h"
+#include "enemies/shared/AugmentsPhysicsExtensions.h"
+#include "enemies/shared/Damageable.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "hero/AugmentsGameConnectionsService.h"
 #include "hero/HeroController.h"
 #include "hero/HeroReviveEvent.h"
-#include "powers/augments/AugmentsGameConnectionsService.h"
-#include "powers/augments/AugmentsPhysicsExtensions.h"
 
 #include <array>
 
@@ -35,12 +35,12 @@ void HeroReviveService::OnHeroRevive() {
     }
     const engine::Vector3 position = hero->GetTransform().Position();
     std::array<engine::Collider2D*, QueryBufferSize> buffer{};
-    const std::vector<EnemyDamageable*> enemies = AugmentsPhysicsExtensions::GetEnemiesTargetsNonAlloc(
+    const std::vector<Damageable*> enemies = AugmentsPhysicsExtensions::GetEnemiesTargetsNonAlloc<Damageable>(
         GetWorld(), {position.x, position.y}, KillEnemiesRadius, buffer);
     // Kept as references: a death may take other enemies with it.
-    std::vector<engine::Ref<EnemyDamageable>> targets(enemies.begin(), enemies.end());
-    for (const engine::Ref<EnemyDamageable>& target : targets) {
-        EnemyDamageable* const enemy = target.Get();
+    std::vector<engine::Ref<Damageable>> targets(enemies.begin(), enemies.end());
+    for (const engine::Ref<Damageable>& target : targets) {
+        Damageable* const enemy = target.Get();
         if (enemy == nullptr || enemy->IsBoss() || enemy->IsMiniBoss() || enemy->IsElite() ||
             enemy->UnavailableToKillByEvents()) {
             continue;

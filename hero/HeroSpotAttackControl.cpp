@@ -1,7 +1,7 @@
 #include "hero/HeroSpotAttackControl.h"
 
 #include "core/events/PubSubService.h"
-#include "flow/GameManager.h"
+#include "flow/run/RunLifecycle.h"
 #include "hero/HeroController.h"
 #include "hero/HeroDamageable.h"
 #include "hero/HeroMovementController.h"
@@ -18,11 +18,11 @@ const HeroSpotAttackConfigSo& HeroSpotAttackControl::Config() const {
 void HeroSpotAttackControl::OnEnable() {
     // The hero is active in a run from here on.
     ActivateWaitForSpot();
-    GameManager::PlayerRevivedEvent.AddListener(this, &HeroSpotAttackControl::OnPlayerRevived);
+    RunLifecycle::Current().PlayerRevivedEvent.AddListener(this, &HeroSpotAttackControl::OnPlayerRevived);
 }
 
 void HeroSpotAttackControl::OnDisable() {
-    GameManager::PlayerRevivedEvent.RemoveListener(this, &HeroSpotAttackControl::OnPlayerRevived);
+    RunLifecycle::Current().PlayerRevivedEvent.RemoveListener(this, &HeroSpotAttackControl::OnPlayerRevived);
     DeactivateSpotDelayRoutine();
 }
 

@@ -2,7 +2,6 @@
 
 #include "data/evolve/EvolveDataController.h"
 #include "engine/core/World.h"
-#include "flow/GameManager.h"
 
 namespace vexium {
 
@@ -19,9 +18,7 @@ float WithRun(float base, float run) {
 } // namespace
 
 void HeroStatsController::Awake() {
-    if (GameManager* const manager = GameManager::I()) {
-        statsController_ = manager->GetComponent<GameplayStatsController>();
-    }
+    statsController_ = run_ ? run_->stats : nullptr;
     if (const EvolveDataController* const evolve = EvolveDataController::I()) {
         const EvolveDataController::PerkMultipliers perks = evolve->GetPerkMultiplier();
         currentTreeStats_ = {perks.dodge, perks.health, perks.armor, perks.speed};

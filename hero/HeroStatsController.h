@@ -2,7 +2,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "hero/GameplayStatsController.h"
+#include "flow/run/GameplayStatsController.h"
+#include "flow/run/RunContext.h"
 #include "hero/HeroStatsSO.h"
 
 #include <memory>
@@ -49,6 +50,9 @@ public:
     // Template set-up.
     void SetHeroStats(std::shared_ptr<const HeroStatsSO> stats) { heroStats_ = std::move(stats); }
 
+    // The run in progress, whose numbers it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 protected:
     // Binds the run's statistics and reads the evolve perks.
     void Awake() override;
@@ -60,6 +64,7 @@ private:
     std::shared_ptr<const HeroStatsSO> heroStats_ = std::make_shared<const HeroStatsSO>();
     engine::Ref<GameplayStatsController> statsController_;
     TreeStats currentTreeStats_;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

@@ -1,8 +1,10 @@
 #include "hero/HeroTemplate.h"
 
+#include "core/utilities/SceneObjectHelpers.h"
+
 #include "core/physics/ColliderTags.h"
 #include "core/physics/GamePhysicsLayers.h"
-#include "enemies/CreatureInitializeController.h"
+#include "enemies/shared/CreatureInitializeController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -18,16 +20,13 @@
 #include "hero/HeroDamageable.h"
 #include "hero/HeroModelVisualEffects.h"
 #include "hero/HeroMovementController.h"
-#include "hero/HeroRangePulse.h"
 #include "hero/HeroSpotAttackConfigSo.h"
 #include "hero/HeroSpotAttackControl.h"
 #include "hero/HeroStatsController.h"
 #include "hero/HeroTutorialController.h"
-#include "hud/AmmoVisualUnit.h"
-#include "hud/AmmoVisualUnits.h"
-#include "powers/augments/AugmentsHeroInformationConnector.h"
-#include "powers/augments/AugmentsSpawnControl.h"
-#include "powers/augments/CharacterAugmentsControl.h"
+#include "weapons/AmmoVisualUnit.h"
+#include "weapons/AmmoVisualUnits.h"
+#include "weapons/HeroRangePulse.h"
 
 #include <string>
 #include <utility>
@@ -69,10 +68,6 @@ constexpr float kGlowSize = 2.1f;
 // The reload bars glow towards this while the standing-still bonus is on.
 constexpr engine::Color kSpotPulseColor{1.0f, 0.8f, 0.2f, 1.0f};
 
-engine::GameObject& Child(engine::GameObject& parent, const char* name) {
-    return parent.GetWorld().CreateGameObject(name, &parent.GetTransform());
-}
-
 // Lifts the part and everything under it to the hero's layer.
 void OverEnemies(engine::GameObject& part, int order) {
     engine::SortingGroup& group = part.AddComponent<engine::SortingGroup>(order);
@@ -86,11 +81,11 @@ engine::CircleCollider2D& RangeTrigger(engine::GameObject& object, float radius)
 }
 
 AmmoVisualUnit& AmmoUnit(engine::GameObject& parent, const char* name, float height) {
-    engine::GameObject& object = Child(parent, name);
+    engine::GameObject& object = CreateChild(parent, name);
     object.GetTransform().SetLocalPosition({0.0f, height, 0.0f});
     AmmoVisualUnit& unit = object.AddComponent<AmmoVisualUnit>();
     engine::TextMesh& text = object.AddComponent<engine::TextMesh>();
-    engine::GameObject& shadowObject = Child(object, "Shadow");
+    engine::GameObject& shadowObject = CreateChild(object, "Shadow");
     shadowObject.GetTransform().SetLocalPosition({kAmmoShadowOffset, -kAmmoShadowOffset, 0.0f});
     engine::TextMesh& shadow = shadowObject.AddComponent<engine::TextMesh>();
     for (engine::TextMesh* const mesh : {&text, &shadow}) {
@@ -109,7 +104,7 @@ AmmoVisualUnit& AmmoUnit(engine::GameObject& parent, const char* name, float hei
 // x scale goes from 1 to 0 (the picture sits half a bar to the right of the fill's own point).
 engine::GameObject& Bar(engine::GameObject& parent, const char* name, float y, float height, const char* back,
                         const char* fill, engine::SpriteRenderer** backRenderer = nullptr) {
-    engine::GameObject& bar = Child(parent, name);
+    engine::GameObject& bar = CreateChild(parent, name);
     bar.GetTransform().SetLocalPosition({0.0f, y, 0.0f});
     if (back != nullptr) {
         engine::SpriteRenderer& background = bar.AddComponent<engine::SpriteRenderer>(back);
@@ -119,9 +114,9 @@ engine::GameObject& Bar(engine::GameObject& parent, const char* name, float y, f
             *backRenderer = &background;
         }
     }
-    engine::GameObject& fillObject = Child(bar, "Fill");
+    engine::GameObject& fillObject = CreateChild(bar, "Fill");
     fillObject.GetTransform().SetLocalPosition({-0.5f * kBarWidth, 0.0f, 0.0f});
-    engine::GameObject& picture = Child(fillObject, "Picture");
+    engine::GameObject& picture = CreateChild(fillObject, "Picture");
     picture.GetTransform().SetLocalPosition({0.5f * kBarWidth, 0.0f, 0.0f});
     engine::SpriteRenderer& fillRenderer = picture.AddComponent<engine::SpriteRenderer>(fill);
     fillRenderer.SetSize({kBarWidth, height});
@@ -144,23 +139,24 @@ engine::Prefab HeroTemplate(HeroTemplateAssets assets) {
 
         HeroStatsController& stats = root.AddComponent<HeroStatsController>();
         stats.SetHeroStats(assets.heroStats);
+        stats.SetRunContext(assets.run);
         HeroMovementController& movement = root.AddComponent<HeroMovementController>();
         HeroController& controller = root.AddComponent<HeroController>();
-        AugmentsSpawnControl& augments = root.AddComponent<AugmentsSpawnControl>();
-        AugmentsHeroInformationConnector& connector = root.AddComponent<AugmentsHeroInformationConnector>();
-        CharacterAugmentsControl& characterAugments = root.AddComponent<CharacterAugmentsControl>();
+        if (assets.powers.add) {
+            assets.powers.add(root);
+        }
 
-        engine::GameObject& model = Child(root, "Model");
+        engine::GameObject& model = CreateChild(root, "Model");
         OverEnemies(model, kModelOrder);
         engine::SpriteRenderer& picture = model.AddComponent<engine::SpriteRenderer>("Hero");
         picture.SetSize({kModelSize, kModelSize});
         picture.SetSortingOrder(kModelOrder);
         engine::Animator& animator = model.AddComponent<engine::Animator>();
-        engine::GameObject& flashObject = Child(model, "DamageFlash");
+        engine::GameObject& flashObject = CreateChild(model, "DamageFlash");
         engine::Animator& flashAnimator = flashObject.AddComponent<engine::Animator>();
 
         HeroModelVisualEffects& looks = root.AddComponent<HeroModelVisualEffects>();
-        engine::GameObject& levelUpEffect = Child(root, "LevelUpEffect");
+        engine::GameObject& levelUpEffect = CreateChild(root, "LevelUpEffect");
         levelUpEffect.AddComponent<engine::SpriteRenderer>("LevelUpEffect")
             .SetSize({kLevelUpEffectSize, kLevelUpEffectSize});
         levelUpEffect.SetActive(false);
@@ -173,7 +169,7 @@ engine::Prefab HeroTemplate(HeroTemplateAssets assets) {
         DamageAnimatorController& flash = root.AddComponent<DamageAnimatorController>();
         flash.SetParts(looks, flashAnimator);
 
-        engine::GameObject& damageableObject = Child(root, "Damageable");
+        engine::GameObject& damageableObject = CreateChild(root, "Damageable");
         damageableObject.SetLayer(GamePhysicsLayers::Player);
         engine::CircleCollider2D& contact =
             damageableObject.AddComponent<engine::CircleCollider2D>(kDamageableRadius);
@@ -184,31 +180,31 @@ engine::Prefab HeroTemplate(HeroTemplateAssets assets) {
                                 assets.cameraShake, assets.cameraShakeConfig});
         damageable.SetDamageAnimator(flash);
 
-        engine::GameObject& shooter = Child(root, "Shooter");
-        engine::GameObject& weaponRangeObject = Child(root, "WeaponRange");
+        engine::GameObject& shooter = CreateChild(root, "Shooter");
+        engine::GameObject& weaponRangeObject = CreateChild(root, "WeaponRange");
         weaponRangeObject.SetTag(std::string(ColliderTags::ShootRange));
         engine::CircleCollider2D& weaponRange = RangeTrigger(weaponRangeObject, kWeaponRangeRadius);
-        engine::GameObject& doubleRangeObject = Child(root, "DoubleRange");
+        engine::GameObject& doubleRangeObject = CreateChild(root, "DoubleRange");
         doubleRangeObject.SetLayer(GamePhysicsLayers::Player);
         engine::CircleCollider2D& doubleRange = RangeTrigger(doubleRangeObject, kDoubleRangeRadius);
-        engine::GameObject& shootArea = Child(root, "ShootArea");
+        engine::GameObject& shootArea = CreateChild(root, "ShootArea");
         HeroRangePulse& ring = shootArea.AddComponent<HeroRangePulse>();
         engine::SpriteRenderer& ringPicture = shootArea.AddComponent<engine::SpriteRenderer>("ShootRange");
         // A ring of radius 1 before the weapon scales it to its range.
         ringPicture.SetSize({2.0f, 2.0f});
         ringPicture.SetSortingOrder(kRingOrder);
-        engine::GameObject& glowObject = Child(shootArea, "Glow");
+        engine::GameObject& glowObject = CreateChild(shootArea, "Glow");
         engine::SpriteRenderer& glow = glowObject.AddComponent<engine::SpriteRenderer>("ShootRangeGlow");
         glow.SetSize({kGlowSize, kGlowSize});
         glow.SetSortingOrder(kRingOrder - 1);
         glow.SetColor({1.0f, 1.0f, 1.0f, 0.0f});
         ring.SetRenderers(&ringPicture, &glow);
-        engine::GameObject& singleWeapon = Child(root, "SingleWeapon");
+        engine::GameObject& singleWeapon = CreateChild(root, "SingleWeapon");
         OverEnemies(singleWeapon, kWeaponsOrder);
-        engine::GameObject& doubleWeapon = Child(root, "DoubleWeapon");
+        engine::GameObject& doubleWeapon = CreateChild(root, "DoubleWeapon");
         OverEnemies(doubleWeapon, kWeaponsOrder);
         doubleWeapon.SetActive(false);
-        engine::GameObject& healthBar = Child(root, "HealthBar");
+        engine::GameObject& healthBar = CreateChild(root, "HealthBar");
         OverEnemies(healthBar, kBarOrder);
         healthBar.GetTransform().SetLocalPosition({0.0f, kBarsHeight, 0.0f});
         HPBarController::Parts barParts;
@@ -235,14 +231,14 @@ engine::Prefab HeroTemplate(HeroTemplateAssets assets) {
         HPBarController& bars = root.AddComponent<HPBarController>();
         bars.SetParts(std::move(barParts));
 
-        engine::GameObject& tooltip = Child(root, "Tooltip");
+        engine::GameObject& tooltip = CreateChild(root, "Tooltip");
         OverEnemies(tooltip, kBarOrder + 2);
         tooltip.GetTransform().SetLocalPosition({0.0f, kTooltipHeight, 0.0f});
         tooltip.AddComponent<engine::SpriteRenderer>("HeroTooltip").SetSortingOrder(kBarOrder + 2);
         tooltip.SetActive(false);
         root.AddComponent<HeroTutorialController>().SetParts(tooltip, assets.startTutorialEvent,
                                                              assets.levelUpEvent);
-        engine::GameObject& bulletCounter = Child(root, "BulletCounter");
+        engine::GameObject& bulletCounter = CreateChild(root, "BulletCounter");
         OverEnemies(bulletCounter, kAmmoOrder);
         AmmoVisualUnits& ammo = bulletCounter.AddComponent<AmmoVisualUnits>();
         ammo.SetUnits(AmmoUnit(bulletCounter, "Single", kAmmoHeight),
@@ -276,18 +272,20 @@ engine::Prefab HeroTemplate(HeroTemplateAssets assets) {
         spotParts.heroSpotAttackConfig = std::make_shared<const HeroSpotAttackConfigSo>();
         root.AddComponent<HeroSpotAttackControl>().SetParts(std::move(spotParts));
 
-        augments.SetAugmentsParentTransform(Child(root, "Augments").GetTransform());
-        connector.SetHeroParts(controller, stats, damageable);
-        characterAugments.SetAugmentsSpawnControl(augments);
+        std::vector<engine::Ref<engine::Component>> powers;
+        if (assets.powers.connect) {
+            powers = assets.powers.connect(root, controller, stats, damageable);
+        }
 
         // Last of the hero's objects, so everything else is active when the hero initialises and the
         // weapon it equips starts working at once.
         CreatureInitializeController& initializer =
-            Child(root, "Initializer").AddComponent<CreatureInitializeController>();
+            CreateChild(root, "Initializer").AddComponent<CreatureInitializeController>();
         // The bars first, so they see the weapons-spawn event of the first equip.
-        initializer.SetInitializeControllers(
-            {engine::Ref<engine::Component>(bars), engine::Ref<engine::Component>(controller),
-             engine::Ref<engine::Component>(connector), engine::Ref<engine::Component>(characterAugments)});
+        std::vector<engine::Ref<engine::Component>> initializeOrder = {
+            engine::Ref<engine::Component>(bars), engine::Ref<engine::Component>(controller)};
+        initializeOrder.insert(initializeOrder.end(), powers.begin(), powers.end());
+        initializer.SetInitializeControllers(std::move(initializeOrder));
         initializer.SetAutoInitializeOnEnableAvailable(true);
     });
 }

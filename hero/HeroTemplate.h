@@ -9,12 +9,34 @@
 #include "core/channels/EventWorldText.h"
 #include "core/channels/IntEventChannelSO.h"
 #include "core/input/InputReaderSO.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
+#include "flow/run/RunContext.h"
 #include "hero/HeroStatsSO.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace vexium {
+
+class HeroController;
+class HeroDamageable;
+class HeroStatsController;
+
+// The hero's run-power parts (its augments), which sit above the hero and which the game's
+// composition hands over. `add` puts their components on the hero's root right after its
+// controller; `connect`, once the rest of the hero is made, wires them to the hero's parts and
+// returns those that the hero's creature initialiser runs after the controller, in that order.
+struct HeroPowerParts {
+    std::function<void(engine::GameObject& root)> add;
+    std::function<std::vector<engine::Ref<engine::Component>>(
+        engine::GameObject& root, HeroController& controller, HeroStatsController& stats,
+        HeroDamageable& damageable)>
+        connect;
+};
 
 // What the hero's template is wired to: its base stats, the shared input reader and the channels
 // its damage intake talks over.
@@ -31,6 +53,10 @@ struct HeroTemplateAssets {
     std::shared_ptr<EventLevelUp> levelUpEvent;
     std::shared_ptr<IntEventChannelSO> startTutorialEvent;
     std::shared_ptr<EventWeaponCooldown> wpCooldown;
+    // The run in progress, whose numbers the hero's stats read.
+    std::shared_ptr<const RunContext> run;
+    // Without them the hero carries no run powers.
+    HeroPowerParts powers;
 };
 
 // The hero's template:

@@ -15,9 +15,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
-#include "flow/AudioManager.h"
+#include "flow/playback/AudioManager.h"
+#include "hero/ChangeAugmentTestStateEvent.h"
 #include "online/FirestoreLocalData.h"
-#include "powers/augments/ChangeAugmentTestStateEvent.h"
 #include "tutorial/TutorialPhraseService.h"
 
 #include <string>

@@ -1,5 +1,7 @@
 #include "hud/EndGameUI.h"
 
+#include "core/utilities/SceneObjectHelpers.h"
+
 #include "core/events/PubSubService.h"
 #include "core/services/ServicesContainer.h"
 #include "data/augments/AugmentsDataController.h"
@@ -11,13 +13,14 @@
 #include "engine/math/Quaternion.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/RectTransform.h"
-#include "flow/AudioManager.h"
 #include "flow/GameManager.h"
-#include "hero/GameplayStatsController.h"
+#include "flow/playback/AudioManager.h"
+#include "flow/run/GameplayStatsController.h"
+#include "flow/run/RunLifecycle.h"
 #include "hero/HeroReviveEvent.h"
 #include "hud/ShardSplit.h"
 #include "online/Advertisement.h"
-#include "online/NetworkConnectionHelper.h"
+#include "online/platform/NetworkConnectionHelper.h"
 #include "popups/PiggyBankGameplay.h"
 #include "popups/RewardPopUpReward.h"
 #include "popups/RewardToShardHelper.h"
@@ -30,18 +33,6 @@
 namespace vexium {
 
 namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* const target = object.Get()) {
-        target->SetActive(shown);
-    }
-}
-
-void SetText(const engine::Ref<engine::Text>& label, std::string text) {
-    if (engine::Text* const target = label.Get()) {
-        target->SetText(std::move(text));
-    }
-}
 
 void Click() {
     if (AudioManager* const audio = AudioManager::I()) {
@@ -203,7 +194,7 @@ void EndGameUI::ShowResultPlaque() {
 
     int best = kills;
     if (const LocationsDataService* const locations = ServicesContainer::GetService<LocationsDataService>()) {
-        if (GameManager::gameMode == GameMode::TreasureHunter) {
+        if (RunLifecycle::Current().gameMode == GameMode::TreasureHunter) {
             best = std::max(locations->GetTreasureHunterBestScore(), kills);
         } else {
             const int index = locations->GetActiveLocation();

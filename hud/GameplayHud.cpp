@@ -1,6 +1,7 @@
 #include "hud/GameplayHud.h"
 
 #include "core/scenes/SceneType.h"
+#include "core/ui/HudWidgets.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/OnScreenStick.h"
@@ -13,13 +14,12 @@
 #include "hud/EndGameUI.h"
 #include "hud/GameplayUI.h"
 #include "hud/HeroLowHP.h"
-#include "hud/HudWidgets.h"
 #include "hud/Joystick.h"
 #include "hud/PauseUI.h"
-#include "hud/TooltipWidgets.h"
 #include "hud/WorldTextControl.h"
 #include "popups/PiggyBankGameplay.h"
 #include "popups/RewardPopUpReward.h"
+#include "rewards/TooltipWidgets.h"
 #include "tutorial/TutorialStagesController.h"
 
 #include <nlohmann/json.hpp>

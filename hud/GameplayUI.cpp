@@ -1,37 +1,24 @@
 #include "hud/GameplayUI.h"
 
+#include "core/utilities/SceneObjectHelpers.h"
+
 #include "core/services/ServicesContainer.h"
 #include "enemies/spawning/EnemySpawnSystem.h"
 #include "engine/core/World.h"
 #include "engine/math/Color.h"
 #include "flow/GameManager.h"
-#include "flow/TimeController.h"
-#include "hero/GameplayStatsController.h"
+#include "flow/playback/TimeController.h"
+#include "flow/run/GameplayStatsController.h"
+#include "flow/run/RunLifecycle.h"
 #include "hud/ClockText.h"
 #include "hud/EndGameUI.h"
-#include "online/KCustomAnalytics.h"
+#include "online/platform/KCustomAnalytics.h"
 #include "tutorial/TutorialStagesController.h"
 
 #include <cmath>
 #include <string>
 
 namespace vexium {
-
-namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* const target = object.Get()) {
-        target->SetActive(shown);
-    }
-}
-
-void SetText(const engine::Ref<engine::Text>& label, std::string text) {
-    if (engine::Text* const target = label.Get()) {
-        target->SetText(std::move(text));
-    }
-}
-
-} // namespace
 
 void GameplayUI::Start() {
     if (GameManager* const manager = GameManager::I()) {
@@ -48,13 +35,13 @@ GameplayStatsController* GameplayUI::Stats() {
 
 void GameplayUI::OnEnable() {
     SetShown(scene_.pauseMenu, false);
-    GameManager::GameStartEvent.AddListener(this, &GameplayUI::OnGameStart);
-    GameManager::GameFinishedEvent.AddListener(this, &GameplayUI::OnGameFinished);
-    GameManager::PlayerWinEvent.AddListener(this, &GameplayUI::OnPlayerWin);
-    GameManager::PlayerLoseEvent.AddListener(this, &GameplayUI::OnPlayerLose);
-    GameManager::PlayerQuitEvent.AddListener(this, &GameplayUI::OnPlayerQuit);
-    GameManager::PlayerRevivedEvent.AddListener(this, &GameplayUI::OnPlayerRevived);
-    EnemySpawnSystem::CurrentWaveEvent.AddListener(this, &GameplayUI::OnCurrentWave);
+    GameManager::GameStartEvent().AddListener(this, &GameplayUI::OnGameStart);
+    GameManager::GameFinishedEvent().AddListener(this, &GameplayUI::OnGameFinished);
+    GameManager::PlayerWinEvent().AddListener(this, &GameplayUI::OnPlayerWin);
+    GameManager::PlayerLoseEvent().AddListener(this, &GameplayUI::OnPlayerLose);
+    GameManager::PlayerQuitEvent().AddListener(this, &GameplayUI::OnPlayerQuit);
+    GameManager::PlayerRevivedEvent().AddListener(this, &GameplayUI::OnPlayerRevived);
+    EnemySpawnSystem::CurrentWaveEvent().AddListener(this, &GameplayUI::OnCurrentWave);
     if (scene_.enemyDied) {
         scene_.enemyDied->event.AddListener(this, &GameplayUI::OnEnemyDied);
     }
@@ -68,13 +55,13 @@ void GameplayUI::OnEnable() {
 }
 
 void GameplayUI::OnDisable() {
-    GameManager::GameStartEvent.RemoveListener(this, &GameplayUI::OnGameStart);
-    GameManager::GameFinishedEvent.RemoveListener(this, &GameplayUI::OnGameFinished);
-    GameManager::PlayerWinEvent.RemoveListener(this, &GameplayUI::OnPlayerWin);
-    GameManager::PlayerLoseEvent.RemoveListener(this, &GameplayUI::OnPlayerLose);
-    GameManager::PlayerQuitEvent.RemoveListener(this, &GameplayUI::OnPlayerQuit);
-    GameManager::PlayerRevivedEvent.RemoveListener(this, &GameplayUI::OnPlayerRevived);
-    EnemySpawnSystem::CurrentWaveEvent.RemoveListener(this, &GameplayUI::OnCurrentWave);
+    GameManager::GameStartEvent().RemoveListener(this, &GameplayUI::OnGameStart);
+    GameManager::GameFinishedEvent().RemoveListener(this, &GameplayUI::OnGameFinished);
+    GameManager::PlayerWinEvent().RemoveListener(this, &GameplayUI::OnPlayerWin);
+    GameManager::PlayerLoseEvent().RemoveListener(this, &GameplayUI::OnPlayerLose);
+    GameManager::PlayerQuitEvent().RemoveListener(this, &GameplayUI::OnPlayerQuit);
+    GameManager::PlayerRevivedEvent().RemoveListener(this, &GameplayUI::OnPlayerRevived);
+    EnemySpawnSystem::CurrentWaveEvent().RemoveListener(this, &GameplayUI::OnCurrentWave);
     if (scene_.enemyDied) {
         scene_.enemyDied->event.RemoveListener(this, &GameplayUI::OnEnemyDied);
     }
@@ -99,7 +86,7 @@ void GameplayUI::OnGameStart() {
     }
     StopRoutine(timerRoutine_);
     timerRoutine_ = {};
-    if (GameManager::gameMode == GameMode::TreasureHunter) {
+    if (RunLifecycle::Current().gameMode == GameMode::TreasureHunter) {
         SetShown(scene_.timerObject, true);
         StartCountdown(TreasureHunterSeconds);
         SetShown(scene_.waveObject, false);
@@ -149,7 +136,7 @@ void GameplayUI::OnPlayerRevived() {
         endScreen->Disable();
     }
     // A Treasure Hunter hero revived after the time ran out gets a new, short countdown.
-    if (GameManager::gameMode == GameMode::TreasureHunter && IsRoutineRunning(timeRoutine_) &&
+    if (RunLifecycle::Current().gameMode == GameMode::TreasureHunter && IsRoutineRunning(timeRoutine_) &&
         !IsRoutineRunning(timerRoutine_)) {
         StartCountdown(scene_.treasureHunterReviveSeconds);
     }

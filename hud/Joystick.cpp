@@ -16,7 +16,7 @@ void Joystick::OnEnable() {
         scene_.inputReader->ScreenTouchStartEvent.AddListener(this, &Joystick::OnTouchStart);
         scene_.inputReader->ScreenTouchStopEvent.AddListener(this, &Joystick::OnTouchStop);
     }
-    GameManager::GameStartEvent.AddListener(this, &Joystick::OnGameStart);
+    GameManager::GameStartEvent().AddListener(this, &Joystick::OnGameStart);
 }
 
 void Joystick::OnDisable() {
@@ -24,7 +24,7 @@ void Joystick::OnDisable() {
         scene_.inputReader->ScreenTouchStartEvent.RemoveListener(this, &Joystick::OnTouchStart);
         scene_.inputReader->ScreenTouchStopEvent.RemoveListener(this, &Joystick::OnTouchStop);
     }
-    GameManager::GameStartEvent.RemoveListener(this, &Joystick::OnGameStart);
+    GameManager::GameStartEvent().RemoveListener(this, &Joystick::OnGameStart);
 }
 
 void Joystick::OnTouchStart(engine::Vector2 position) {

@@ -61,16 +61,16 @@ void OutOfBounds::OnEnable() {
     BuildMarkerPool();
     PubSubService::RegisterListener<EnemySpawnedEvent>(this, &OutOfBounds::OnEnemySpawned);
     PubSubService::RegisterListener<EnemyReleasedEvent>(this, &OutOfBounds::OnEnemyReleased);
-    GameManager::GameStartEvent.AddListener(this, &OutOfBounds::OnGameStart);
-    GameManager::GameFinishedEvent.AddListener(this, &OutOfBounds::OnGameFinished);
+    GameManager::GameStartEvent().AddListener(this, &OutOfBounds::OnGameStart);
+    GameManager::GameFinishedEvent().AddListener(this, &OutOfBounds::OnGameFinished);
 }
 
 void OutOfBounds::OnDisable() {
     ToDefaultState();
     PubSubService::UnregisterListener<EnemySpawnedEvent>(this, &OutOfBounds::OnEnemySpawned);
     PubSubService::UnregisterListener<EnemyReleasedEvent>(this, &OutOfBounds::OnEnemyReleased);
-    GameManager::GameStartEvent.RemoveListener(this, &OutOfBounds::OnGameStart);
-    GameManager::GameFinishedEvent.RemoveListener(this, &OutOfBounds::OnGameFinished);
+    GameManager::GameStartEvent().RemoveListener(this, &OutOfBounds::OnGameStart);
+    GameManager::GameFinishedEvent().RemoveListener(this, &OutOfBounds::OnGameFinished);
 }
 
 void OutOfBounds::BuildMarkerPool() {

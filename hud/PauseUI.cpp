@@ -1,12 +1,14 @@
 #include "hud/PauseUI.h"
 
+#include "core/utilities/SceneObjectHelpers.h"
+
 #include "core/services/ServicesContainer.h"
 #include "data/hub/DataController.h"
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
-#include "flow/AudioManager.h"
 #include "flow/GameManager.h"
-#include "flow/TimeController.h"
+#include "flow/playback/AudioManager.h"
+#include "flow/playback/TimeController.h"
 #include "tutorial/TutorialControlService.h"
 
 namespace vexium {
@@ -16,12 +18,6 @@ namespace {
 void Click() {
     if (AudioManager* const audio = AudioManager::I()) {
         audio->ClickFX();
-    }
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* const target = object.Get()) {
-        target->SetActive(shown);
     }
 }
 

@@ -35,14 +35,14 @@ void ProjectileHitSpawnSystem::OnEnable() {
     if (scene_.enemyHit) {
         scene_.enemyHit->event.AddListener(this, &ProjectileHitSpawnSystem::OnEnemyHit);
     }
-    GameManager::GameFinishedEvent.AddListener(this, &ProjectileHitSpawnSystem::OnGameFinished);
+    GameManager::GameFinishedEvent().AddListener(this, &ProjectileHitSpawnSystem::OnGameFinished);
 }
 
 void ProjectileHitSpawnSystem::OnDisable() {
     if (scene_.enemyHit) {
         scene_.enemyHit->event.RemoveListener(this, &ProjectileHitSpawnSystem::OnEnemyHit);
     }
-    GameManager::GameFinishedEvent.RemoveListener(this, &ProjectileHitSpawnSystem::OnGameFinished);
+    GameManager::GameFinishedEvent().RemoveListener(this, &ProjectileHitSpawnSystem::OnGameFinished);
 }
 
 void ProjectileHitSpawnSystem::OnEnemyHit(const void* /*sender*/, engine::Vector2 position) {

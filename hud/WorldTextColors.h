@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/types/WorldTextType.h"
 #include "engine/math/Color.h"
-#include "hud/WorldTextType.h"
 
 namespace vexium {
 

@@ -1,9 +1,9 @@
 #include "hud/WorldTextTemplate.h"
 
+#include "core/ui/HudWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
-#include "hud/HudWidgets.h"
 #include "hud/WorldTextController.h"
 
 #include <memory>

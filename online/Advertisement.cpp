@@ -1,18 +1,18 @@
 #include "online/Advertisement.h"
 
 #include "core/events/PubSubService.h"
+#include "core/services/GameInstance.h"
 #include "data/hub/DataController.h"
 #include "engine/platform/Log.h"
-#include "flow/AudioManager.h"
-#include "flow/TimeController.h"
-#include "hud/EndGameUI.h"
-#include "menus/MenuGlobalText.h"
+#include "flow/playback/AudioManager.h"
+#include "flow/playback/TimeController.h"
+#include "online/GameplayRefreshCardsAdsEvent.h"
 #include "online/LocalAdProvider.h"
-#include "online/NetworkConnectionHelper.h"
-#include "rewards/GameplayRefreshCardsAdsEvent.h"
+#include "online/platform/NetworkConnectionHelper.h"
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace vexium {
 
@@ -78,11 +78,11 @@ void Advertisement::HandleContinueGame(RewardedAdPlacements placement, bool isRe
         // Forced only for a revive: declined, the result plaque keeps the run stopped.
         NormalizeTimeScale(isRewarded);
         PlayGameplayMusic();
-        EndGameUI::ReviveAdWatchedCallback(isRewarded);
+        Answer(placement, isRewarded);
         return;
     case RewardedAdPlacements::KRvDoubleReward:
         PlayGameplayMusic();
-        EndGameUI::DoubleCoinsAdWatchedCallback(isRewarded);
+        Answer(placement, isRewarded);
         return;
     case RewardedAdPlacements::KRvRefreshCards:
         PubSubService::Publish(GameplayRefreshCardsAdsEvent(isRewarded));
@@ -121,8 +121,29 @@ double Advertisement::GetLifetimeRevenue() {
 }
 
 void Advertisement::ShowToast(std::string_view text) {
-    if (MenuGlobalText* const toast = MenuGlobalText::I()) {
-        toast->ShowErrorText(std::string(text));
+    if (const ToastDisplay& toast = CurrentAnswers().toast) {
+        toast(text);
+    }
+}
+
+void Advertisement::SetPlacementAnswer(RewardedAdPlacements placement, PlacementAnswer answer) {
+    CurrentAnswers().placements[placement] = std::move(answer);
+}
+
+void Advertisement::SetToastDisplay(ToastDisplay display) {
+    CurrentAnswers().toast = std::move(display);
+}
+
+Advertisement::Answers& Advertisement::CurrentAnswers() {
+    return GameInstance::Current().Part<Answers>();
+}
+
+void Advertisement::Answer(RewardedAdPlacements placement, bool isRewarded) {
+    const std::map<RewardedAdPlacements, PlacementAnswer>& placements = CurrentAnswers().placements;
+    if (const auto found = placements.find(placement); found != placements.end() && found->second) {
+        // A copy: the answer may hand over new answers while it runs.
+        const PlacementAnswer answer = found->second;
+        answer(isRewarded);
     }
 }
 

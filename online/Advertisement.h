@@ -4,8 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "online/IAdProvider.h"
-#include "online/RewardedAdPlacements.h"
+#include "online/platform/RewardedAdPlacements.h"
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string_view>
 
@@ -45,6 +47,15 @@ public:
     // The menu-wide toast, when the menu is there to show it.
     static void ShowToast(std::string_view text);
 
+    // The screens that ask for an ad and take its outcome, and the menu that shows the toast, sit
+    // above the ads: the game's composition hands over their answers when it builds them. The
+    // end-of-run screen answers the revive and the double reward; a placement without an answer
+    // gets none, and without a display no toast shows.
+    using PlacementAnswer = std::function<void(bool isRewarded)>;
+    static void SetPlacementAnswer(RewardedAdPlacements placement, PlacementAnswer answer);
+    using ToastDisplay = std::function<void(std::string_view text)>;
+    static void SetToastDisplay(ToastDisplay display);
+
     // Scene set-up: the overlay (hidden when the component starts) and the provider; without one,
     // the local provider is made when the component starts.
     void SetConnectionScreen(engine::GameObject& screen) { connectionScreen_ = &screen; }
@@ -56,6 +67,14 @@ protected:
     void Start() override;
 
 private:
+    // The answers of the current game instance.
+    struct Answers {
+        std::map<RewardedAdPlacements, PlacementAnswer> placements;
+        ToastDisplay toast;
+    };
+    static Answers& CurrentAnswers();
+    static void Answer(RewardedAdPlacements placement, bool isRewarded);
+
     std::unique_ptr<IAdProvider> provider_;
     engine::Ref<engine::GameObject> connectionScreen_;
 };

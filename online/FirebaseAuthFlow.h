@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/MulticastEvent.h"
+#include "core/services/GameInstance.h"
 
 namespace vexium {
 
@@ -10,17 +11,15 @@ class FirebaseAuthFlow {
 public:
     FirebaseAuthFlow() = delete;
 
-    static inline MulticastEvent<> successEvent;
-    // Raised when the cloud sign-in fails.
-    static inline MulticastEvent<> failureEvent;
-    // Set once the cloud sign-in has succeeded and the user's id and name are stored.
-    static inline bool Done = false;
-
-    static void ResetForTests() {
-        successEvent = {};
-        failureEvent = {};
-        Done = false;
-    }
+    // The cloud sign-in's outcome in the current game instance.
+    struct Outcome {
+        MulticastEvent<> successEvent;
+        // Raised when the cloud sign-in fails.
+        MulticastEvent<> failureEvent;
+        // Set once the cloud sign-in has succeeded and the user's id and name are stored.
+        bool Done = false;
+    };
+    static Outcome& Current() { return GameInstance::Current().Part<Outcome>(); }
 };
 
 } // namespace vexium

@@ -1,7 +1,7 @@
 #include "online/FirebaseDependencies.h"
 
-#include "flow/InitializeManager.h"
-#include "online/NetworkConnectionHelper.h"
+#include "core/utilities/StartupLog.h"
+#include "online/platform/NetworkConnectionHelper.h"
 
 #include <string>
 
@@ -9,20 +9,15 @@ namespace vexium {
 
 engine::Task<void> FirebaseDependencies::InitDependencies(engine::CancellationToken token) {
     engine::World& world = GetWorld();
-    InitializeManager::Log(world, "FD: Check and fix");
+    StartupLog::Write(world, "FD: Check and fix");
     if (token.IsCancellationRequested()) {
         co_return;
     }
     const std::string reason = NetworkConnectionHelper::HasNetworkConnection(world.Net())
                                    ? "the cloud services are not part of this build"
                                    : "there is no network connection";
-    InitializeManager::Log(world, "FD: Exception: " + reason);
-    FailureEvent.Invoke();
-}
-
-void FirebaseDependencies::ResetForTests() {
-    InitializedEvent = {};
-    FailureEvent = {};
+    StartupLog::Write(world, "FD: Exception: " + reason);
+    Current().FailureEvent.Invoke();
 }
 
 } // namespace vexium

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/MulticastEvent.h"
+#include "core/services/GameInstance.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
@@ -15,16 +16,17 @@ namespace vexium {
 // instead of waiting out its time-out.
 class FirebaseDependencies : public engine::Component {
 public:
-    // Raised once the dependencies are available; sign-in starts there.
-    static inline MulticastEvent<> InitializedEvent;
-    // Raised when the check fails.
-    static inline MulticastEvent<> FailureEvent;
+    // The check's events in the current game instance.
+    struct Events {
+        // Raised once the dependencies are available; sign-in starts there.
+        MulticastEvent<> InitializedEvent;
+        // Raised when the check fails.
+        MulticastEvent<> FailureEvent;
+    };
+    static Events& Current() { return GameInstance::Current().Part<Events>(); }
 
     // The check. A token cancelled by the time the check ends drops its result: nothing is raised.
     engine::Task<void> InitDependencies(engine::CancellationToken token);
-
-    // Forgets every listener, as a new process would.
-    static void ResetForTests();
 };
 
 } // namespace vexium

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/MulticastEvent.h"
+#include "core/services/GameInstance.h"
 
 #include <string_view>
 
@@ -12,10 +13,14 @@ class FirestoreLocalData {
 public:
     FirestoreLocalData() = delete;
 
-    // Raised when reading the cloud document fails.
-    static inline MulticastEvent<> failureEvent;
-    // Set once the cloud document has been read and applied.
-    static inline bool Done = false;
+    // Reading the cloud document in the current game instance.
+    struct Outcome {
+        // Raised when reading the cloud document fails.
+        MulticastEvent<> failureEvent;
+        // Set once the cloud document has been read and applied.
+        bool Done = false;
+    };
+    static Outcome& Current() { return GameInstance::Current().Part<Outcome>(); }
 
     // Writes the signed-in user's whole cloud document, logging the reason first. No cloud user can
     // be signed in in this build, so nothing is written.
@@ -23,11 +28,6 @@ public:
     // Deletes the signed-in user's cloud document. No cloud user can be signed in in this build, so
     // there is none to delete.
     static void DeleteUserDataFromFirestore();
-
-    static void ResetForTests() {
-        failureEvent = {};
-        Done = false;
-    }
 };
 
 } // namespace vexium

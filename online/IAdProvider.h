@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/RewardedAdPlacements.h"
+#include "online/platform/RewardedAdPlacements.h"
 
 namespace vexium {
 

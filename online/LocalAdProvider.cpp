@@ -1,8 +1,8 @@
 #include "online/LocalAdProvider.h"
 
 #include "engine/platform/Log.h"
-#include "flow/AudioManager.h"
-#include "flow/TimeController.h"
+#include "flow/playback/AudioManager.h"
+#include "flow/playback/TimeController.h"
 #include "online/Advertisement.h"
 
 namespace vexium {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/MulticastEvent.h"
+#include "core/services/GameInstance.h"
 
 namespace vexium {
 
@@ -10,17 +11,15 @@ class SocialLogin {
 public:
     SocialLogin() = delete;
 
-    static inline MulticastEvent<> successEvent;
-    // Raised when the sign-in answers with a failure or throws.
-    static inline MulticastEvent<> failureEvent;
-    // Set once the sign-in has answered, successfully or not.
-    static inline bool Done = false;
-
-    static void ResetForTests() {
-        successEvent = {};
-        failureEvent = {};
-        Done = false;
-    }
+    // The sign-in's outcome in the current game instance.
+    struct Outcome {
+        MulticastEvent<> successEvent;
+        // Raised when the sign-in answers with a failure or throws.
+        MulticastEvent<> failureEvent;
+        // Set once the sign-in has answered, successfully or not.
+        bool Done = false;
+    };
+    static Outcome& Current() { return GameInstance::Current().Part<Outcome>(); }
 };
 
 } // namespace vexium

@@ -1,5 +1,7 @@
 #include "popups/RewardPopUpReward.h"
 
+#include "core/utilities/SceneObjectHelpers.h"
+
 #include "core/utilities/NumberExtensions.h"
 #include "engine/core/Transform.h"
 #include "popups/RewardToShardHelper.h"
@@ -40,12 +42,6 @@ bool IsAugmentShard(RewardTypes type) {
         return true;
     } catch (const ArgumentOutOfRangeException&) {
         return false;
-    }
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* const target = object.Get()) {
-        target->SetActive(shown);
     }
 }
 

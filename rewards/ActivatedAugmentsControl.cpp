@@ -3,12 +3,12 @@
 #include "core/services/ServicesContainer.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
-#include "hud/FatalityTooltipCaller.h"
-#include "hud/TooltipRows.h"
 #include "rewards/AugmentCounterForCraft.h"
 #include "rewards/AugmentGrid.h"
 #include "rewards/CraftFatalityService.h"
 #include "rewards/FatalityGrid.h"
+#include "rewards/FatalityTooltipCaller.h"
+#include "rewards/TooltipRows.h"
 
 namespace vexium {
 

@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
-#include "hud/AugmentOrFatalityTooltip.h"
-#include "hud/TooltipCaller.h"
+#include "rewards/AugmentOrFatalityTooltip.h"
+#include "rewards/TooltipCaller.h"
 
 #include <utility>
 #include <vector>

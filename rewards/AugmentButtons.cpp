@@ -3,12 +3,11 @@
 #include "core/services/ServicesContainer.h"
 #include "core/utilities/EnumExtensions.h"
 #include "data/augments/AugmentsDataController.h"
+#include "data/augments/ShopCardSO.h"
 #include "engine/platform/Log.h"
-#include "flow/AudioManager.h"
-#include "flow/GameManager.h"
-#include "hero/GameplayStatsController.h"
+#include "flow/playback/AudioManager.h"
+#include "flow/run/GameplayStatsController.h"
 #include "rewards/AugmentCounterForCraft.h"
-#include "rewards/ShopCardSO.h"
 
 #include <string>
 
@@ -37,8 +36,8 @@ void AddCard(GameplayStatsController& run, const ShopCardSO& card) {
 
 void AugmentButtons::InitializeButtons() {
     augmentCounterForCraft_ = ServicesContainer::GetService<AugmentCounterForCraft>();
-    const GameManager* const manager = GameManager::I();
-    statsController_ = manager != nullptr ? manager->GetComponent<GameplayStatsController>() : nullptr;
+    const RunContext* const run = run_.get();
+    statsController_ = run != nullptr ? run->stats.Get() : nullptr;
     DeactivateButtons();
     for (const engine::Ref<AugmentButton>& entry : augmentButtons_) {
         AugmentButton* const button = entry.Get();

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/UiEvent.h"
+#include "flow/run/RunContext.h"
 #include "rewards/AugmentButton.h"
 
 #include <memory>
@@ -49,6 +50,9 @@ public:
         eventGainHealth_ = std::move(gainHealth);
     }
 
+    // The run in progress, whose numbers it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 private:
     std::vector<engine::Ref<AugmentButton>> augmentButtons_;
     std::shared_ptr<EventGainHealth> eventGainHealth_;
@@ -56,6 +60,7 @@ private:
     engine::Ref<AugmentButton> selectedButton_;
     std::vector<std::pair<engine::Ref<engine::Button>, engine::UiListenerId>> disposable_;
     engine::Ref<GameplayStatsController> statsController_;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

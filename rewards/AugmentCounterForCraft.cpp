@@ -6,9 +6,9 @@
 #include "data/locations/LocationsDataService.h"
 #include "data/weapons/WeaponDataController.h"
 #include "engine/core/World.h"
-#include "flow/GameManager.h"
-#include "powers/fatalities/AddActiveFatalityEvent.h"
+#include "flow/run/RunLifecycle.h"
 #include "rewards/AddActiveAugmentEvent.h"
+#include "rewards/AddActiveFatalityEvent.h"
 #include "rewards/AugmentIncrementsHandler.h"
 #include "rewards/CraftFatalityService.h"
 
@@ -51,12 +51,12 @@ void AugmentCounterForCraft::InitializeService() {
     if (AugmentIncrementsHandler* const handler = augmentIncrementsHandler_.Get()) {
         handler->Initialize();
     }
-    GameManager::GameStartEvent.AddListener(this, &AugmentCounterForCraft::InitialData);
+    RunLifecycle::Current().GameStartEvent.AddListener(this, &AugmentCounterForCraft::InitialData);
     initialized_ = true;
 }
 
 void AugmentCounterForCraft::OnDestroy() {
-    GameManager::GameStartEvent.RemoveListener(this, &AugmentCounterForCraft::InitialData);
+    RunLifecycle::Current().GameStartEvent.RemoveListener(this, &AugmentCounterForCraft::InitialData);
 }
 
 void AugmentCounterForCraft::InitialData() {

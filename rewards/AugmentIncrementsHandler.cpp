@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "flow/GameManager.h"
+#include "flow/run/RunLifecycle.h"
 
 namespace vexium {
 
@@ -12,11 +12,13 @@ void AugmentIncrementsHandler::Initialize() {
         return;
     }
     initialized_ = true;
-    GameManager::GameStartEvent.AddListener(this, &AugmentIncrementsHandler::FindIOnAugmentIncrement);
+    RunLifecycle::Current().GameStartEvent.AddListener(this,
+                                                       &AugmentIncrementsHandler::FindIOnAugmentIncrement);
 }
 
 void AugmentIncrementsHandler::OnDestroy() {
-    GameManager::GameStartEvent.RemoveListener(this, &AugmentIncrementsHandler::FindIOnAugmentIncrement);
+    RunLifecycle::Current().GameStartEvent.RemoveListener(this,
+                                                          &AugmentIncrementsHandler::FindIOnAugmentIncrement);
 }
 
 void AugmentIncrementsHandler::FindIOnAugmentIncrement() {

@@ -3,7 +3,7 @@
 #include "data/augments/AugmentType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "rewards/IOnAugmentIncrement.h"
+#include "weapons/IOnAugmentIncrement.h"
 
 #include <utility>
 #include <vector>

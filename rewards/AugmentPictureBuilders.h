@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/ui/HudWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
-#include "hud/HudWidgets.h"
 #include "rewards/AugmentViewWithLevels.h"
 
 namespace vexium {

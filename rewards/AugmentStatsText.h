@@ -1,12 +1,12 @@
 #pragma once
 
 #include "data/augments/AugmentType.h"
+#include "data/augments/ShopCardSO.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 #include "rewards/CardStatIconsSO.h"
 #include "rewards/CardStatType.h"
-#include "rewards/ShopCardSO.h"
 #include "rewards/StatComponent.h"
 
 #include <memory>

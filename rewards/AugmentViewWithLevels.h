@@ -1,8 +1,8 @@
 #pragma once
 
 #include "rewards/AugmentView.h"
-#include "rewards/IOnAugmentIncrement.h"
 #include "rewards/PulseAnimation.h"
+#include "weapons/IOnAugmentIncrement.h"
 
 #include <utility>
 #include <vector>

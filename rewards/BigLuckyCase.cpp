@@ -1,5 +1,7 @@
 #include "rewards/BigLuckyCase.h"
 
+#include "core/utilities/SceneObjectHelpers.h"
+
 #include "core/screens/ScreenBlocker.h"
 #include "core/services/ServicesContainer.h"
 #include "core/utilities/CustomUtilities.h"
@@ -7,24 +9,14 @@
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/TweenBindings.h"
-#include "flow/GameManager.h"
-#include "flow/TimeController.h"
+#include "flow/playback/TimeController.h"
+#include "flow/run/RunLifecycle.h"
 #include "rewards/AugmentCounterForCraft.h"
 
 #include <cstddef>
 #include <string>
 
 namespace vexium {
-
-namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* const live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
-
-} // namespace
 
 void BigLuckyCase::Awake() {
     augmentCounterForCraft_ = ServicesContainer::GetService<AugmentCounterForCraft>();
@@ -41,11 +33,11 @@ void BigLuckyCase::Awake() {
 }
 
 void BigLuckyCase::OnEnable() {
-    GameManager::GameFinishedEvent.AddListener(this, &BigLuckyCase::OnGameFinished);
+    RunLifecycle::Current().GameFinishedEvent.AddListener(this, &BigLuckyCase::OnGameFinished);
 }
 
 void BigLuckyCase::OnDisable() {
-    GameManager::GameFinishedEvent.RemoveListener(this, &BigLuckyCase::OnGameFinished);
+    RunLifecycle::Current().GameFinishedEvent.RemoveListener(this, &BigLuckyCase::OnGameFinished);
     Abort();
 }
 

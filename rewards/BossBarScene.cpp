@@ -1,9 +1,9 @@
 #include "rewards/BossBarScene.h"
 
+#include "core/ui/HudWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "hud/HudWidgets.h"
 #include "rewards/BossBarController.h"
 
 #include <utility>

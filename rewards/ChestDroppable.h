@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Animator.h"
 #include "rewards/LootDroppable.h"
+#include "weapons/ChestTarget.h"
 
 #include <memory>
 #include <utility>
@@ -14,15 +15,13 @@ namespace vexium {
 // "DroppableTouchable" layer, tagged "Chest") and light its spotlight; a hero projectile that
 // touches it breaks it, and what falls out is decided by whoever hears the break. It is never
 // collected: it stays until it breaks or the run ends.
-class ChestDroppable : public LootDroppable<ChestDroppable> {
+class ChestDroppable : public LootDroppable<ChestDroppable, ChestTarget> {
 public:
     // Template set-up.
     void SetSpotlightAnimator(engine::Animator& spotlight) { spotlightAnimator_.Reset(&spotlight); }
     void SetChestBreakChannel(std::shared_ptr<EventChestBreak> channel) { chestBreak_ = std::move(channel); }
 
-    // Shows or hides the spotlight; showing one already shown changes nothing, showing a hidden one
-    // restarts its animation from the first frame.
-    void ToggleSpotlight(bool e);
+    void ToggleSpotlight(bool e) override;
 
 protected:
     // Every chest appears without its spotlight.

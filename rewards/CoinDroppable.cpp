@@ -1,10 +1,10 @@
 #include "rewards/CoinDroppable.h"
 
 #include "core/events/PubSubService.h"
+#include "core/types/WorldTextType.h"
 #include "data/evolve/EvolveDataController.h"
-#include "flow/AudioManager.h"
+#include "flow/playback/AudioManager.h"
 #include "hero/AddLootRewardEvent.h"
-#include "hud/WorldTextType.h"
 
 #include <string>
 

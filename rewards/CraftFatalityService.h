@@ -3,10 +3,10 @@
 #include "core/services/InstantService.h"
 #include "data/augments/AugmentType.h"
 #include "engine/core/Object.h"
-#include "powers/fatalities/FatalitiesAttachedAugmentsConfigSo.h"
-#include "powers/fatalities/FatalityCardsConfigSo.h"
-#include "powers/fatalities/FatalityType.h"
-#include "powers/synergies/AugmentsToSynergiesContainerSo.h"
+#include "powers/model/AugmentsToSynergiesContainerSo.h"
+#include "powers/model/FatalitiesAttachedAugmentsConfigSo.h"
+#include "powers/model/FatalityCardsConfigSo.h"
+#include "powers/model/FatalityType.h"
 #include "rewards/FatalityCraftData.h"
 
 #include <memory>

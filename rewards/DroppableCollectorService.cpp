@@ -3,7 +3,6 @@
 #include "core/events/PubSubService.h"
 #include "core/utilities/DebugExtensions.h"
 #include "core/utilities/EnumExtensions.h"
-#include "flow/GameManager.h"
 #include "hero/HeroController.h"
 
 #include <cmath>
@@ -67,8 +66,8 @@ float DroppableCollectorService::ReachOf(DroppableType type) {
 
 void DroppableCollectorService::CheckDroppablesToCollect() {
     droppablesToCollect_.clear();
-    const GameManager* const manager = GameManager::I();
-    const HeroController* const hero = manager != nullptr ? manager->Hero() : nullptr;
+    const RunContext* const run = run_.get();
+    const HeroController* const hero = run != nullptr ? run->hero.Get() : nullptr;
     if (hero == nullptr) {
         return;
     }

@@ -3,6 +3,8 @@
 #include "core/events/GameplaySessionFinishedEvent.h"
 #include "core/services/InstantService.h"
 #include "engine/core/Routine.h"
+#include "flow/run/RunContext.h"
+#include "flow/run/RunSessionService.h"
 #include "rewards/DroppableCollectorConfigSo.h"
 #include "rewards/DroppableType.h"
 #include "rewards/ICollectableDroppable.h"
@@ -20,7 +22,7 @@ namespace vexium {
 // one's planar distance to the hero against its kind's reach; pickups in reach are collected as
 // reached by the hero. A collect-all flag (raised by a magnet and by the run's win) makes the next
 // pass sweep every tracked pickup instead. No pass runs while the game is paused.
-class DroppableCollectorService : public InstantService {
+class DroppableCollectorService : public InstantService, public RunSessionService {
 public:
     static constexpr float DefaultCheckDelay = 0.2f;
 
@@ -35,6 +37,8 @@ public:
     void CollectAllDroppables();
     // Stops the pass loop if one runs and starts a new one; called at every game start.
     void StartGameplaySession();
+    // The run's session opens the collector with StartGameplaySession.
+    void StartSession() override { StartGameplaySession(); }
 
     bool CollectAllTriggered() const { return collectAllTriggered_; }
     bool PassLoopRunning() const { return IsRoutineRunning(checkDroppablesRoutine_); }
@@ -49,6 +53,9 @@ public:
     void SetDroppableCollectorConfig(std::shared_ptr<const DroppableCollectorConfigSo> config) {
         droppableCollectorConfig_ = std::move(config);
     }
+
+    // The run in progress, whose hero it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
 
 protected:
     void OnDestroy() override;
@@ -73,6 +80,7 @@ private:
     float additionalCollectDistance_ = 0.0f;
     bool collectAllTriggered_ = false;
     bool initialized_ = false;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

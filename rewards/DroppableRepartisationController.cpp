@@ -6,7 +6,7 @@
 #include "core/utilities/CustomUtilities.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "flow/GameManager.h"
+#include "flow/run/RunLifecycle.h"
 #include "hero/HeroController.h"
 #include "rewards/LevelUpController.h"
 #include "rewards/LootSpawnService.h"
@@ -52,8 +52,9 @@ const DroppableRepartisationSystemSO& DroppableRepartisationController::Config()
 void DroppableRepartisationController::OnEnable() {
     PubSubService::RegisterListener<EventBossSpawned>(this,
                                                       &DroppableRepartisationController::CheckForChanges);
-    GameManager::GameStartEvent.AddListener(this, &DroppableRepartisationController::OnGameStart);
-    GameManager::GameFinishedEvent.AddListener(this, &DroppableRepartisationController::OnGameFinished);
+    RunLifecycle::Current().GameStartEvent.AddListener(this, &DroppableRepartisationController::OnGameStart);
+    RunLifecycle::Current().GameFinishedEvent.AddListener(this,
+                                                          &DroppableRepartisationController::OnGameFinished);
     const TransitionScreen* const flash = scene_.whiteBoom.Get();
     duration_ = (flash != nullptr ? flash->TransitionDuration() : 0.0f) + FlashExtraSeconds;
     highXpValue_ = OrbValue(scene_.xpConfig.get(), ExperienceLootType::High);
@@ -67,8 +68,10 @@ void DroppableRepartisationController::Start() {
 void DroppableRepartisationController::OnDisable() {
     PubSubService::UnregisterListener<EventBossSpawned>(this,
                                                         &DroppableRepartisationController::CheckForChanges);
-    GameManager::GameStartEvent.RemoveListener(this, &DroppableRepartisationController::OnGameStart);
-    GameManager::GameFinishedEvent.RemoveListener(this, &DroppableRepartisationController::OnGameFinished);
+    RunLifecycle::Current().GameStartEvent.RemoveListener(this,
+                                                          &DroppableRepartisationController::OnGameStart);
+    RunLifecycle::Current().GameFinishedEvent.RemoveListener(
+        this, &DroppableRepartisationController::OnGameFinished);
     miniBosses_.clear();
 }
 
@@ -99,8 +102,8 @@ engine::Routine DroppableRepartisationController::DelayedSpawn() {
 
 void DroppableRepartisationController::SpawnXpInCenter() {
     LootSpawnService* const loot = lootSpawnService_.Get();
-    const GameManager* const manager = GameManager::I();
-    const HeroController* const hero = manager != nullptr ? manager->Hero() : nullptr;
+    const RunContext* const run = run_.get();
+    const HeroController* const hero = run != nullptr ? run->hero.Get() : nullptr;
     if (loot == nullptr || hero == nullptr) {
         return;
     }
@@ -215,8 +218,8 @@ engine::Vector3 DroppableRepartisationController::GetRandomPosition(engine::Vect
 }
 
 engine::Vector3 DroppableRepartisationController::HeroPosition(engine::Vector3 fallback) const {
-    const GameManager* const manager = GameManager::I();
-    const HeroController* const hero = manager != nullptr ? manager->Hero() : nullptr;
+    const RunContext* const run = run_.get();
+    const HeroController* const hero = run != nullptr ? run->hero.Get() : nullptr;
     return hero != nullptr ? hero->GetTransform().Position() : fallback;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
+#include "flow/run/RunContext.h"
 #include "rewards/DroppableRepartisationSystemSO.h"
 #include "rewards/ExperienceValuesConfigurationSo.h"
 #include "rewards/LevelUpSO.h"
@@ -59,6 +60,9 @@ public:
     std::size_t LivingMiniBosses() const { return miniBosses_.size(); }
     bool FlashShowing() const { return IsRoutineRunning(screenBloomRoutine_); }
 
+    // The run in progress, whose hero it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 protected:
     void OnEnable() override;
     void Start() override;
@@ -86,6 +90,7 @@ private:
     engine::RoutineHandle spreadLootRoutine_;
     engine::RoutineHandle spreadAccordingLoot_;
     engine::RoutineHandle screenBloomRoutine_;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

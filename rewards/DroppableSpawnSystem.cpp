@@ -3,15 +3,15 @@
 #include "core/services/ServicesContainer.h"
 #include "core/utilities/ListExtension.h"
 #include "enemies/EnemyController.h"
-#include "enemies/spawning/LocationConfigSO.h"
-#include "enemies/spawning/LocationController.h"
-#include "enemies/spawning/SpawnPoint.h"
+#include "enemies/shared/LocationConfigSO.h"
+#include "enemies/shared/LocationController.h"
+#include "enemies/shared/SpawnPoint.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
-#include "flow/AudioManager.h"
-#include "flow/GameManager.h"
-#include "flow/GameMode.h"
-#include "hero/GameplayStatsController.h"
+#include "flow/playback/AudioManager.h"
+#include "flow/run/GameMode.h"
+#include "flow/run/GameplayStatsController.h"
+#include "flow/run/RunLifecycle.h"
 #include "rewards/AugmentCounterForCraft.h"
 #include "rewards/DroppableCollectorService.h"
 #include "rewards/ExperienceSpawnService.h"
@@ -94,8 +94,8 @@ void DroppableSpawnSystem::BuildPools() {
 }
 
 void DroppableSpawnSystem::OnEnable() {
-    GameManager::GameStartEvent.AddListener(this, &DroppableSpawnSystem::OnGameStart);
-    GameManager::GameFinishedEvent.AddListener(this, &DroppableSpawnSystem::OnGameFinished);
+    RunLifecycle::Current().GameStartEvent.AddListener(this, &DroppableSpawnSystem::OnGameStart);
+    RunLifecycle::Current().GameFinishedEvent.AddListener(this, &DroppableSpawnSystem::OnGameFinished);
     if (enemyDied_) {
         enemyDied_->event.AddListener(this, &DroppableSpawnSystem::EnemyDied);
     }
@@ -105,8 +105,8 @@ void DroppableSpawnSystem::OnEnable() {
 }
 
 void DroppableSpawnSystem::OnDisable() {
-    GameManager::GameStartEvent.RemoveListener(this, &DroppableSpawnSystem::OnGameStart);
-    GameManager::GameFinishedEvent.RemoveListener(this, &DroppableSpawnSystem::OnGameFinished);
+    RunLifecycle::Current().GameStartEvent.RemoveListener(this, &DroppableSpawnSystem::OnGameStart);
+    RunLifecycle::Current().GameFinishedEvent.RemoveListener(this, &DroppableSpawnSystem::OnGameFinished);
     if (enemyDied_) {
         enemyDied_->event.RemoveListener(this, &DroppableSpawnSystem::EnemyDied);
     }
@@ -116,14 +116,14 @@ void DroppableSpawnSystem::OnDisable() {
 }
 
 void DroppableSpawnSystem::OnGameStart() {
-    const GameManager* const manager = GameManager::I();
-    const LocationController* const location = manager != nullptr ? manager->ActiveLocation() : nullptr;
+    const RunContext* const run = run_.get();
+    const LocationController* const location = run != nullptr ? run->location.Get() : nullptr;
     locationConfig_ = location != nullptr ? location->locationConfig : nullptr;
     spawnAreaCollider_ = location != nullptr ? location->enemySpawnArea.Get() : nullptr;
-    statsController_ = manager != nullptr ? manager->GetComponent<GameplayStatsController>() : nullptr;
+    statsController_ = run != nullptr ? run->stats.Get() : nullptr;
     StopRoutine(chestSpawnRoutine_);
     chestSpawnRoutine_ = {};
-    if (GameManager::gameMode == GameMode::Common) {
+    if (RunLifecycle::Current().gameMode == GameMode::Common) {
         chestSpawnRoutine_ = StartRoutine(SpawnChestRoutine());
     }
 }

@@ -3,6 +3,7 @@
 #include "core/channels/EventChestBreak.h"
 #include "core/channels/EventEnemyDied.h"
 #include "core/channels/EventEnemyDiedConfig.h"
+#include "core/types/ExperienceLootType.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -10,13 +11,13 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/Collider2D.h"
+#include "flow/run/RunContext.h"
 #include "rewards/BigLuckyCase.h"
 #include "rewards/ChestDroppable.h"
 #include "rewards/ChestDroppableSO.h"
 #include "rewards/CoinDroppable.h"
 #include "rewards/DroppablePool.h"
 #include "rewards/EnemyLootParts.h"
-#include "rewards/ExperienceLootType.h"
 #include "rewards/HealthDroppable.h"
 #include "rewards/LuckyTrainCaseControlDroppable.h"
 #include "rewards/MagnetDroppable.h"
@@ -99,6 +100,9 @@ public:
     std::size_t IdleChests() const;
     std::size_t IdleCoins() const;
 
+    // The run in progress, whose location and numbers it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 protected:
     // Fetches the services, builds the pools and connects itself to the loot spawn service.
     void Start() override;
@@ -140,6 +144,7 @@ private:
     std::shared_ptr<const LocationConfigSO> locationConfig_;
     engine::Ref<engine::Collider2D> spawnAreaCollider_;
     engine::Ref<GameplayStatsController> statsController_;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

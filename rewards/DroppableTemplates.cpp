@@ -105,8 +105,8 @@ engine::Prefab DroppableTemplates::Chest(const DroppableChannels& channels) {
     });
 }
 
-engine::Prefab DroppableTemplates::LuckyTrainCase() {
-    return engine::Prefab("LuckyCase", [](engine::GameObject& root) {
+engine::Prefab DroppableTemplates::LuckyTrainCase(const DroppableChannels& channels) {
+    return engine::Prefab("LuckyCase", [channels](engine::GameObject& root) {
         engine::World& world = root.GetWorld();
         // On the chests' layer, which the enemies' hit boxes do not touch; only the hero opens it.
         root.SetLayer(GamePhysicsLayers::DroppableTouchable);
@@ -122,7 +122,9 @@ engine::Prefab DroppableTemplates::LuckyTrainCase() {
         particles.SetLoop(true);
         particles.SetEmissionRate(6.0f);
         particles.SetStartLifetime(0.8f);
-        root.AddComponent<LuckyTrainCaseControlDroppable>().SetLooks(&animator, &particles);
+        LuckyTrainCaseControlDroppable& luckyCase = root.AddComponent<LuckyTrainCaseControlDroppable>();
+        luckyCase.SetLooks(&animator, &particles);
+        luckyCase.SetRunContext(channels.run);
     });
 }
 
@@ -133,6 +135,7 @@ engine::Prefab DroppableTemplates::Orb(ExperienceLootType size, const DroppableC
         XpDroppable& orb = root.AddComponent<XpDroppable>();
         orb.SetExperienceLootType(size);
         orb.SetGainXpChannel(channels.gainXp);
+        orb.SetRunContext(channels.run);
     });
 }
 

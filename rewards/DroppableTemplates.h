@@ -5,8 +5,9 @@
 #include "core/channels/EventGainHealth.h"
 #include "core/channels/EventGainXp.h"
 #include "core/channels/EventWorldText.h"
+#include "core/types/ExperienceLootType.h"
 #include "engine/core/Prefab.h"
-#include "rewards/ExperienceLootType.h"
+#include "flow/run/RunContext.h"
 
 #include <memory>
 
@@ -19,6 +20,8 @@ struct DroppableChannels {
     std::shared_ptr<EventGainXp> gainXp;
     std::shared_ptr<EventWorldText> worldText;
     std::shared_ptr<EventChestBreak> chestBreak;
+    // The run in progress, whose hero the orbs fly to.
+    std::shared_ptr<const RunContext> run;
 };
 
 // The scene-object templates of the pickups: each a picture named after its kind in the look table
@@ -36,7 +39,7 @@ public:
     static engine::Prefab Vexium(const DroppableChannels& channels);
     static engine::Prefab Shard(const DroppableChannels& channels);
     static engine::Prefab Chest(const DroppableChannels& channels);
-    static engine::Prefab LuckyTrainCase();
+    static engine::Prefab LuckyTrainCase(const DroppableChannels& channels);
     static engine::Prefab Orb(ExperienceLootType size, const DroppableChannels& channels);
 };
 

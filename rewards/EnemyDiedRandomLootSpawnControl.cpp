@@ -2,9 +2,9 @@
 
 #include "core/services/ServicesContainer.h"
 #include "data/locations/LocationsDataService.h"
-#include "enemies/spawning/EnemyConfig.h"
-#include "flow/GameManager.h"
-#include "flow/GameMode.h"
+#include "enemies/shared/EnemyConfig.h"
+#include "flow/run/GameMode.h"
+#include "flow/run/RunLifecycle.h"
 #include "rewards/LootSpawnZoneRandomService.h"
 #include "rewards/RandomLocationLootControlService.h"
 
@@ -59,7 +59,7 @@ void EnemyDiedRandomLootSpawnControl::OnDied(std::shared_ptr<const EnemyConfig> 
     } else if (damageable->IsMiniBoss()) {
         randomLoot->DropLoot(LootRewardType::LuckyTrain, position, MiniBossLuckyCasePrizes);
         randomLoot->DropLoot(LootRewardType::Health, dropPoint(), MiniBossHealth);
-    } else if (GameManager::gameMode == GameMode::Common) {
+    } else if (RunLifecycle::Current().gameMode == GameMode::Common) {
         randomLoot->SpawnRandomLoot(controller->AttachedEnemyType(), position);
     }
 }

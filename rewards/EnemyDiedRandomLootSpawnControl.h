@@ -1,7 +1,7 @@
 #pragma once
 
-#include "enemies/Damageable.h"
 #include "enemies/EnemyController.h"
+#include "enemies/shared/Damageable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 

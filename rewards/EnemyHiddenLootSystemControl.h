@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/channels/EventGainCoins.h"
-#include "enemies/Damageable.h"
 #include "enemies/EnemyStatsController.h"
+#include "enemies/shared/Damageable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 

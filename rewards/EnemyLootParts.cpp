@@ -2,11 +2,11 @@
 
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyDamageable.h"
-#include "enemies/EnemyLootSpawnProvider.h"
 #include "enemies/EnemyStatsController.h"
 #include "engine/core/GameObject.h"
 #include "rewards/EnemyDiedRandomLootSpawnControl.h"
 #include "rewards/EnemyHiddenLootSystemControl.h"
+#include "rewards/EnemyLootSpawnProvider.h"
 #include "rewards/PresetLootDropControl.h"
 
 #include <utility>
@@ -27,6 +27,7 @@ EnemyPrefabFactory::PartsHook EnemyLootParts(EnemyLootAssets assets) {
                     assets.presetLoot->Find(enemyTemplate.enemyType)) {
                 PresetLootDropControl& drop = root.AddComponent<PresetLootDropControl>();
                 drop.SetPresetLootContainer(std::move(container));
+                drop.SetRunContext(assets.run);
                 root.AddComponent<EnemyLootSpawnProvider>().SetParts(*damageable, drop);
             }
         }

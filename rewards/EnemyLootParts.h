@@ -2,6 +2,7 @@
 
 #include "core/channels/EventGainCoins.h"
 #include "enemies/EnemyPrefabFactory.h"
+#include "flow/run/RunContext.h"
 #include "rewards/PresetLootLibrary.h"
 
 #include <memory>
@@ -13,6 +14,8 @@ namespace vexium {
 struct EnemyLootAssets {
     std::shared_ptr<const PresetLootLibrary> presetLoot;
     std::shared_ptr<EventGainCoins> gainCoins;
+    // The run in progress, whose location the preset drops read.
+    std::shared_ptr<const RunContext> run;
 };
 
 // The hook that adds the loot parts to an enemy template, for EnemyPrefabFactory::Make. The parts

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/services/InstantService.h"
+#include "core/types/ExperienceLootType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "rewards/DroppablePool.h"
-#include "rewards/ExperienceLootType.h"
 #include "rewards/ExperienceTemplatesConfigurationSo.h"
 #include "rewards/ExperienceValuesConfigurationSo.h"
 #include "rewards/XpDroppable.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/collections/GenericDictionary.h"
+#include "core/types/ExperienceLootType.h"
 #include "engine/core/Prefab.h"
-#include "rewards/ExperienceLootType.h"
 
 #include <vector>
 

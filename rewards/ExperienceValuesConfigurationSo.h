@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/collections/GenericDictionary.h"
-#include "rewards/ExperienceLootType.h"
+#include "core/types/ExperienceLootType.h"
 
 #include <nlohmann/json.hpp>
 

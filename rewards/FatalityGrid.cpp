@@ -2,7 +2,7 @@
 
 #include "core/services/ServicesContainer.h"
 #include "core/utilities/EnumExtensions.h"
-#include "powers/fatalities/FatalitiesSpawnService.h"
+#include "powers/model/FatalitiesSpawnService.h"
 #include "rewards/CraftFatalityService.h"
 
 namespace vexium {

@@ -5,7 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "powers/fatalities/FatalityCardsConfigSo.h"
+#include "powers/model/FatalityCardsConfigSo.h"
 #include "rewards/AugmentView.h"
 
 #include <memory>

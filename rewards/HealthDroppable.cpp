@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/tween/TweenBindings.h"
-#include "flow/AudioManager.h"
+#include "flow/playback/AudioManager.h"
 
 namespace vexium {
 

@@ -1,21 +1,13 @@
 #include "rewards/InGameShopController.h"
 
+#include "core/utilities/SceneObjectHelpers.h"
+
 #include "core/utilities/CustomUtilities.h"
-#include "flow/GameManager.h"
-#include "flow/TimeController.h"
-#include "online/KCustomAnalytics.h"
+#include "flow/playback/TimeController.h"
+#include "flow/run/RunLifecycle.h"
+#include "online/platform/KCustomAnalytics.h"
 
 namespace vexium {
-
-namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* const live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
-
-} // namespace
 
 void InGameShopController::OnEnable() {
     SetShown(scene_.shopUI, false);
@@ -27,7 +19,7 @@ void InGameShopController::OnEnable() {
     if (scene_.cardSelected) {
         scene_.cardSelected->event.AddListener(this, &InGameShopController::OnCardSelected);
     }
-    GameManager::GameFinishedEvent.AddListener(this, &InGameShopController::OnGameFinished);
+    RunLifecycle::Current().GameFinishedEvent.AddListener(this, &InGameShopController::OnGameFinished);
 }
 
 void InGameShopController::OnGameFinished() {
@@ -39,7 +31,7 @@ void InGameShopController::OnGameFinished() {
 }
 
 void InGameShopController::OnDisable() {
-    GameManager::GameFinishedEvent.RemoveListener(this, &InGameShopController::OnGameFinished);
+    RunLifecycle::Current().GameFinishedEvent.RemoveListener(this, &InGameShopController::OnGameFinished);
     screenEnabled_ = false;
     PopPause();
     if (scene_.levelUpEvent) {

@@ -1,7 +1,7 @@
 #include "rewards/InGameShopScreen.h"
 
 #include "engine/core/GameObject.h"
-#include "flow/GameManager.h"
+#include "flow/run/RunLifecycle.h"
 
 namespace vexium {
 
@@ -13,18 +13,18 @@ void InGameShopScreen::Start() {
     if (levelUpEvent_) {
         levelUpEvent_->event.AddListener(this, &InGameShopScreen::ShowInGameShop);
     }
-    GameManager::PlayerRevivedEvent.AddListener(this, &InGameShopScreen::OnPlayerRevived);
-    GameManager::GameStartEvent.AddListener(this, &InGameShopScreen::DropPendingPicks);
-    GameManager::GameFinishedEvent.AddListener(this, &InGameShopScreen::DropPendingPicks);
+    RunLifecycle::Current().PlayerRevivedEvent.AddListener(this, &InGameShopScreen::OnPlayerRevived);
+    RunLifecycle::Current().GameStartEvent.AddListener(this, &InGameShopScreen::DropPendingPicks);
+    RunLifecycle::Current().GameFinishedEvent.AddListener(this, &InGameShopScreen::DropPendingPicks);
 }
 
 void InGameShopScreen::OnDestroy() {
     if (levelUpEvent_) {
         levelUpEvent_->event.RemoveListener(this, &InGameShopScreen::ShowInGameShop);
     }
-    GameManager::PlayerRevivedEvent.RemoveListener(this, &InGameShopScreen::OnPlayerRevived);
-    GameManager::GameStartEvent.RemoveListener(this, &InGameShopScreen::DropPendingPicks);
-    GameManager::GameFinishedEvent.RemoveListener(this, &InGameShopScreen::DropPendingPicks);
+    RunLifecycle::Current().PlayerRevivedEvent.RemoveListener(this, &InGameShopScreen::OnPlayerRevived);
+    RunLifecycle::Current().GameStartEvent.RemoveListener(this, &InGameShopScreen::DropPendingPicks);
+    RunLifecycle::Current().GameFinishedEvent.RemoveListener(this, &InGameShopScreen::DropPendingPicks);
     if (InGameShopView* const view = inGameShopView_.Get()) {
         view->DeactivateView();
     }
@@ -48,7 +48,7 @@ void InGameShopScreen::ShowInGameShop(const void* /*sender*/, int timesToUpgrade
 
 engine::Routine InGameShopScreen::OpenRoutine() {
     co_await engine::WaitForSecondsRealtime(OpenDelay);
-    if (!GameManager::GetGameStatus()) {
+    if (!RunLifecycle::Current().gameStatus) {
         // The hero died (or the run began to end) during the wait: the pick would pause the end
         // screens and cover the revive offer.
         waitingForRevive_ = true;

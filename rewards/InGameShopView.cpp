@@ -3,9 +3,9 @@
 #include "core/screens/ScreenBlocker.h"
 #include "core/services/ServicesContainer.h"
 #include "engine/core/GameObject.h"
-#include "flow/GameManager.h"
-#include "flow/TimeController.h"
-#include "online/KCustomAnalytics.h"
+#include "flow/playback/TimeController.h"
+#include "flow/run/RunLifecycle.h"
+#include "online/platform/KCustomAnalytics.h"
 #include "rewards/AugmentCounterForCraft.h"
 #include "rewards/LevelUpController.h"
 
@@ -26,7 +26,7 @@ void InGameShopView::InitializeView() {
     if (engine::Button* const submit = parts_.submitButton.Get()) {
         submitListener_ = submit->onClick.AddListener(*this, [this] { Submit(); });
     }
-    GameManager::GameStartEvent.AddListener(this, &InGameShopView::OnRunStarted);
+    RunLifecycle::Current().GameStartEvent.AddListener(this, &InGameShopView::OnRunStarted);
 }
 
 void InGameShopView::DeactivateView() {
@@ -41,7 +41,7 @@ void InGameShopView::DeactivateView() {
     if (engine::Button* const submit = parts_.submitButton.Get()) {
         submit->onClick.RemoveListener(submitListener_);
     }
-    GameManager::GameStartEvent.RemoveListener(this, &InGameShopView::OnRunStarted);
+    RunLifecycle::Current().GameStartEvent.RemoveListener(this, &InGameShopView::OnRunStarted);
 }
 
 void InGameShopView::OnDestroy() {

@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/tween/TweenBindings.h"
-#include "flow/GameManager.h"
+#include "flow/run/RunLifecycle.h"
 
 #include <algorithm>
 #include <string>
@@ -18,7 +18,7 @@ void LevelUpController::OnEnable() {
     if (scene_.gainXpEvent) {
         scene_.gainXpEvent->event.AddListener(this, &LevelUpController::RaiseRewardXpEvent);
     }
-    GameManager::PlayerRevivedEvent.AddListener(this, &LevelUpController::OnPlayerRevived);
+    RunLifecycle::Current().PlayerRevivedEvent.AddListener(this, &LevelUpController::OnPlayerRevived);
     currentLevel_ = 1;
     currentXp_ = 0.0f;
     levelsIncreased_ = 0;
@@ -33,7 +33,7 @@ void LevelUpController::OnDisable() {
     if (scene_.gainXpEvent) {
         scene_.gainXpEvent->event.RemoveListener(this, &LevelUpController::RaiseRewardXpEvent);
     }
-    GameManager::PlayerRevivedEvent.RemoveListener(this, &LevelUpController::OnPlayerRevived);
+    RunLifecycle::Current().PlayerRevivedEvent.RemoveListener(this, &LevelUpController::OnPlayerRevived);
 }
 
 void LevelUpController::OnPlayerRevived() {
@@ -71,7 +71,7 @@ void LevelUpController::Update() {
 }
 
 void LevelUpController::HandleLevelUp() {
-    if (!GameManager::GetGameStatus()) {
+    if (!RunLifecycle::Current().gameStatus) {
         return;
     }
     while (currentXp_ >= nextLevelTargetXp_) {

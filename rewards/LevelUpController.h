@@ -10,8 +10,8 @@
 #include "engine/render/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "rewards/IOnAugmentIncrement.h"
 #include "rewards/LevelUpSO.h"
+#include "weapons/IOnAugmentIncrement.h"
 
 #include <memory>
 #include <utility>

@@ -1,9 +1,11 @@
 #include "rewards/LevelUpScreens.h"
 
+#include "core/ui/HudWidgets.h"
 #include "core/utilities/EnumExtensions.h"
 #include "data/augments/AugmentsDataController.h"
 #include "data/augments/AugmentsRaritySpritesSo.h"
 #include "data/augments/AugmentsSpritesSO.h"
+#include "data/augments/StatsByAugmentSO.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Animator.h"
@@ -11,23 +13,20 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiQueries.h"
-#include "hud/AugmentOrFatalityTooltip.h"
-#include "hud/AugmentTooltipCaller.h"
-#include "hud/FatalityTooltipCaller.h"
-#include "hud/HudWidgets.h"
-#include "hud/TooltipCaller.h"
-#include "powers/fatalities/FatalitiesAttachedAugmentsConfigSo.h"
-#include "powers/fatalities/FatalitiesRenderContainerSo.h"
-#include "powers/fatalities/FatalitiesSpawnService.h"
-#include "powers/synergies/AugmentsToSynergiesContainerSo.h"
+#include "powers/model/AugmentsToSynergiesContainerSo.h"
+#include "powers/model/FatalitiesAttachedAugmentsConfigSo.h"
+#include "powers/model/FatalitiesRenderContainerSo.h"
+#include "powers/model/FatalitiesSpawnService.h"
 #include "rewards/ActivatedAugmentsControl.h"
 #include "rewards/AugmentButton.h"
 #include "rewards/AugmentButtons.h"
 #include "rewards/AugmentCounterForCraft.h"
 #include "rewards/AugmentGrid.h"
 #include "rewards/AugmentIncrementsHandler.h"
+#include "rewards/AugmentOrFatalityTooltip.h"
 #include "rewards/AugmentPictureBuilders.h"
 #include "rewards/AugmentStatsText.h"
+#include "rewards/AugmentTooltipCaller.h"
 #include "rewards/AugmentViewWithLevels.h"
 #include "rewards/BossBarController.h"
 #include "rewards/CardStatIconsSO.h"
@@ -36,6 +35,7 @@
 #include "rewards/CraftFatalityService.h"
 #include "rewards/FatalityGrid.h"
 #include "rewards/FatalityImageAndName.h"
+#include "rewards/FatalityTooltipCaller.h"
 #include "rewards/InGameShopScreen.h"
 #include "rewards/InGameShopView.h"
 #include "rewards/LevelUpController.h"
@@ -44,7 +44,7 @@
 #include "rewards/RefreshCraftButton.h"
 #include "rewards/RewardsAssetLoader.h"
 #include "rewards/StatComponent.h"
-#include "rewards/StatsByAugmentSO.h"
+#include "rewards/TooltipCaller.h"
 
 #include <memory>
 #include <optional>
@@ -383,6 +383,7 @@ engine::GameObject& BuildLevelUpScreens(engine::World& world, const GameAssets& 
     }
     AugmentButtons& offers = viewObject.AddComponent<AugmentButtons>();
     offers.SetParts(std::move(buttons), assets.gainHealthEvent);
+    offers.SetRunContext(assets.run);
 
     AugmentStatsText& texts = BuildStatsText(world, panel);
 

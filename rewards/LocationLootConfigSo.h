@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/collections/GenericDictionary.h"
-#include "enemies/spawning/LocationType.h"
+#include "enemies/shared/LocationType.h"
+#include "hero/LootRewardType.h"
 #include "rewards/LocationLootRewardUnit.h"
-#include "rewards/LootRewardType.h"
 
 #include <vector>
 

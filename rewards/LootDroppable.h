@@ -10,11 +10,12 @@
 
 namespace vexium {
 
-// Base of the pooled pickups; T is the pickup's own class. A pickup returns itself to its pool by
-// raising OnRelease: when it is collected (or broken), when it is sent back early, and whenever it
-// is switched off. The pool listens while the pickup is out and leaves before it switches the
-// pickup off, so each return reaches the pool once.
-template <class T> class LootDroppable : public engine::Component, public IDroppable {
+// Base of the pooled pickups; T is the pickup's own class, Base the component it is (the chest is the
+// weapons' target). A pickup returns itself to its pool by raising OnRelease: when it is collected
+// (or broken), when it is sent back early, and whenever it is switched off. The pool listens while
+// the pickup is out and leaves before it switches the pickup off, so each return reaches the pool
+// once.
+template <class T, class Base = engine::Component> class LootDroppable : public Base, public IDroppable {
 public:
     // (sender, droppable): both the pickup itself.
     using ReleaseEvent = MulticastEvent<T&, T&>;
@@ -30,10 +31,10 @@ public:
     // one pickup to two places at once and the last one asked for is the one it makes.
     void Jump(engine::Vector3 end, float jumpPower, int numJumps, float duration) {
         StopJump();
-        jump_ = engine::TweenJump(GetTransform(), end, jumpPower, numJumps, duration);
+        jump_ = engine::TweenJump(this->GetTransform(), end, jumpPower, numJumps, duration);
     }
     // The spawn hop: up and back down where it lies.
-    void HopInPlace() { Jump(GetTransform().Position(), HopPower, 1, HopSeconds); }
+    void HopInPlace() { Jump(this->GetTransform().Position(), HopPower, 1, HopSeconds); }
     bool IsJumping() const { return jump_.IsActive(); }
 
 protected:

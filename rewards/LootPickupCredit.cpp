@@ -1,9 +1,9 @@
 #include "rewards/LootPickupCredit.h"
 
 #include "core/events/PubSubService.h"
-#include "flow/AudioManager.h"
+#include "core/types/WorldTextType.h"
+#include "flow/playback/AudioManager.h"
 #include "hero/AddLootRewardEvent.h"
-#include "hud/WorldTextType.h"
 
 #include <string>
 

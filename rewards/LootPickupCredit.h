@@ -2,7 +2,7 @@
 
 #include "core/channels/EventWorldText.h"
 #include "engine/math/Vector.h"
-#include "rewards/LootRewardType.h"
+#include "hero/LootRewardType.h"
 
 namespace vexium {
 

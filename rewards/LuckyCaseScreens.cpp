@@ -1,5 +1,6 @@
 #include "rewards/LuckyCaseScreens.h"
 
+#include "core/ui/HudWidgets.h"
 #include "core/ui/TransitionScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "hud/HudWidgets.h"
 #include "rewards/AugmentPictureBuilders.h"
 #include "rewards/BigLuckyCase.h"
 #include "rewards/DroppableRepartisationController.h"
@@ -207,7 +207,8 @@ BigLuckyCase& BuildLuckyCaseScreen(engine::World& world, engine::Transform& canv
     return luckyCase;
 }
 
-void BuildRewardBursts(engine::World& world, engine::Transform& canvas, LevelUpController* levelBar) {
+void BuildRewardBursts(engine::World& world, engine::Transform& canvas, LevelUpController* levelBar,
+                       std::shared_ptr<const RunContext> run) {
     engine::GameObject& cover = hud_widgets::Cover(world, "WhiteBoom", canvas);
     engine::Image& white = cover.AddComponent<engine::Image>();
     white.SetColor({1.0f, 1.0f, 1.0f, 0.0f});
@@ -224,7 +225,9 @@ void BuildRewardBursts(engine::World& world, engine::Transform& canvas, LevelUpC
     scene.levelUpStats = Load<LevelUpSO>(world.Assets());
     scene.whiteBoom = flash;
     scene.xpConfig = Load<ExperienceValuesConfigurationSo>(world.Assets());
-    object.AddComponent<DroppableRepartisationController>().SetSceneObjects(std::move(scene));
+    DroppableRepartisationController& bursts = object.AddComponent<DroppableRepartisationController>();
+    bursts.SetSceneObjects(std::move(scene));
+    bursts.SetRunContext(std::move(run));
     object.SetActive(true);
 }
 

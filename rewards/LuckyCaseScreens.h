@@ -1,5 +1,9 @@
 #pragma once
 
+#include "flow/run/RunContext.h"
+
+#include <memory>
+
 namespace engine {
 class Transform;
 class World;
@@ -21,6 +25,7 @@ LuckyTrainScreenControl& BuildLuckyTrainScreen(engine::World& world, engine::Tra
 
 // Gameplay scene: the white flash over the whole canvas and the reward bursts that use it and the
 // run's level bar.
-void BuildRewardBursts(engine::World& world, engine::Transform& canvas, LevelUpController* levelBar);
+void BuildRewardBursts(engine::World& world, engine::Transform& canvas, LevelUpController* levelBar,
+                       std::shared_ptr<const RunContext> run);
 
 } // namespace vexium

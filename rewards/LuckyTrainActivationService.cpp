@@ -12,7 +12,6 @@ void LuckyTrainActivationService::InitializeService() {
         return;
     }
     initialized_ = true;
-    augmentSpawnService_ = ServicesContainer::GetService<AugmentSpawnService>();
     luckyTrainFirstActivationService_ = ServicesContainer::GetService<LuckyTrainFirstActivationService>();
     PubSubService::RegisterListener<GameplaySessionFinishedEvent>(
         this, &LuckyTrainActivationService::OnSessionFinished);

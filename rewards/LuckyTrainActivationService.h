@@ -3,7 +3,6 @@
 #include "core/services/InstantService.h"
 #include "data/augments/AugmentType.h"
 #include "engine/core/Object.h"
-#include "powers/augments/AugmentSpawnService.h"
 #include "rewards/LuckyTrainFirstActivationService.h"
 
 #include <vector>
@@ -30,7 +29,6 @@ protected:
 private:
     void OnSessionFinished();
 
-    engine::Ref<AugmentSpawnService> augmentSpawnService_;
     engine::Ref<LuckyTrainFirstActivationService> luckyTrainFirstActivationService_;
     bool luckyTrainActive_ = false;
     bool initialized_ = false;

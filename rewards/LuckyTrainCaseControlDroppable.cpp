@@ -1,20 +1,14 @@
 #include "rewards/LuckyTrainCaseControlDroppable.h"
 
 #include "core/physics/ColliderTags.h"
-#include "core/services/ServicesContainer.h"
 #include "enemies/EnemyDamageable.h"
+#include "enemies/shared/AugmentsPhysicsExtensions.h"
 #include "hero/HeroController.h"
-#include "powers/augments/AugmentsGameConnectionsService.h"
-#include "powers/augments/AugmentsPhysicsExtensions.h"
 #include "rewards/BigLuckyCase.h"
 
 #include <span>
 
 namespace vexium {
-
-void LuckyTrainCaseControlDroppable::Awake() {
-    augmentsGameConnectionsService_ = ServicesContainer::GetService<AugmentsGameConnectionsService>();
-}
 
 void LuckyTrainCaseControlDroppable::InitializeTrainCase(BigLuckyCase* bigLuckyCase, int augmentsToGet) {
     bigLuckyCase_.Reset(bigLuckyCase);
@@ -45,14 +39,14 @@ void LuckyTrainCaseControlDroppable::ActivateLuckyTrainCase() {
 }
 
 void LuckyTrainCaseControlDroppable::KillInRange() {
-    const AugmentsGameConnectionsService* const connections = augmentsGameConnectionsService_.Get();
-    const HeroController* const hero = connections != nullptr ? connections->ActiveHeroController() : nullptr;
+    const HeroController* const hero = run_ ? run_->hero.Get() : nullptr;
     if (hero == nullptr) {
         return;
     }
     const engine::Vector3 at = hero->GetTransform().Position();
-    const std::vector<EnemyDamageable*> enemies = AugmentsPhysicsExtensions::GetEnemiesTargetsNonAlloc(
-        GetWorld(), {at.x, at.y}, KillEnemiesRadius, std::span(enemiesCache_));
+    const std::vector<EnemyDamageable*> enemies =
+        AugmentsPhysicsExtensions::GetEnemiesTargetsNonAlloc<EnemyDamageable>(
+            GetWorld(), {at.x, at.y}, KillEnemiesRadius, std::span(enemiesCache_));
     for (EnemyDamageable* const enemy : enemies) {
         if (enemy->IsBoss() || enemy->IsMiniBoss() || enemy->IsElite() ||
             enemy->UnavailableToKillByEvents()) {

@@ -4,11 +4,12 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
-#include "powers/augments/AugmentsGameConnectionsService.h"
+#include "flow/run/RunContext.h"
 #include "rewards/BigLuckyCase.h"
 #include "rewards/LootDroppable.h"
 
 #include <array>
+#include <memory>
 
 namespace vexium {
 
@@ -38,17 +39,19 @@ public:
         particleSystem_.Reset(particles);
     }
 
+    // The run in progress, whose hero it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 protected:
-    void Awake() override;
     void OnTriggerStay2D(engine::Collider2D& other) override;
 
 private:
     engine::Ref<BigLuckyCase> bigLuckyCase_;
     engine::Ref<engine::Animator> animator_;
     engine::Ref<engine::ParticleSystem> particleSystem_;
-    engine::Ref<AugmentsGameConnectionsService> augmentsGameConnectionsService_;
     int augmentsToGet_ = 0;
     std::array<engine::Collider2D*, EnemiesCacheSize> enemiesCache_{};
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

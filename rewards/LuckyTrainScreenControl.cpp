@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/TweenManager.h"
-#include "flow/TimeController.h"
+#include "flow/playback/TimeController.h"
 #include "rewards/AddActiveAugmentEvent.h"
 #include "rewards/AugmentCounterForCraft.h"
 

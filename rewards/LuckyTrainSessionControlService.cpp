@@ -2,12 +2,11 @@
 
 #include "core/services/ServicesContainer.h"
 #include "core/utilities/EnumExtensions.h"
-#include "enemies/spawning/LocationConfigSO.h"
-#include "enemies/spawning/LocationController.h"
-#include "enemies/spawning/SpawnPoint.h"
+#include "enemies/shared/LocationConfigSO.h"
+#include "enemies/shared/LocationController.h"
+#include "enemies/shared/SpawnPoint.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
-#include "flow/GameManager.h"
 #include "hero/HeroController.h"
 #include "rewards/LootSpawnService.h"
 
@@ -58,8 +57,8 @@ void LuckyTrainSessionControlService::ToDefaultState() {
 }
 
 void LuckyTrainSessionControlService::ActivateNewSession() {
-    const GameManager* const manager = GameManager::I();
-    const LocationController* const location = manager != nullptr ? manager->ActiveLocation() : nullptr;
+    const RunContext* const run = run_.get();
+    const LocationController* const location = run != nullptr ? run->location.Get() : nullptr;
     const std::shared_ptr<const LocationConfigSO> config =
         location != nullptr ? location->locationConfig : nullptr;
     if (!config) {
@@ -151,15 +150,15 @@ void LuckyTrainSessionControlService::TrySpawnLuckyTrainCaseOnEnemyDeath(engine:
 }
 
 engine::Vector2 LuckyTrainSessionControlService::LocationPoint() const {
-    const GameManager* const manager = GameManager::I();
-    const LocationController* const location = manager != nullptr ? manager->ActiveLocation() : nullptr;
+    const RunContext* const run = run_.get();
+    const LocationController* const location = run != nullptr ? run->location.Get() : nullptr;
     if (location != nullptr && location->locationConfig) {
         if (const SpawnPoint* const centre = location->locationConfig->centerSpawnPoint.Get()) {
             const engine::Vector3 at = centre->GetTransform().Position();
             return {at.x, at.y};
         }
     }
-    const HeroController* const hero = manager != nullptr ? manager->Hero() : nullptr;
+    const HeroController* const hero = run != nullptr ? run->hero.Get() : nullptr;
     const engine::Vector3 at = hero != nullptr ? hero->GetTransform().Position() : engine::Vector3{};
     return {at.x, at.y};
 }

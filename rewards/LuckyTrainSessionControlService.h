@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/services/InstantService.h"
-#include "enemies/EnemyType.h"
+#include "core/types/EnemyType.h"
 #include "engine/math/Vector.h"
+#include "flow/run/RunContext.h"
+#include "flow/run/RunSessionService.h"
 #include "rewards/LocationLootEnemiesDropLimitationSo.h"
 #include "rewards/LuckyTrainSpawnContainerSo.h"
 
@@ -25,14 +27,14 @@ struct LuckyTrainChestSpawnCell {
 // while the share of the location's counted enemies killed lies in its window, at least
 // `MinSpawnEnemiesDelay` kills apart. A unit whose window is too narrow for that drops its cases at
 // once when the run starts. Opened at every run start while its switch is on, closed at every run end.
-class LuckyTrainSessionControlService : public InstantService {
+class LuckyTrainSessionControlService : public InstantService, public RunSessionService {
 public:
     void InitializeService() override;
 
     // A new schedule for the run's location when the switch is on; otherwise nothing.
-    void StartSession();
+    void StartSession() override;
     // The kill count back to 0 and the schedule inactive.
-    void FinishSession();
+    void FinishSession() override;
     // One counted kill at `position`: the first unit whose window holds the new share counts down and
     // drops a case when its countdown runs out.
     void TrySpawnLuckyTrainCaseOnEnemyDeath(engine::Vector2 position);
@@ -56,6 +58,9 @@ public:
     }
     void SetActivationPossible(bool possible) { isActivationPossible_ = possible; }
 
+    // The run in progress, whose hero and location it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 private:
     void ActivateNewSession();
     void DrawCountdown(int unit);
@@ -74,6 +79,7 @@ private:
     int activeSessionEnemiesDiedCount_ = 0;
     bool activated_ = false;
     bool initialized_ = false;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

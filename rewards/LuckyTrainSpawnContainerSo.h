@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/collections/GenericDictionary.h"
-#include "enemies/spawning/LocationType.h"
+#include "enemies/shared/LocationType.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,7 +2,7 @@
 
 #include "core/services/ServicesContainer.h"
 #include "data/tasks/DailyWeeklyTasksDataController.h"
-#include "flow/AudioManager.h"
+#include "flow/playback/AudioManager.h"
 #include "rewards/DroppableCollectorService.h"
 
 namespace vexium {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/collections/GenericDictionary.h"
-#include "enemies/EnemyType.h"
-#include "enemies/spawning/LocationType.h"
+#include "core/types/EnemyType.h"
+#include "enemies/shared/LocationType.h"
 #include "rewards/PresetLootInfoSo.h"
 
 #include "engine/persist/JsonValue.h"

@@ -3,12 +3,11 @@
 #include "core/services/ServicesContainer.h"
 #include "core/utilities/CustomUtilities.h"
 #include "core/utilities/EnumExtensions.h"
-#include "enemies/spawning/EnemyConfig.h"
-#include "enemies/spawning/LocationConfigSO.h"
-#include "enemies/spawning/LocationController.h"
+#include "enemies/shared/EnemyConfig.h"
+#include "enemies/shared/LocationConfigSO.h"
+#include "enemies/shared/LocationController.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
-#include "flow/GameManager.h"
 #include "rewards/LootSpawnService.h"
 #include "rewards/LootSpawnZoneRandomService.h"
 
@@ -32,8 +31,8 @@ void PresetLootDropControl::Initialize() {
     initialized_ = true;
     lootSpawnService_ = ServicesContainer::GetService<LootSpawnService>();
     spawnZoneRandomService_ = ServicesContainer::GetService<LootSpawnZoneRandomService>();
-    const GameManager* const manager = GameManager::I();
-    const LocationController* const location = manager != nullptr ? manager->ActiveLocation() : nullptr;
+    const RunContext* const run = run_.get();
+    const LocationController* const location = run != nullptr ? run->location.Get() : nullptr;
     if (location == nullptr || !location->locationConfig || !presetLootContainer_) {
         engine::Log::Warning("Preset loot: " + GetGameObject().Name() +
                              " was made outside a run and drops nothing");

@@ -3,7 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
-#include "rewards/LootRewardType.h"
+#include "flow/run/RunContext.h"
+#include "hero/LootRewardType.h"
 #include "rewards/PresetLootContainerSo.h"
 #include "rewards/PresetLootInfoSo.h"
 
@@ -35,12 +36,16 @@ public:
 
     const PresetLootInfoSo* ActiveLootInformation() const { return activeLootInformation_.get(); }
 
+    // The run in progress, whose location it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 private:
     std::shared_ptr<const PresetLootContainerSo> presetLootContainer_;
     engine::Ref<LootSpawnService> lootSpawnService_;
     engine::Ref<LootSpawnZoneRandomService> spawnZoneRandomService_;
     std::shared_ptr<const PresetLootInfoSo> activeLootInformation_;
     bool initialized_ = false;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

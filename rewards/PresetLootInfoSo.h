@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/collections/GenericDictionary.h"
-#include "enemies/spawning/LocationType.h"
-#include "rewards/LootRewardType.h"
+#include "enemies/shared/LocationType.h"
+#include "hero/LootRewardType.h"
 #include "rewards/LootRewardUnit.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "enemies/EnemyType.h"
+#include "core/types/EnemyType.h"
 #include "rewards/PresetLootContainerSo.h"
 
 #include <nlohmann/json.hpp>

@@ -3,10 +3,10 @@
 #include "core/services/ServicesContainer.h"
 #include "core/utilities/DebugExtensions.h"
 #include "core/utilities/EnumExtensions.h"
-#include "enemies/spawning/LocationConfigSO.h"
-#include "enemies/spawning/LocationController.h"
+#include "enemies/shared/LocationConfigSO.h"
+#include "enemies/shared/LocationController.h"
 #include "engine/core/World.h"
-#include "flow/GameManager.h"
+#include "flow/run/RunLifecycle.h"
 #include "rewards/DroppableSpawnSystem.h"
 #include "rewards/LootSpawnService.h"
 #include "rewards/LootSpawnZoneRandomService.h"
@@ -32,22 +32,22 @@ void RandomLocationLootControlService::InitializeService() {
             }
         }
     }
-    GameManager::GameStartEvent.AddListener(this,
-                                            &RandomLocationLootControlService::ActivateLootControlSession);
-    GameManager::GameFinishedEvent.AddListener(
+    RunLifecycle::Current().GameStartEvent.AddListener(
+        this, &RandomLocationLootControlService::ActivateLootControlSession);
+    RunLifecycle::Current().GameFinishedEvent.AddListener(
         this, &RandomLocationLootControlService::DeactivateLootControlSession);
 }
 
 void RandomLocationLootControlService::OnDestroy() {
-    GameManager::GameStartEvent.RemoveListener(this,
-                                               &RandomLocationLootControlService::ActivateLootControlSession);
-    GameManager::GameFinishedEvent.RemoveListener(
+    RunLifecycle::Current().GameStartEvent.RemoveListener(
+        this, &RandomLocationLootControlService::ActivateLootControlSession);
+    RunLifecycle::Current().GameFinishedEvent.RemoveListener(
         this, &RandomLocationLootControlService::DeactivateLootControlSession);
 }
 
 void RandomLocationLootControlService::ActivateLootControlSession() {
-    const GameManager* const manager = GameManager::I();
-    const LocationController* const location = manager != nullptr ? manager->ActiveLocation() : nullptr;
+    const RunContext* const run = run_.get();
+    const LocationController* const location = run != nullptr ? run->location.Get() : nullptr;
     if (location == nullptr || !location->locationConfig) {
         return;
     }

@@ -2,13 +2,14 @@
 
 #include "core/collections/GenericDictionary.h"
 #include "core/services/InstantService.h"
-#include "enemies/EnemyType.h"
+#include "core/types/EnemyType.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
+#include "flow/run/RunContext.h"
+#include "hero/LootRewardType.h"
 #include "rewards/LocationLootConfigSo.h"
 #include "rewards/LocationLootContainerSo.h"
 #include "rewards/LocationLootEnemiesDropLimitationSo.h"
-#include "rewards/LootRewardType.h"
 #include "rewards/RandomLootDropUnit.h"
 
 #include <memory>
@@ -52,6 +53,9 @@ public:
         enemiesDropLimitation_ = std::move(enemiesDropLimitation);
     }
 
+    // The run in progress, whose location it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 protected:
     void OnDestroy() override;
 
@@ -70,6 +74,7 @@ private:
     std::shared_ptr<const LocationConfigSO> activeLocationConfig_;
     bool activated_ = false;
     bool initialized_ = false;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

@@ -1,13 +1,12 @@
 #include "rewards/RefreshCraftButton.h"
 
 #include "core/events/PubSubService.h"
-#include "flow/AudioManager.h"
-#include "flow/TimeController.h"
-#include "menus/MenuGlobalText.h"
+#include "flow/playback/AudioManager.h"
+#include "flow/playback/TimeController.h"
 #include "online/Advertisement.h"
-#include "online/KCustomAnalytics.h"
-#include "online/NetworkConnectionHelper.h"
-#include "online/RewardedAdPlacements.h"
+#include "online/platform/KCustomAnalytics.h"
+#include "online/platform/NetworkConnectionHelper.h"
+#include "online/platform/RewardedAdPlacements.h"
 
 #include <string>
 
@@ -36,9 +35,7 @@ void RefreshCraftButton::HandleRefreshCardsAdvertisement() {
         audio->ClickFX();
     }
     if (!NetworkConnectionHelper::HasInternetConnection()) {
-        if (MenuGlobalText* const toast = MenuGlobalText::I()) {
-            toast->ShowErrorText(std::string(Advertisement::NoInternetText));
-        }
+        Advertisement::ShowToast(Advertisement::NoInternetText);
         return;
     }
     const InGameShopView* const view = inGameShopView_.Get();

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "rewards/GameplayRefreshCardsAdsEvent.h"
+#include "online/GameplayRefreshCardsAdsEvent.h"
 #include "rewards/InGameShopView.h"
 
 namespace vexium {

@@ -3,6 +3,7 @@
 #include "core/services/ServicesContainer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "hero/HeroActiveSessionLootService.h"
 #include "rewards/ChestDroppableSO.h"
 #include "rewards/DroppableCollectorConfigSo.h"
 #include "rewards/DroppableCollectorService.h"
@@ -46,6 +47,7 @@ DroppableChannels Channels(const GameAssets& assets) {
     channels.gainXp = assets.gainXpEvent;
     channels.worldText = assets.eventWorldText;
     channels.chestBreak = assets.chestBreakEvent;
+    channels.run = assets.run;
     return channels;
 }
 
@@ -62,10 +64,12 @@ void AddRunRewardServices(engine::World& world, engine::GameObject& installerRoo
     for (const engine::Ref<InstantService>& service : services) {
         if (auto* const collector = dynamic_cast<DroppableCollectorService*>(service.Get())) {
             collector->SetDroppableCollectorConfig(Load<DroppableCollectorConfigSo>(resources));
+            collector->SetRunContext(assets.run);
         }
         if (auto* const schedule = dynamic_cast<LuckyTrainSessionControlService*>(service.Get())) {
             schedule->SetConfigs(Load<LuckyTrainSpawnContainerSo>(resources),
                                  Load<LocationLootEnemiesDropLimitationSo>(resources));
+            schedule->SetRunContext(assets.run);
         }
         if (auto* const firstRun = dynamic_cast<LuckyTrainFirstActivationService*>(service.Get())) {
             firstRun->SetLuckyTrainFirstRunConfig(Load<LuckyTrainFirstRunConfigSo>(resources));
@@ -91,6 +95,7 @@ void AddRunRewardServices(engine::World& world, engine::GameObject& installerRoo
         world, installerRoot, "RandomLocationLootControlService");
     randomLoot.SetConfigs(Load<LocationLootContainerSo>(resources),
                           Load<LocationLootEnemiesDropLimitationSo>(resources));
+    randomLoot.SetRunContext(assets.run);
 
     services.emplace_back(experience);
     services.emplace_back(AddService<LootSpawnService>(world, installerRoot, "LootSpawnService"));
@@ -109,7 +114,7 @@ void BuildRunRewards(engine::World& world, const GameAssets& assets, engine::Gam
     templates.shard = DroppableTemplates::Shard(channels);
     templates.vexium = DroppableTemplates::Vexium(channels);
     templates.magnet = DroppableTemplates::Magnet();
-    templates.luckyTrainCase = DroppableTemplates::LuckyTrainCase();
+    templates.luckyTrainCase = DroppableTemplates::LuckyTrainCase(channels);
 
     // Set up before it wakes, so it listens to its channels from its first enable.
     engine::GameObject& root = world.CreateGameObject("DroppableSpawnSystem");
@@ -121,6 +126,7 @@ void BuildRunRewards(engine::World& world, const GameAssets& assets, engine::Gam
     spawnSystem.SetChestDroppableSO(Load<ChestDroppableSO>(world.Assets()));
     spawnSystem.SetEnemyLoot(LoadEnemyLootAssets(world.Assets(), assets));
     spawnSystem.SetBigLuckyCase(bigLuckyCase);
+    spawnSystem.SetRunContext(assets.run);
     root.SetActive(true);
 }
 
@@ -128,7 +134,48 @@ EnemyLootAssets LoadEnemyLootAssets(const engine::Resources& resources, const Ga
     EnemyLootAssets loot;
     loot.presetLoot = Load<PresetLootLibrary>(resources);
     loot.gainCoins = assets.gainCoinsEvent;
+    loot.run = assets.run;
     return loot;
+}
+
+EnemyLootHooks EnemyLootOfTheRun(const engine::Resources& resources, const GameAssets& assets) {
+    EnemyLootHooks hooks;
+    hooks.lootParts = EnemyLootParts(LoadEnemyLootAssets(resources, assets));
+    if (LootSpawnService* const service = ServicesContainer::GetService<LootSpawnService>()) {
+        hooks.dropHeart = [loot = engine::Ref<LootSpawnService>(service)](engine::Vector2 at,
+                                                                          int healAmount) {
+            if (LootSpawnService* const drops = loot.Get()) {
+                drops->SpawnHealth(at, healAmount);
+            }
+        };
+    }
+    return hooks;
+}
+
+std::vector<engine::Ref<engine::Component>> RunSessionServices() {
+    std::vector<engine::Ref<engine::Component>> services;
+    if (HeroActiveSessionLootService* const ledger =
+            ServicesContainer::GetService<HeroActiveSessionLootService>()) {
+        services.emplace_back(*ledger);
+    }
+    if (LuckyTrainSessionControlService* const luckyTrain =
+            ServicesContainer::GetService<LuckyTrainSessionControlService>()) {
+        services.emplace_back(*luckyTrain);
+    }
+    if (DroppableCollectorService* const collector =
+            ServicesContainer::GetService<DroppableCollectorService>()) {
+        services.emplace_back(*collector);
+    }
+    return services;
+}
+
+std::function<void()> SweepRunDroppables() {
+    return [] {
+        if (DroppableCollectorService* const collector =
+                ServicesContainer::GetService<DroppableCollectorService>()) {
+            collector->CollectAllDroppables();
+        }
+    };
 }
 
 } // namespace vexium

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/services/InstantService.h"
+#include "enemies/spawning/EnemySpawnScene.h"
 #include "engine/core/Object.h"
 #include "flow/GameAssets.h"
 #include "rewards/EnemyLootParts.h"
 
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -31,5 +33,18 @@ void BuildRunRewards(engine::World& world, const GameAssets& assets, engine::Gam
 
 // What the enemy templates need for their loot parts (see EnemyLootParts).
 EnemyLootAssets LoadEnemyLootAssets(const engine::Resources& resources, const GameAssets& assets);
+
+// The run's session services the rewards know of, as the installer registered them, in the order
+// the run's session opens and closes them: the run loot ledger, the lucky train's schedule, the
+// droppable collector.
+std::vector<engine::Ref<engine::Component>> RunSessionServices();
+
+// The win's sweep for the run's manager: every droppable still lying in the location flies to the
+// hero, through the installed collector (nothing without one).
+std::function<void()> SweepRunDroppables();
+
+// What the run's rewards hang on the enemies: every template's loot parts, and the hearts a wave
+// drops through the installed loot service (none without it).
+EnemyLootHooks EnemyLootOfTheRun(const engine::Resources& resources, const GameAssets& assets);
 
 } // namespace vexium

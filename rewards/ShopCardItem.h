@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ItemTier.h"
+#include "core/types/ItemTier.h"
 #include "engine/math/Color.h"
 
 namespace vexium {

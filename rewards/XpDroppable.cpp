@@ -3,8 +3,7 @@
 #include "core/events/PubSubService.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
-#include "flow/AudioManager.h"
-#include "flow/GameManager.h"
+#include "flow/playback/AudioManager.h"
 #include "hero/AddLootRewardEvent.h"
 #include "hero/HeroController.h"
 
@@ -28,8 +27,8 @@ engine::Vector3 NormalizedOrZero(engine::Vector3 v) {
 } // namespace
 
 void XpDroppable::OnEnable() {
-    const GameManager* const manager = GameManager::I();
-    hero_ = manager != nullptr ? manager->Hero() : nullptr;
+    const RunContext* const run = run_.get();
+    hero_ = run != nullptr ? run->hero.Get() : nullptr;
     ToDefaultState();
 }
 

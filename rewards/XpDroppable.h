@@ -2,11 +2,12 @@
 
 #include "core/channels/EventGainXp.h"
 #include "core/events/MulticastEvent.h"
+#include "core/types/ExperienceLootType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
-#include "rewards/ExperienceLootType.h"
+#include "flow/run/RunContext.h"
 #include "rewards/ICollectableDroppable.h"
 
 #include <memory>
@@ -60,6 +61,9 @@ public:
 
     ReleaseEvent OnRelease;
 
+    // The run in progress, whose hero it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 protected:
     // Follows the run's hero and lies still.
     void OnEnable() override;
@@ -92,6 +96,7 @@ private:
     engine::RoutineHandle animationRoutine_;
     engine::RoutineHandle collectionWaitRoutine_;
     engine::RoutineHandle delayedCollectionRoutine_;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

@@ -1,9 +1,7 @@
 #include "weapons/LightWhip.h"
 
-#include "flow/AudioManager.h"
-#include "flow/GameManager.h"
-#include "hero/HeroController.h"
-#include "hero/HeroMovementController.h"
+#include "flow/playback/AudioManager.h"
+#include "weapons/HeroMovementZone.h"
 #include "weapons/WeaponSO.h"
 
 namespace vexium {
@@ -15,18 +13,16 @@ void LightWhip::PlayCue() {
 }
 
 void LightWhip::AfterScan() {
-    if (HeroMovementController* const movement = heroMovementController_.Get()) {
+    if (HeroMovementZone* const movement = heroMovementController_.Get()) {
         movement->SetZoneCoefficient(0.0f);
     }
 }
 
 void LightWhip::BeforeAttack() {
-    if (!heroMovementController_) {
-        const GameManager* const manager = GameManager::I();
-        const vexium::HeroController* const hero = manager != nullptr ? manager->Hero() : nullptr;
-        heroMovementController_.Reset(hero != nullptr ? hero->MovementController() : nullptr);
+    if (!heroMovementController_ && run_) {
+        heroMovementController_ = run_->heroMovement;
     }
-    if (HeroMovementController* const movement = heroMovementController_.Get()) {
+    if (HeroMovementZone* const movement = heroMovementController_.Get()) {
         movement->SetZoneCoefficient(WeaponData()->SlowAmount());
     }
 }

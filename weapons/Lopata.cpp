@@ -1,6 +1,6 @@
 #include "weapons/Lopata.h"
 
-#include "flow/AudioManager.h"
+#include "flow/playback/AudioManager.h"
 
 namespace vexium {
 

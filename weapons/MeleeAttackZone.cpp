@@ -1,6 +1,6 @@
 #include "weapons/MeleeAttackZone.h"
 
-#include "enemies/EnemyDamageable.h"
+#include "enemies/shared/Damageable.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
@@ -22,8 +22,8 @@ void MeleeAttackZone::FillCurrentFrameAttackTargets() {
         transform.Position().XY(), transform.Right().XY(), attackLength_, attackLayerMask_,
         std::span(hitsCache_));
     for (int i = 0; i < hits; ++i) {
-        EnemyDamageable* const enemy =
-            hitsCache_[static_cast<std::size_t>(i)].collider->GetComponent<EnemyDamageable>();
+        Damageable* const enemy =
+            hitsCache_[static_cast<std::size_t>(i)].collider->GetComponent<Damageable>();
         if (enemy != nullptr && !Holds(totalAttackTargets_, enemy) &&
             !Holds(currentFrameAttackTargets_, enemy)) {
             currentFrameAttackTargets_.emplace_back(enemy);
@@ -32,26 +32,25 @@ void MeleeAttackZone::FillCurrentFrameAttackTargets() {
 }
 
 void MeleeAttackZone::HandleCurrentFrameTargetsApplied() {
-    for (const engine::Ref<EnemyDamageable>& enemy : currentFrameAttackTargets_) {
+    for (const engine::Ref<Damageable>& enemy : currentFrameAttackTargets_) {
         totalAttackTargets_.push_back(enemy);
     }
     currentFrameAttackTargets_.clear();
 }
 
-std::vector<EnemyDamageable*> MeleeAttackZone::CurrentFrameAttackTargets() const {
-    std::vector<EnemyDamageable*> out;
-    for (const engine::Ref<EnemyDamageable>& ref : currentFrameAttackTargets_) {
-        if (EnemyDamageable* const enemy = ref.Get()) {
+std::vector<Damageable*> MeleeAttackZone::CurrentFrameAttackTargets() const {
+    std::vector<Damageable*> out;
+    for (const engine::Ref<Damageable>& ref : currentFrameAttackTargets_) {
+        if (Damageable* const enemy = ref.Get()) {
             out.push_back(enemy);
         }
     }
     return out;
 }
 
-bool MeleeAttackZone::Holds(const std::vector<engine::Ref<EnemyDamageable>>& set,
-                            const EnemyDamageable* enemy) {
+bool MeleeAttackZone::Holds(const std::vector<engine::Ref<Damageable>>& set, const Damageable* enemy) {
     return std::any_of(set.begin(), set.end(),
-                       [enemy](const engine::Ref<EnemyDamageable>& ref) { return ref.Get() == enemy; });
+                       [enemy](const engine::Ref<Damageable>& ref) { return ref.Get() == enemy; });
 }
 
 } // namespace vexium

@@ -15,7 +15,7 @@ class Collider2D;
 
 namespace vexium {
 
-class EnemyDamageable;
+class Damageable;
 
 // The ray that a melee attack sweeps: every frame of an attack it finds the enemies on the ray that
 // this attack has not struck yet, so each enemy is struck at most once per attack. Its collider is
@@ -40,17 +40,17 @@ public:
     // The frame's targets have been struck: they count as struck for the rest of the attack.
     void HandleCurrentFrameTargetsApplied();
     // The frame's targets still alive.
-    std::vector<EnemyDamageable*> CurrentFrameAttackTargets() const;
+    std::vector<Damageable*> CurrentFrameAttackTargets() const;
 
 private:
-    static bool Holds(const std::vector<engine::Ref<EnemyDamageable>>& set, const EnemyDamageable* enemy);
+    static bool Holds(const std::vector<engine::Ref<Damageable>>& set, const Damageable* enemy);
 
     engine::Ref<engine::Collider2D> attackCollider_;
     engine::LayerMask attackLayerMask_ = engine::LayerMask::Everything();
     float attackLength_ = 1.0f;
-    std::vector<engine::Ref<EnemyDamageable>> totalAttackTargets_;
+    std::vector<engine::Ref<Damageable>> totalAttackTargets_;
     std::array<engine::RaycastHit2D, kHitsBufferSize> hitsCache_{};
-    std::vector<engine::Ref<EnemyDamageable>> currentFrameAttackTargets_;
+    std::vector<engine::Ref<Damageable>> currentFrameAttackTargets_;
 };
 
 // The shovel's and the whip's names for it.

@@ -1,16 +1,16 @@
 #include "weapons/MeleeWeapon.h"
 
 #include "core/events/PubSubService.h"
+#include "core/types/WorldTextType.h"
 #include "core/utilities/QuaternionExtension.h"
-#include "enemies/EnemyDamageable.h"
-#include "enemies/events/GotProjectileDamageEvent.h"
+#include "enemies/shared/Damageable.h"
+#include "enemies/shared/GotProjectileDamageEvent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
-#include "hud/WorldTextType.h"
 #include "weapons/MeleeAttackZone.h"
 #include "weapons/ProjectilePoolSystem.h"
 #include "weapons/WeaponSO.h"
@@ -96,8 +96,8 @@ engine::Routine MeleeWeapon::ApplyAttack(engine::Vector2 mainTargetPosition) {
 
 void MeleeWeapon::ApplyEnemiesAttack() {
     MeleeAttackZone* const zone = attackZone_.Get();
-    for (EnemyDamageable* const enemy : zone->CurrentFrameAttackTargets()) {
-        const engine::Ref<EnemyDamageable> struck(enemy);
+    for (Damageable* const enemy : zone->CurrentFrameAttackTargets()) {
+        const engine::Ref<Damageable> struck(enemy);
         const engine::Vector2 at = enemy->GetTransform().Position().XY();
         const ProjectilePoolSystem::AttackStats stats =
             ProjectilePoolSystem::ConstructAttackStats(*WeaponData(), Damage(), GetWorld().Rng());
@@ -105,7 +105,7 @@ void MeleeWeapon::ApplyEnemiesAttack() {
         if (enemyHit_) {
             enemyHit_->RaiseEvent(at);
         }
-        if (EnemyDamageable* const stillThere = struck.Get()) {
+        if (Damageable* const stillThere = struck.Get()) {
             PubSubService::Publish(GotProjectileDamageEvent(*stillThere));
         }
     }

@@ -1,7 +1,7 @@
 #include "weapons/Pistol.h"
 
 #include "core/utilities/QuaternionExtension.h"
-#include "flow/AudioManager.h"
+#include "flow/playback/AudioManager.h"
 
 namespace vexium {
 

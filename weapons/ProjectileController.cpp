@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "powers/augments/ProjectileReleaseEvent.h"
+#include "weapons/ProjectileReleaseEvent.h"
 
 namespace vexium {
 

@@ -5,8 +5,8 @@
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
-#include "flow/GameManager.h"
-#include "hero/HeroProjectileSpawnEvent.h"
+#include "flow/run/RunLifecycle.h"
+#include "weapons/HeroProjectileSpawnEvent.h"
 #include "weapons/WeaponSO.h"
 
 #include <algorithm>
@@ -56,7 +56,7 @@ ProjectilePoolSystem::ConstructAttackStats(const WeaponSO& weapon, int weaponDam
 }
 
 void ProjectilePoolSystem::OnEnable() {
-    GameManager::GameFinishedEvent.AddListener(this, &ProjectilePoolSystem::OnGameFinished);
+    RunLifecycle::Current().GameFinishedEvent.AddListener(this, &ProjectilePoolSystem::OnGameFinished);
     if (fireProjectile_) {
         fireProjectile_->event.AddListener(this, &ProjectilePoolSystem::SpawnProjectile);
     }
@@ -75,7 +75,7 @@ void ProjectilePoolSystem::OnEnable() {
 }
 
 void ProjectilePoolSystem::OnDisable() {
-    GameManager::GameFinishedEvent.RemoveListener(this, &ProjectilePoolSystem::OnGameFinished);
+    RunLifecycle::Current().GameFinishedEvent.RemoveListener(this, &ProjectilePoolSystem::OnGameFinished);
     if (fireProjectile_) {
         fireProjectile_->event.RemoveListener(this, &ProjectilePoolSystem::SpawnProjectile);
     }

@@ -3,7 +3,7 @@
 #include "core/utilities/QuaternionExtension.h"
 #include "engine/core/World.h"
 #include "engine/platform/Random.h"
-#include "flow/AudioManager.h"
+#include "flow/playback/AudioManager.h"
 #include "weapons/WeaponSO.h"
 
 namespace vexium {

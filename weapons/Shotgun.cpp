@@ -1,7 +1,7 @@
 #include "weapons/Shotgun.h"
 
 #include "core/utilities/QuaternionExtension.h"
-#include "flow/AudioManager.h"
+#include "flow/playback/AudioManager.h"
 #include "weapons/WeaponSO.h"
 
 namespace vexium {

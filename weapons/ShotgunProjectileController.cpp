@@ -2,9 +2,9 @@
 
 #include "core/physics/ColliderTags.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
-#include "flow/GameManager.h"
-#include "hero/HeroController.h"
+#include "weapons/HeroMovementZone.h"
 #include "weapons/Weapon.h"
 #include "weapons/WeaponSO.h"
 
@@ -25,9 +25,10 @@ ShotgunProjectileController::Band ShotgunProjectileController::DamageBand(float 
 }
 
 void ShotgunProjectileController::ApplyHitRules(const engine::GameObject& enemy) {
-    const GameManager* const manager = GameManager::I();
-    const HeroController* const hero = manager != nullptr ? manager->Hero() : nullptr;
-    const Weapon* const mainHand = manager != nullptr ? manager->HeroWeapon() : nullptr;
+    const RunContext* const run = run_.get();
+    // The hero's movement stands on the hero's own object.
+    const HeroMovementZone* const hero = run != nullptr ? run->heroMovement.Get() : nullptr;
+    const Weapon* const mainHand = run != nullptr ? run->heroWeapon.Get() : nullptr;
     if (hero == nullptr || mainHand == nullptr || !mainHand->WeaponData()) {
         return;
     }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "flow/run/RunContext.h"
 #include "weapons/ProjectileController.h"
+
+#include <memory>
 
 namespace vexium {
 
@@ -20,10 +23,16 @@ public:
     };
     static Band DamageBand(float distance, float range, int damage, int carried, bool carriedCrit);
 
+    // The run in progress, whose hero's main-hand weapon and movement it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 protected:
     void ApplyHitRules(const engine::GameObject& enemy) override;
     void OnTriggerEnter2D(engine::Collider2D& col) override;
     void OnTriggerExit2D(engine::Collider2D& col) override;
+
+private:
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

@@ -1,10 +1,8 @@
 #include "weapons/Sniper.h"
 
 #include "core/utilities/QuaternionExtension.h"
-#include "flow/AudioManager.h"
-#include "flow/GameManager.h"
-#include "hero/HeroController.h"
-#include "hero/HeroMovementController.h"
+#include "flow/playback/AudioManager.h"
+#include "weapons/HeroMovementZone.h"
 #include "weapons/WeaponSO.h"
 
 #include <cmath>
@@ -48,17 +46,15 @@ void Sniper::FireEvent(engine::Vector3 direction) {
 }
 
 void Sniper::KnockBackPlayer(engine::Vector3 /*direction*/) {
-    if (HeroMovementController* const movement = MovementController()) {
+    if (HeroMovementZone* const movement = MovementController()) {
         movement->SetZoneCoefficient(WeaponData()->SlowAmount());
         slowing_ = true;
     }
 }
 
-HeroMovementController* Sniper::MovementController() {
-    if (!heroMovementController_) {
-        const GameManager* const manager = GameManager::I();
-        const vexium::HeroController* const hero = manager != nullptr ? manager->Hero() : nullptr;
-        heroMovementController_.Reset(hero != nullptr ? hero->MovementController() : nullptr);
+HeroMovementZone* Sniper::MovementController() {
+    if (!heroMovementController_ && run_) {
+        heroMovementController_ = run_->heroMovement;
     }
     return heroMovementController_.Get();
 }
@@ -68,7 +64,7 @@ void Sniper::LiftSlow() {
         return;
     }
     slowing_ = false;
-    HeroMovementController* const movement = heroMovementController_.Get();
+    HeroMovementZone* const movement = heroMovementController_.Get();
     if (movement != nullptr && WeaponData() &&
         std::abs(movement->ZoneCoefficient() - SlowedCoefficient(WeaponData()->SlowAmount())) < 1e-6f) {
         movement->SetZoneCoefficient(0.0f);

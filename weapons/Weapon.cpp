@@ -3,7 +3,7 @@
 #include "core/events/PubSubService.h"
 #include "core/physics/GamePhysicsLayers.h"
 #include "core/utilities/QuaternionExtension.h"
-#include "enemies/Damageable.h"
+#include "enemies/shared/Damageable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -12,13 +12,13 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
-#include "hero/HeroRangePulse.h"
-#include "hero/IHeroController.h"
-#include "hud/AmmoVisualUnit.h"
-#include "hud/AmmoVisualUnits.h"
-#include "powers/augments/CharacterFromEmptyReloadEvent.h"
-#include "powers/augments/CharacterReloadEvent.h"
-#include "rewards/ChestDroppable.h"
+#include "weapons/AmmoVisualUnit.h"
+#include "weapons/AmmoVisualUnits.h"
+#include "weapons/CharacterFromEmptyReloadEvent.h"
+#include "weapons/CharacterReloadEvent.h"
+#include "weapons/ChestTarget.h"
+#include "weapons/HeroRangePulse.h"
+#include "weapons/IHeroController.h"
 #include "weapons/WeaponSO.h"
 #include "weapons/WeaponStatsController.h"
 
@@ -221,7 +221,7 @@ std::vector<Damageable*> Weapon::EnemiesInRange() const {
     return LiveTargets(enemiesInRange_);
 }
 
-std::vector<ChestDroppable*> Weapon::ChestInRange() const {
+std::vector<ChestTarget*> Weapon::ChestInRange() const {
     return LiveTargets(chestInRange_);
 }
 
@@ -313,7 +313,7 @@ void Weapon::UpdateShootTargets() {
     }
 }
 
-void Weapon::Scan(engine::Vector2 center, float radius, std::vector<engine::Ref<ChestDroppable>>& chests,
+void Weapon::Scan(engine::Vector2 center, float radius, std::vector<engine::Ref<ChestTarget>>& chests,
                   std::vector<engine::Ref<Damageable>>& enemies) {
     chests.clear();
     enemies.clear();
@@ -322,10 +322,9 @@ void Weapon::Scan(engine::Vector2 center, float radius, std::vector<engine::Ref<
         physics.OverlapCircle(center, radius, droppableMask_, std::span(droppableColliders_));
     for (int i = 0; i < chestHits; ++i) {
         engine::Collider2D* const hit = droppableColliders_[static_cast<std::size_t>(i)];
-        ChestDroppable* const chest =
-            hit->CompareTag(ChestTag) ? hit->GetComponent<ChestDroppable>() : nullptr;
+        ChestTarget* const chest = hit->CompareTag(ChestTag) ? hit->GetComponent<ChestTarget>() : nullptr;
         if (chest != nullptr &&
-            std::find(chests.begin(), chests.end(), engine::Ref<ChestDroppable>(chest)) == chests.end()) {
+            std::find(chests.begin(), chests.end(), engine::Ref<ChestTarget>(chest)) == chests.end()) {
             chests.emplace_back(chest);
         }
     }
@@ -343,7 +342,7 @@ void Weapon::Scan(engine::Vector2 center, float radius, std::vector<engine::Ref<
 }
 
 std::optional<engine::Vector3> Weapon::ChooseTargetPosition(BossPreference preference) const {
-    if (const ChestDroppable* const chest = First(chestInRange_); IsActive(chest)) {
+    if (const ChestTarget* const chest = First(chestInRange_); IsActive(chest)) {
         return chest->GetTransform().Position();
     }
     const Damageable* const boss = FirstBossOrMiniBoss(enemiesInRange_);
@@ -489,7 +488,7 @@ void Weapon::UpdateSpotlights() {
     const float radius = range->Radius();
 
     Scan(center, kSpotlightFactor * radius, chestInRangeSpotlight_, enemiesInRangeSpotlight_);
-    ChestDroppable* const firstChest = First(chestInRangeSpotlight_);
+    ChestTarget* const firstChest = First(chestInRangeSpotlight_);
     Damageable* const firstBoss = FirstBossOrMiniBoss(enemiesInRangeSpotlight_);
     Damageable* const firstEnemy = First(enemiesInRangeSpotlight_);
     if (IsActive(firstChest)) {
@@ -507,7 +506,7 @@ void Weapon::UpdateSpotlights() {
             enemy->ToggleSpotlight(false);
         }
     }
-    for (ChestDroppable* const chest : LiveTargets(chestInRangeSpotlightClearing_)) {
+    for (ChestTarget* const chest : LiveTargets(chestInRangeSpotlightClearing_)) {
         if (chest != firstChest) {
             chest->ToggleSpotlight(false);
         }

@@ -10,8 +10,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/LayerMask.h"
-#include "hud/CdBarVisualType.h"
-#include "rewards/IOnAugmentIncrement.h"
+#include "weapons/CdBarVisualType.h"
+#include "weapons/IOnAugmentIncrement.h"
 
 #include <array>
 #include <memory>
@@ -30,7 +30,7 @@ class ParticleSystem;
 
 namespace vexium {
 
-class ChestDroppable;
+class ChestTarget;
 class Damageable;
 class HeroRangePulse;
 class IHeroController;
@@ -116,7 +116,7 @@ public:
     float IntervalBetweenRounds() const;
     // The targets of the last scan that found any, nearest first (a double pair prefers its side).
     std::vector<Damageable*> EnemiesInRange() const;
-    std::vector<ChestDroppable*> ChestInRange() const;
+    std::vector<ChestTarget*> ChestInRange() const;
 
 protected:
     // How the target is chosen among bosses and mini-bosses.
@@ -186,7 +186,7 @@ private:
     void RefreshVisuals();
     void ApplyRanges(bool pulseRing);
     // Chests and enemies within the circle, each once, nearest to the weapon first.
-    void Scan(engine::Vector2 center, float radius, std::vector<engine::Ref<ChestDroppable>>& chests,
+    void Scan(engine::Vector2 center, float radius, std::vector<engine::Ref<ChestTarget>>& chests,
               std::vector<engine::Ref<Damageable>>& enemies);
     void UpdateSpotlights();
     engine::Vector2 Position2D() const;
@@ -200,14 +200,14 @@ private:
     engine::RoutineHandle resetRotationRoutine_;
     std::shared_ptr<WeaponSO> weaponData_;
     std::vector<engine::Ref<Damageable>> enemiesInRange_;
-    std::vector<engine::Ref<ChestDroppable>> chestInRange_;
+    std::vector<engine::Ref<ChestTarget>> chestInRange_;
     // What the firing scan found this time.
     std::vector<engine::Ref<Damageable>> scanEnemies_;
-    std::vector<engine::Ref<ChestDroppable>> scanChests_;
+    std::vector<engine::Ref<ChestTarget>> scanChests_;
     std::vector<engine::Ref<Damageable>> enemiesInRangeSpotlight_;
-    std::vector<engine::Ref<ChestDroppable>> chestInRangeSpotlight_;
+    std::vector<engine::Ref<ChestTarget>> chestInRangeSpotlight_;
     std::vector<engine::Ref<Damageable>> enemiesInRangeSpotlightClearing_;
-    std::vector<engine::Ref<ChestDroppable>> chestInRangeSpotlightClearing_;
+    std::vector<engine::Ref<ChestTarget>> chestInRangeSpotlightClearing_;
     std::array<engine::Collider2D*, kChestBufferSize> droppableColliders_{};
     std::array<engine::Collider2D*, kEnemyBufferSize> enemiesColliders_{};
     int currentAmmoInClip_ = 0;

@@ -1,18 +1,14 @@
 #include "weapons/WeaponStatsController.h"
 
 #include "data/weapons/WeaponDataController.h"
-#include "flow/GameManager.h"
-#include "hero/GameplayStatsController.h"
+#include "flow/run/GameplayStatsController.h"
 
 #include <utility>
 
 namespace vexium {
 
 void WeaponStatsController::InitStats() {
-    GameplayStatsController* runStats = nullptr;
-    if (GameManager* const manager = GameManager::I()) {
-        runStats = manager->GetGameObject().GetComponent<GameplayStatsController>();
-    }
+    GameplayStatsController* const runStats = run_ ? run_->stats.Get() : nullptr;
     WeaponVariant equipped;
     if (const WeaponDataController* const weapons = WeaponDataController::I()) {
         equipped = weapons->GetEquippedWeapon();

@@ -4,7 +4,10 @@
 #include "data/weapons/WeaponVariant.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "flow/run/RunContext.h"
 #include "weapons/WeaponStatSources.h"
+
+#include <memory>
 
 namespace vexium {
 
@@ -38,12 +41,16 @@ public:
 
     WeaponStatSources Sources() const;
 
+    // The run in progress, whose numbers it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 private:
     // The first stat of the type; 0 when none matches, 1 when the weapon has no stat list at all.
     int GetStatLevel(WeaponStatsType statsType) const;
 
     engine::Ref<GameplayStatsController> statsController_;
     WeaponVariant equippedWeapon_;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

@@ -1,5 +1,7 @@
 #include "weapons/WeaponTemplates.h"
 
+#include "core/utilities/SceneObjectHelpers.h"
+
 #include "core/physics/ColliderTags.h"
 #include "core/physics/GamePhysicsLayers.h"
 #include "data/weapons/WeaponType.h"
@@ -93,15 +95,15 @@ std::shared_ptr<const engine::AnimatorStateTable> AttackStates(const MeleeLook& 
     return table;
 }
 
-engine::GameObject& Child(engine::GameObject& parent, const char* name) {
-    return parent.GetWorld().CreateGameObject(name, &parent.GetTransform());
-}
-
 template <class W> W& AddWeapon(engine::GameObject& root, const WeaponChannels& channels) {
     W& weapon = root.AddComponent<W>();
-    root.AddComponent<WeaponStatsController>();
+    root.AddComponent<WeaponStatsController>().SetRunContext(channels.run);
     weapon.SetCooldownChannel(channels.wpCooldown);
     weapon.SetFireProjectileChannel(channels.fireProjectile);
+    // The weapons that slow the hero while they attack read its movement in the run.
+    if constexpr (std::is_same_v<W, Sniper> || std::is_same_v<W, LightWhip>) {
+        weapon.SetRunContext(channels.run);
+    }
     return weapon;
 }
 
@@ -109,17 +111,17 @@ template <class W> engine::Prefab Firearm(WeaponProjectileType kind, const Weapo
     const std::string name = WeaponProjectileTypeName(kind);
     return engine::Prefab(name, [name, channels](engine::GameObject& root) {
         W& weapon = AddWeapon<W>(root, channels);
-        engine::GameObject& model = Child(root, "Model");
+        engine::GameObject& model = CreateChild(root, "Model");
         model.GetTransform().SetLocalPosition({kModelOffset, 0.0f, 0.0f});
         engine::SpriteRenderer& picture = model.AddComponent<engine::SpriteRenderer>(name);
         picture.SetSize(kWeaponSize);
         picture.SetSortingOrder(kWeaponOrder);
         model.AddComponent<engine::Animator>();
-        engine::GameObject& muzzle = Child(root, "Muzzle");
+        engine::GameObject& muzzle = CreateChild(root, "Muzzle");
         muzzle.GetTransform().SetLocalPosition({kMuzzleOffset, 0.0f, 0.0f});
         weapon.SetBulletStartPoint(muzzle);
         if constexpr (std::is_same_v<W, Shotgun>) {
-            weapon.SetBulletCasing(Child(root, "Casing").AddComponent<engine::ParticleSystem>());
+            weapon.SetBulletCasing(CreateChild(root, "Casing").AddComponent<engine::ParticleSystem>());
         }
     });
 }
@@ -135,7 +137,7 @@ engine::Prefab Melee(WeaponProjectileType kind, const WeaponChannels& channels,
         weapon.SetAttacksConfig(look.attacks);
         weapon.SetEnemyHitChannel(channels.enemyHit);
 
-        engine::GameObject& model = Child(root, "Model");
+        engine::GameObject& model = CreateChild(root, "Model");
         model.GetTransform().SetLocalPosition({kModelOffset, 0.0f, 0.0f});
         engine::SpriteRenderer& picture = model.AddComponent<engine::SpriteRenderer>(name);
         picture.SetSize(kWeaponSize);
@@ -143,12 +145,12 @@ engine::Prefab Melee(WeaponProjectileType kind, const WeaponChannels& channels,
         engine::Animator& animator = model.AddComponent<engine::Animator>(states);
         model.AddComponent<MeleeAnimationTriggers>().SetWeapon(weapon);
 
-        engine::GameObject& rootPoint = Child(root, "AnimationRoot");
+        engine::GameObject& rootPoint = CreateChild(root, "AnimationRoot");
         MeleeSwingMotion& swing = rootPoint.AddComponent<MeleeSwingMotion>();
         swing.SetAnimator(animator);
         swing.SetArc(look.sweepDegrees);
         swing.SetAttackPrefix(look.attacks->AttackTriggerPrefix());
-        engine::GameObject& leavePoint = Child(rootPoint, "AnimationLeave");
+        engine::GameObject& leavePoint = CreateChild(rootPoint, "AnimationLeave");
         leavePoint.GetTransform().SetLocalPosition({look.attackLength, 0.0f, 0.0f});
         weapon.SetAnimationPoints(rootPoint, leavePoint);
         engine::SpriteRenderer& swingPicture =
@@ -157,7 +159,7 @@ engine::Prefab Melee(WeaponProjectileType kind, const WeaponChannels& channels,
         swingPicture.SetSortingLayerName(kSwingLayer);
         swing.SetSwingPicture(swingPicture);
 
-        engine::GameObject& zoneObject = Child(root, "AttackZone");
+        engine::GameObject& zoneObject = CreateChild(root, "AttackZone");
         zoneObject.SetTag(std::string(ColliderTags::ProjectileImitation));
         zoneObject.SetLayer(GamePhysicsLayers::Projectile);
         MeleeAttackZone& zone = zoneObject.AddComponent<MeleeAttackZone>();
@@ -184,7 +186,12 @@ template <class B> engine::Prefab BulletOf(WeaponProjectileType kind, const Weap
         engine::SpriteRenderer& picture = root.AddComponent<engine::SpriteRenderer>(name);
         picture.SetSize(kBulletSize);
         picture.SetSortingLayerName(kBulletLayer);
-        root.AddComponent<B>(kind).SetEnemyHitChannel(channels.enemyHit);
+        B& bullet = root.AddComponent<B>(kind);
+        bullet.SetEnemyHitChannel(channels.enemyHit);
+        // The Shotgun's pellet measures its hit from the hero.
+        if constexpr (std::is_same_v<B, ShotgunProjectileController>) {
+            bullet.SetRunContext(channels.run);
+        }
     });
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "enemies/EnemyDeathReasonType.h"
-#include "enemies/EnemyDeathType.h"
-#include "enemies/KilledEnemyType.h"
+#include "core/types/EnemyDeathReasonType.h"
+#include "core/types/EnemyDeathType.h"
+#include "core/types/ExperienceLootType.h"
+#include "core/types/KilledEnemyType.h"
 #include "engine/core/Object.h"
-#include "rewards/ExperienceLootType.h"
 
 namespace vexium {
 

@@ -3,6 +3,7 @@
 #include "engine/math/Quaternion.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace vexium {
 
@@ -70,6 +71,10 @@ CustomUtilities::ConstructLinkedCancellation(engine::Component& owner,
 
 int CustomUtilities::ToMilliseconds(float seconds) {
     return static_cast<int>(seconds * 1000.0f);
+}
+
+bool CustomUtilities::IsBlank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
 } // namespace vexium

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -68,6 +69,8 @@ public:
     ConstructLinkedCancellation(engine::Component& owner,
                                 std::optional<engine::CancellationTokenSource>& runtimeSource);
 
+    // Whether the text holds nothing but white space.
+    static bool IsBlank(const std::string& text);
     // seconds * 1000, truncated toward zero.
     static int ToMilliseconds(float seconds);
 

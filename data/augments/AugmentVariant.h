@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ItemTier.h"
+#include "core/types/ItemTier.h"
 #include "data/augments/AugmentClass.h"
 #include "data/augments/AugmentStat.h"
 #include "data/augments/AugmentType.h"

@@ -1,12 +1,12 @@
 #include "data/augments/AugmentsDataController.h"
 
+#include "data/augments/ShopCardSO.h"
+#include "data/augments/StatsByAugmentSO.h"
 #include "data/hub/Counters.h"
 #include "data/hub/DataController.h"
 #include "data/tasks/DailyWeeklyTasksDataController.h"
 #include "engine/platform/Log.h"
-#include "online/KCustomAnalytics.h"
-#include "rewards/ShopCardSO.h"
-#include "rewards/StatsByAugmentSO.h"
+#include "online/platform/KCustomAnalytics.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/channels/IntEventChannelSO.h"
-#include "data/ItemTier.h"
+#include "core/types/ItemTier.h"
 #include "data/augments/AugmentClass.h"
 #include "data/augments/AugmentDataTable.h"
 #include "data/augments/AugmentRarityView.h"

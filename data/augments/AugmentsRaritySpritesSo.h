@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/collections/GenericDictionary.h"
-#include "data/ItemTier.h"
+#include "core/types/ItemTier.h"
 #include "data/augments/AugmentRarityView.h"
 
 #include <utility>

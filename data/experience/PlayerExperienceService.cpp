@@ -1,8 +1,8 @@
 #include "data/experience/PlayerExperienceService.h"
 
-#include "core/saving/SaveSystemPaths.h"
+#include "data/hub/SaveSystemPaths.h"
 #include "engine/platform/Log.h"
-#include "online/KCustomAnalytics.h"
+#include "online/platform/KCustomAnalytics.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,8 @@
 #include "data/hub/AuthConnectionProvider.h"
 
+#include "core/services/GameInstance.h"
 #include "engine/platform/Log.h"
-#include "online/NetworkConnectionHelper.h"
+#include "online/platform/NetworkConnectionHelper.h"
 
 #include <array>
 #include <map>
@@ -17,11 +18,10 @@ constexpr std::array<std::string_view, 10> kSaveFilePrefixes = {
     "LocationsData_",     "ExperienceData",
 };
 
-// The word chosen for each data folder, by the folder's root.
-std::map<std::string, std::string, std::less<>>& ChosenProviders() {
-    static std::map<std::string, std::string, std::less<>> providers;
-    return providers;
-}
+// The word chosen for each data folder in the current game instance, by the folder's root.
+struct ChosenProviders {
+    std::map<std::string, std::string, std::less<>> byRoot;
+};
 
 std::string ChooseProvider(engine::World& world) {
     const bool online = NetworkConnectionHelper::HasNetworkConnection(world.Net());
@@ -41,7 +41,7 @@ std::string ChooseProvider(engine::World& world) {
 } // namespace
 
 std::string AuthConnectionProvider::GetLastAuthProvider(engine::World& world) {
-    auto& providers = ChosenProviders();
+    auto& providers = GameInstance::Current().Part<ChosenProviders>().byRoot;
     const std::string root = world.Data().Root().string();
     const auto found = providers.find(root);
     if (found != providers.end()) {
@@ -68,10 +68,6 @@ bool AuthConnectionProvider::IsSaveFileSetPresent(const engine::DataFolder& fold
         }
     }
     return false;
-}
-
-void AuthConnectionProvider::ResetForTests() {
-    ChosenProviders().clear();
 }
 
 } // namespace vexium

@@ -1,18 +1,19 @@
 #include "data/hub/DataController.h"
 #include "data/hub/Counters.h"
 
+#include "core/events/PubSubService.h"
 #include "core/utilities/ArgumentException.h"
 #include "data/augments/AugmentsDataController.h"
 #include "data/auth/AuthSaveLoadService.h"
 #include "data/energy/EnergyDataController.h"
 #include "data/evolve/EvolveDataController.h"
+#include "data/hub/DeviceMusicStatusChangedEvent.h"
 #include "data/hub/DevicePreferenceKeys.h"
 #include "data/monthly/MonthlyLoginDataController.h"
 #include "data/store/StoreDataController.h"
 #include "data/tasks/DailyWeeklyTasksDataController.h"
 #include "data/weapons/WeaponDataController.h"
 #include "engine/core/TypeName.h"
-#include "flow/AudioManager.h"
 
 #include <algorithm>
 #include <exception>
@@ -275,10 +276,7 @@ void DataController::RefreshPiggyBank() {
 
 void DataController::ChangeDeviceMusicStatus() {
     musicStatus_ = ToggleDeviceSetting(DevicePreferenceKeys::MusicStatus, musicStatus_);
-    if (AudioManager* const audio = AudioManager::I()) {
-        audio->UnMuteMenuMusic();
-        audio->UnMuteGamePlayMusic();
-    }
+    PubSubService::Publish(DeviceMusicStatusChangedEvent{});
 }
 
 void DataController::ChangeDeviceSfxStatus() {

@@ -4,7 +4,7 @@
 #include "data/hub/DataOwnerComponent.h"
 #include "data/hub/EconomySO.h"
 #include "data/hub/SaveDataClass.h"
-#include "online/RewardedAdPlacements.h"
+#include "online/platform/RewardedAdPlacements.h"
 
 #include <memory>
 

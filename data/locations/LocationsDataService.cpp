@@ -1,6 +1,6 @@
 #include "data/locations/LocationsDataService.h"
 
-#include "core/saving/SaveSystemPaths.h"
+#include "data/hub/SaveSystemPaths.h"
 #include "engine/platform/Log.h"
 
 #include <algorithm>

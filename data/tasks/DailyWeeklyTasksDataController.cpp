@@ -3,7 +3,7 @@
 
 #include "core/utilities/ArgumentException.h"
 #include "core/utilities/CustomUtilities.h"
-#include "online/KCustomAnalytics.h"
+#include "online/platform/KCustomAnalytics.h"
 
 #include <algorithm>
 #include <limits>

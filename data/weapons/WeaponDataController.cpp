@@ -4,7 +4,7 @@
 #include "data/hub/DataController.h"
 #include "data/tasks/DailyWeeklyTasksDataController.h"
 #include "engine/platform/Log.h"
-#include "online/KCustomAnalytics.h"
+#include "online/platform/KCustomAnalytics.h"
 
 #include <algorithm>
 #include <limits>

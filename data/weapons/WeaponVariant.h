@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ItemTier.h"
+#include "core/types/ItemTier.h"
 #include "data/augments/AugmentType.h"
 #include "data/weapons/WeaponStat.h"
 #include "data/weapons/WeaponType.h"

@@ -8,7 +8,6 @@
 #include "enemies/bosses/UniqueAttacksControl.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "flow/GameManager.h"
 #include "hero/HeroController.h"
 
 #include <utility>
@@ -72,8 +71,8 @@ float BazookaAttackControl::AttackCheckDelay() const {
 
 void BazookaAttackControl::TryActivateAttack() {
     UniqueAttacksControl* const uniqueAttacks = uniqueAttacksControl_.Get();
-    const GameManager* const manager = GameManager::I();
-    const HeroController* const hero = manager != nullptr ? manager->Hero() : nullptr;
+    const RunContext* const run = run_.get();
+    const HeroController* const hero = run != nullptr ? run->hero.Get() : nullptr;
     if (uniqueAttacks == nullptr || hero == nullptr) {
         return;
     }

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "flow/run/RunContext.h"
 
 #include <memory>
 
@@ -47,6 +48,9 @@ public:
     bool AttackProcessActive() const { return attackProcessActive_; }
     bool IsActiveAttackControl() const { return isActiveAttackControl_; }
 
+    // The run in progress, whose hero it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 protected:
     void OnEnable() override;
     void OnDisable() override { ToDefaultState(); }
@@ -66,6 +70,7 @@ private:
     bool attackProcessActive_ = false;
     bool isActiveAttackControl_ = false;
     bool initialized_ = false;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

@@ -4,7 +4,6 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
-#include "flow/GameManager.h"
 #include "hero/HeroController.h"
 
 #include <algorithm>
@@ -70,8 +69,8 @@ void BazookaChargePreparationAnimator::AnimatePreparation(
     if (engine::Rigidbody2D* const body = rb_.Get()) {
         body->SetVelocity(engine::Vector2{});
     }
-    const GameManager* const manager = GameManager::I();
-    HeroController* const hero = manager != nullptr ? manager->Hero() : nullptr;
+    const RunContext* const run = run_.get();
+    HeroController* const hero = run != nullptr ? run->hero.Get() : nullptr;
     if (hero == nullptr) {
         arrowMoveDir_ = arrowTransform.Up().XY();
         return;

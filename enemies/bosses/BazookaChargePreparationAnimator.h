@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "flow/run/RunContext.h"
 
 #include <functional>
 #include <memory>
@@ -47,6 +48,9 @@ public:
     engine::Vector2 ArrowMoveDir() const { return arrowMoveDir_; }
     bool Animated() const { return animated_; }
 
+    // The run in progress, whose hero it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 protected:
     void OnDisable() override { ToDefaultState(); }
     void OnDestroy() override { ToDefaultState(); }
@@ -63,6 +67,7 @@ private:
     engine::Tween animationTween_;
     engine::RoutineHandle rotateArrowRoutine_;
     bool animated_ = false;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

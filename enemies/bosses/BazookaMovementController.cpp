@@ -3,10 +3,9 @@
 #include "enemies/EnemyDamageable.h"
 #include "enemies/bosses/BazookaAttackControl.h"
 #include "enemies/bosses/BazookaStatsSo.h"
-#include "enemies/spawning/EnemyConfig.h"
+#include "enemies/shared/EnemyConfig.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "flow/GameManager.h"
 #include "hero/HeroController.h"
 
 #include <utility>
@@ -61,8 +60,8 @@ void BazookaMovementController::FixedUpdate() {
     if (!initialized_) {
         return;
     }
-    const GameManager* const manager = GameManager::I();
-    const HeroController* const hero = manager != nullptr ? manager->Hero() : nullptr;
+    const RunContext* const run = run_.get();
+    const HeroController* const hero = run != nullptr ? run->hero.Get() : nullptr;
     const EnemyDamageable* const damageable = enemyDamageable_.Get();
     const BazookaAttackControl* const attacks = bazookaAttackControl_.Get();
     engine::Rigidbody2D* const body = rb_.Get();

@@ -6,6 +6,7 @@
 #include "engine/math/Vector.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "flow/run/RunContext.h"
 
 #include <memory>
 
@@ -37,6 +38,9 @@ public:
 
     engine::Vector2 Movement() const { return movement_; }
 
+    // The run in progress, whose hero it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -53,6 +57,7 @@ private:
     std::shared_ptr<const BazookaStatsSo> bazookaStats_;
     engine::Ref<BazookaAttackControl> bazookaAttackControl_;
     bool initialized_ = false;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

@@ -1,5 +1,7 @@
 #include "enemies/bosses/BazookaTemplateParts.h"
 
+#include "core/utilities/SceneObjectHelpers.h"
+
 #include "enemies/bosses/BazookaAttackControl.h"
 #include "enemies/bosses/BazookaBodyAnimator.h"
 #include "enemies/bosses/BazookaChargePreparationAnimator.h"
@@ -23,14 +25,6 @@
 
 namespace vexium {
 
-namespace {
-
-engine::GameObject& Child(engine::GameObject& parent, const char* name) {
-    return parent.GetWorld().CreateGameObject(name, &parent.GetTransform());
-}
-
-} // namespace
-
 void BazookaTemplateParts::Add(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonParts& parts) {
     const std::shared_ptr<const BazookaStatsSo> stats = enemyTemplate.bazookaStats;
     BazookaController* const controller = parts.root.GetComponent<BazookaController>();
@@ -43,9 +37,9 @@ void BazookaTemplateParts::Add(const EnemyTemplate& enemyTemplate, const EnemyKi
     const float pictureHeight = parts.picture.Size().y;
 
     // The arrow's pivot is the Bazooka's centre: growing its height grows the picture forward.
-    engine::GameObject& arrow = Child(root, "ChargeArrow");
+    engine::GameObject& arrow = CreateChild(root, "ChargeArrow");
     arrow.GetTransform().SetLocalScale({1.0f, 0.0f, 1.0f});
-    engine::GameObject& arrowPicture = Child(arrow, "ChargeArrowPicture");
+    engine::GameObject& arrowPicture = CreateChild(arrow, "ChargeArrowPicture");
     arrowPicture.GetTransform().SetLocalPosition({0.0f, ArrowLength / 2.0f, 0.0f});
     engine::SpriteRenderer& arrowSprite =
         arrowPicture.AddComponent<engine::SpriteRenderer>("BazookaChargeArrow");
@@ -53,12 +47,12 @@ void BazookaTemplateParts::Add(const EnemyTemplate& enemyTemplate, const EnemyKi
     arrowSprite.SetSortingOrder(-1);
     arrow.SetActive(false);
 
-    engine::GameObject& warning = Child(root, "WarningSign");
+    engine::GameObject& warning = CreateChild(root, "WarningSign");
     warning.GetTransform().SetLocalPosition({0.0f, pictureHeight / 2.0f + WarningGap, 0.0f});
     warning.AddComponent<engine::SpriteRenderer>("BazookaWarning").SetSortingOrder(2);
     warning.SetActive(false);
 
-    engine::GameObject& path = Child(root, "PathToTarget");
+    engine::GameObject& path = CreateChild(root, "PathToTarget");
     path.SetActive(false);
 
     auto uniqueAttacksSettings = std::make_shared<UniqueAttacksSettingsSo>();
@@ -71,6 +65,7 @@ void BazookaTemplateParts::Add(const EnemyTemplate& enemyTemplate, const EnemyKi
 
     BazookaChargePreparationAnimator& aim = root.AddComponent<BazookaChargePreparationAnimator>();
     aim.SetParts(parts.body, arrow, &parts.picture);
+    aim.SetRunContext(parts.run);
 
     ChargeAttackWallTouchProvider& touches = root.AddComponent<ChargeAttackWallTouchProvider>();
     ChargeAttackProcessControl& dash = root.AddComponent<ChargeAttackProcessControl>();
@@ -88,6 +83,7 @@ void BazookaTemplateParts::Add(const EnemyTemplate& enemyTemplate, const EnemyKi
     }
 
     BazookaAttackControl& attackControl = root.AddComponent<BazookaAttackControl>();
+    attackControl.SetRunContext(parts.run);
     auto attackSettings = std::make_shared<BazookaAttackSettingsSo>();
     attackSettings->attackCheckDelay = stats->attackCheckDelay;
     attackControl.SetBazookaAttackSettings(std::move(attackSettings));
@@ -95,6 +91,7 @@ void BazookaTemplateParts::Add(const EnemyTemplate& enemyTemplate, const EnemyKi
 
     BazookaMovementController& movement = root.AddComponent<BazookaMovementController>();
     movement.SetParts(parts.body, *damageable, path, &parts.picture);
+    movement.SetRunContext(parts.run);
 
     BazookaController::BazookaParts own;
     own.bazookaStats = stats;

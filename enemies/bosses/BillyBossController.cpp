@@ -1,16 +1,15 @@
 #include "enemies/bosses/BillyBossController.h"
 
+#include "core/types/WorldTextType.h"
 #include "enemies/EnemyStatsController.h"
 #include "enemies/movement/EnemyMovementController.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/tween/TweenBindings.h"
 #include "engine/tween/TweenManager.h"
-#include "flow/GameManager.h"
 #include "hero/HeroController.h"
 #include "hero/HeroDamageable.h"
 #include "hero/HeroMovementController.h"
-#include "hud/WorldTextType.h"
 
 namespace vexium {
 
@@ -37,8 +36,8 @@ void BillyBossController::OnEnable() {
 void BillyBossController::TakeHero() {
     heroDamageable_.Reset(nullptr);
     heroMovementController_.Reset(nullptr);
-    const GameManager* const manager = GameManager::I();
-    if (HeroController* const hero = manager != nullptr ? manager->Hero() : nullptr) {
+    const RunContext* const run = run_.get();
+    if (HeroController* const hero = run != nullptr ? run->hero.Get() : nullptr) {
         heroDamageable_.Reset(hero->GetComponentInChildren<HeroDamageable>());
         heroMovementController_.Reset(hero->GetComponent<HeroMovementController>());
     }
@@ -235,8 +234,8 @@ void BillyBossController::SetMoveSpeed(float speed) {
 }
 
 bool BillyBossController::HeroPosition(engine::Vector3& position) const {
-    const GameManager* const manager = GameManager::I();
-    const HeroController* const hero = manager != nullptr ? manager->Hero() : nullptr;
+    const RunContext* const run = run_.get();
+    const HeroController* const hero = run != nullptr ? run->hero.Get() : nullptr;
     if (hero == nullptr) {
         return false;
     }

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "enemies/ICreatureInitialize.h"
 #include "enemies/bosses/BillyBossStatsSO.h"
 #include "enemies/bosses/BossControllerBase.h"
+#include "enemies/shared/ICreatureInitialize.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Animator.h"
 #include "engine/tween/Tween.h"
+#include "flow/run/RunContext.h"
 
 #include <memory>
 
@@ -67,6 +68,9 @@ public:
     bool CanAttack() const { return canAttack_; }
     float InitialSpeed() const { return initialSpeed_; }
 
+    // The run in progress, whose hero it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -104,6 +108,7 @@ private:
     engine::RoutineHandle spinRoutine_;
     engine::Tween jumpTween_;
     float initialSpeed_ = 0.0f;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

@@ -13,11 +13,11 @@
 #include "enemies/bosses/UniqueAttacksControl.h"
 #include "enemies/events/EnemyDiedEvent.h"
 #include "enemies/movement/EnemyMovementController.h"
+#include "enemies/shared/AugmentsPhysicsExtensions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "flow/TimeController.h"
-#include "powers/augments/AugmentsPhysicsExtensions.h"
+#include "flow/playback/TimeController.h"
 
 #include <utility>
 
@@ -140,8 +140,9 @@ engine::Routine BossDeathAnimationHandler::BossDiedDelay(
 
 void BossDeathAnimationHandler::KillAllEnemiesAfterDeath() {
     const engine::Vector3 centre = GetTransform().Position();
-    const std::vector<EnemyDamageable*> around = AugmentsPhysicsExtensions::GetEnemiesTargetsNonAlloc(
-        GetWorld(), engine::Vector2{centre.x, centre.y}, KillAllRadius, killAllColliders_);
+    const std::vector<EnemyDamageable*> around =
+        AugmentsPhysicsExtensions::GetEnemiesTargetsNonAlloc<EnemyDamageable>(
+            GetWorld(), engine::Vector2{centre.x, centre.y}, KillAllRadius, killAllColliders_);
     // Held by reference: a death may switch other enemies off or bring new ones in.
     std::vector<engine::Ref<EnemyDamageable>> victims;
     victims.reserve(around.size());

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "core/channels/EventEnemyDied.h"
-#include "enemies/EnemyDeathReasonType.h"
-#include "enemies/EnemyDeathType.h"
-#include "enemies/KilledEnemyType.h"
+#include "core/types/EnemyDeathReasonType.h"
+#include "core/types/EnemyDeathType.h"
+#include "core/types/ExperienceLootType.h"
+#include "core/types/KilledEnemyType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Animator.h"
-#include "rewards/ExperienceLootType.h"
 
 #include <array>
 #include <memory>

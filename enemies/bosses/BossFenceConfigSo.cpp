@@ -1,23 +1,12 @@
 #include "enemies/bosses/BossFenceConfigSo.h"
 
 #include "core/utilities/JsonEnumField.h"
+#include "core/utilities/JsonVector.h"
 #include "enemies/bosses/BossFence.h"
 #include "enemies/bosses/FenceWall.h"
 #include "engine/persist/JsonValue.h"
 
 namespace vexium {
-
-namespace {
-
-engine::Vector2 ReadVector(const engine::JsonValue& json) {
-    const std::vector<engine::JsonValue> items = json.Elements();
-    if (items.size() != 2) {
-        json.Fail("must be [x, y]");
-    }
-    return {items[0].Float(), items[1].Float()};
-}
-
-} // namespace
 
 BossFenceConfigSo BossFenceConfigSo::FromJson(const nlohmann::json& json) {
     const engine::JsonValue root(json);
@@ -42,7 +31,7 @@ BossFenceConfigSo BossFenceConfigSo::FromJson(const nlohmann::json& json) {
         root["criticalSpawnTries"].Fail("must be at least 1");
     }
     if (const std::optional<engine::JsonValue> offset = root.Find("fromBorderOffset")) {
-        config.fromBorderOffset = ReadVector(*offset);
+        config.fromBorderOffset = ReadVector2(*offset);
     }
     if (const std::optional<engine::JsonValue> sizes = root.Find("fenceSizeConfigs")) {
         for (const engine::JsonValue& entry : sizes->Elements()) {
@@ -50,7 +39,7 @@ BossFenceConfigSo BossFenceConfigSo::FromJson(const nlohmann::json& json) {
             for (const engine::JsonValue& kind : entry["fenceEnemies"].Elements()) {
                 size.fenceEnemies.push_back(JsonEnumField<EnemyType>(kind));
             }
-            size.fenceSize = ReadVector(entry["fenceSize"]);
+            size.fenceSize = ReadVector2(entry["fenceSize"]);
             if (!(size.fenceSize.x > 0.0f) || !(size.fenceSize.y > 0.0f)) {
                 entry["fenceSize"].Fail("a fence needs a width and a height");
             }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "enemies/EnemyType.h"
+#include "core/types/EnemyType.h"
 #include "engine/core/Prefab.h"
 #include "engine/math/Vector.h"
 

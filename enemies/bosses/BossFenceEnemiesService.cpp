@@ -8,7 +8,6 @@
 #include "enemies/bosses/BossFenceService.h"
 #include "enemies/events/EnemyDiedEvent.h"
 #include "enemies/spawning/EnemySpawnSystem.h"
-#include "flow/GameManager.h"
 
 namespace vexium {
 
@@ -35,9 +34,8 @@ void BossFenceEnemiesService::OnDestroy() {
 }
 
 void BossFenceEnemiesService::HandleGameplaySessionStarted() {
-    gameManager_ = GameManager::I();
-    GameManager* const manager = gameManager_.Get();
-    enemySpawnSystem_ = manager != nullptr ? manager->GetEnemySpawnSystem() : nullptr;
+    const RunContext* const run = run_.get();
+    enemySpawnSystem_ = run != nullptr ? run->spawner.Get() : nullptr;
 }
 
 void BossFenceEnemiesService::HandleGameplaySessionFinished() {

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "core/services/InstantService.h"
-#include "enemies/EnemyType.h"
+#include "core/types/EnemyType.h"
 #include "enemies/bosses/BossFenceConfigSo.h"
-#include "enemies/spawning/EnemyConfig.h"
+#include "enemies/shared/EnemyConfig.h"
 #include "engine/core/Object.h"
+#include "flow/run/RunContext.h"
 
 #include <map>
 #include <memory>
@@ -14,7 +15,6 @@ namespace vexium {
 class BossFenceService;
 class EnemyDiedEvent;
 class EnemySpawnSystem;
-class GameManager;
 
 // Decides which spawns are fenced and counts the fenced enemies alive; the fence comes down when
 // the last of them has died. An enemy is counted and uncounted under its spawn entry's kind, so a
@@ -43,6 +43,9 @@ public:
     int EnemiesInFenceAmount() const { return enemiesInFenceAmount_; }
     int EnemiesInFence(EnemyType kind) const;
 
+    // The run in progress, whose spawner it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 protected:
     void OnDestroy() override;
 
@@ -50,10 +53,10 @@ private:
     std::shared_ptr<const BossFenceConfigSo> bossFenceConfig_ = std::make_shared<const BossFenceConfigSo>();
     std::map<EnemyType, int> enemiesInFenceDict_;
     engine::Ref<BossFenceService> bossFenceService_;
-    engine::Ref<GameManager> gameManager_;
     engine::Ref<EnemySpawnSystem> enemySpawnSystem_;
     int enemiesInFenceAmount_ = 0;
     bool initialized_ = false;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

@@ -9,15 +9,14 @@
 #include "enemies/bosses/BossFence.h"
 #include "enemies/bosses/BossFenceFactory.h"
 #include "enemies/bosses/FenceWall.h"
+#include "enemies/shared/LocationController.h"
+#include "enemies/shared/SpawnPoint.h"
 #include "enemies/spawning/EnemiesSpawnSystemDistributionService.h"
-#include "enemies/spawning/LocationController.h"
-#include "enemies/spawning/SpawnPoint.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Log.h"
-#include "flow/GameManager.h"
 #include "hero/HeroController.h"
 
 #include <algorithm>
@@ -77,10 +76,9 @@ void BossFenceService::OnDestroy() {
 }
 
 void BossFenceService::HandleGameplaySessionStarted() {
-    gameManager_ = GameManager::I();
-    GameManager* const manager = gameManager_.Get();
-    activeLocation_ = manager != nullptr ? manager->ActiveLocation() : nullptr;
-    spawnTransform_ = manager != nullptr ? manager->SpawnTransformObj() : nullptr;
+    const RunContext* const run = run_.get();
+    activeLocation_ = run != nullptr ? run->location.Get() : nullptr;
+    spawnTransform_ = run != nullptr ? run->spawnParent.Get() : nullptr;
 }
 
 void BossFenceService::HandleGameplaySessionFinished() {
@@ -114,8 +112,8 @@ bool BossFenceService::SpawnBossFence(EnemyType fromEnemy) {
         return false;
     }
     activeSizeConfig_ = size->second;
-    const GameManager* const manager = gameManager_.Get();
-    const HeroController* const hero = manager != nullptr ? manager->Hero() : nullptr;
+    const RunContext* const run = run_.get();
+    const HeroController* const hero = run != nullptr ? run->hero.Get() : nullptr;
     const engine::Vector2 heroPosition =
         hero != nullptr ? hero->GetTransform().Position().XY() : engine::Vector2{};
     const std::optional<engine::Vector2> place = GetFencePlacePosition(heroPosition);

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "core/services/InstantService.h"
-#include "enemies/EnemyType.h"
+#include "core/types/EnemyType.h"
 #include "enemies/bosses/BossFenceConfigSo.h"
 #include "enemies/bosses/BossFenceVisualConfigSo.h"
 #include "enemies/bosses/FencePart.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/LayerMask.h"
+#include "flow/run/RunContext.h"
 
 #include <array>
 #include <map>
@@ -23,7 +24,6 @@ namespace vexium {
 class BossFence;
 class BossFenceFactory;
 class EnemiesSpawnSystemDistributionService;
-class GameManager;
 class LocationController;
 
 // Builds the one boss fence of a run: a rectangle of wall segments round the hero, drawn near the
@@ -62,6 +62,9 @@ public:
     // going to the even one.
     static int CheckPointCount(float sideLength, float obstacleCheckDelay);
 
+    // The run in progress, whose hero, location and spawn parent it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 protected:
     void OnDestroy() override;
 
@@ -83,7 +86,6 @@ private:
         std::make_shared<const BossFenceVisualConfigSo>();
     engine::Ref<EnemiesSpawnSystemDistributionService> enemiesSpawnSystemDistributionService_;
     std::shared_ptr<BossFenceFactory> fenceFactory_;
-    engine::Ref<GameManager> gameManager_;
     engine::Ref<LocationController> activeLocation_;
     engine::Ref<engine::GameObject> spawnTransform_;
     std::map<EnemyType, FenceSizeConfig> fenceSizeConfigs_;
@@ -92,6 +94,7 @@ private:
     engine::Ref<BossFence> currentActiveFence_;
     engine::LayerMask checkSpawnPossibleMask_;
     bool initialized_ = false;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

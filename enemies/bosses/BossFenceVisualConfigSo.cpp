@@ -1,20 +1,9 @@
 #include "enemies/bosses/BossFenceVisualConfigSo.h"
 
+#include "core/utilities/JsonVector.h"
 #include "engine/persist/JsonValue.h"
 
 namespace vexium {
-
-namespace {
-
-engine::Vector2 ReadVector(const engine::JsonValue& json) {
-    const std::vector<engine::JsonValue> items = json.Elements();
-    if (items.size() != 2) {
-        json.Fail("must be [x, y]");
-    }
-    return {items[0].Float(), items[1].Float()};
-}
-
-} // namespace
 
 BossFenceVisualConfigSo BossFenceVisualConfigSo::FromJson(const nlohmann::json& json) {
     const engine::JsonValue root(json);
@@ -34,8 +23,8 @@ BossFenceVisualConfigSo BossFenceVisualConfigSo::FromJson(const nlohmann::json& 
         }
         FencePartVisualConfig look;
         look.fencePartSprite = entry["sprite"].String();
-        look.defaultScale = ReadVector(entry["defaultScale"]);
-        look.scaleFactor = ReadVector(entry["scaleFactor"]);
+        look.defaultScale = ReadVector2(entry["defaultScale"]);
+        look.scaleFactor = ReadVector2(entry["scaleFactor"]);
         look.renderOrder = entry.IntOr("renderOrder", 0);
         visual.fencePartsConfigsDict.Set(part, std::move(look));
     }

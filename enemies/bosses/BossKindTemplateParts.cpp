@@ -1,6 +1,7 @@
 #include "enemies/bosses/BossKindTemplateParts.h"
 
-#include "enemies/CreatureInitializeController.h"
+#include "core/utilities/SceneObjectHelpers.h"
+
 #include "enemies/EnemyDamageable.h"
 #include "enemies/bosses/BillyBossController.h"
 #include "enemies/bosses/BossDeathAnimationHandler.h"
@@ -8,6 +9,7 @@
 #include "enemies/bosses/JellyBossController.h"
 #include "enemies/bosses/MassBossController.h"
 #include "enemies/bosses/MassBossZones.h"
+#include "enemies/shared/CreatureInitializeController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -23,12 +25,8 @@ namespace vexium {
 
 namespace {
 
-engine::GameObject& Child(engine::GameObject& parent, const char* name) {
-    return parent.GetWorld().CreateGameObject(name, &parent.GetTransform());
-}
-
 engine::GameObject& WarningSign(const EnemyKindParts::CommonParts& parts) {
-    engine::GameObject& sign = Child(parts.root, "WarningSign");
+    engine::GameObject& sign = CreateChild(parts.root, "WarningSign");
     const float size = BossKindTemplateParts::WarningSignSize;
     sign.GetTransform().SetLocalPosition(
         {0.0f, parts.picture.Size().y / 2.0f + BossKindTemplateParts::WarningSignGap + size / 2.0f, 0.0f});
@@ -60,12 +58,13 @@ void AddBilly(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonPa
     }
     BillyBossController& billy = parts.root.AddComponent<BillyBossController>();
     billy.SetStats(enemyTemplate.billyStats);
+    billy.SetRunContext(parts.run);
     billy.SetParts(parts.animator, *parts.movement, *body, parts.stats, WarningSign(parts));
     Register(billy, parts, true);
 }
 
 engine::ParticleSystem& Particles(engine::GameObject& root, const char* name, bool loop, float rate) {
-    engine::ParticleSystem& particles = Child(root, name).AddComponent<engine::ParticleSystem>();
+    engine::ParticleSystem& particles = CreateChild(root, name).AddComponent<engine::ParticleSystem>();
     particles.SetLoop(loop);
     particles.SetPlayOnAwake(false);
     particles.SetDuration(1.0f);
@@ -77,7 +76,7 @@ engine::ParticleSystem& Particles(engine::GameObject& root, const char* name, bo
 
 // The zones are triggers on the root's body, seen only by the hero's collider.
 engine::CircleCollider2D& Zone(engine::GameObject& root, const char* name, float radius) {
-    engine::CircleCollider2D& zone = Child(root, name).AddComponent<engine::CircleCollider2D>(radius);
+    engine::CircleCollider2D& zone = CreateChild(root, name).AddComponent<engine::CircleCollider2D>(radius);
     zone.SetIsTrigger(true);
     return zone;
 }
@@ -90,9 +89,12 @@ void AddMass(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonPar
     const MassBossStatsSO& stats = *enemyTemplate.massStats;
     MassBossController& mass = parts.root.AddComponent<MassBossController>();
     mass.SetStats(enemyTemplate.massStats);
+    mass.SetRunContext(parts.run);
     mass.SetParts(parts.animator, parts.stats, *parts.movement, *body);
     engine::CircleCollider2D& run = Zone(parts.root, "RunZone", stats.runZoneRadius);
-    run.GetGameObject().AddComponent<MassBossRunRadiusController>().SetParts(mass, run);
+    MassBossRunRadiusController& runRadius = run.GetGameObject().AddComponent<MassBossRunRadiusController>();
+    runRadius.SetParts(mass, run);
+    runRadius.SetRunContext(parts.run);
     engine::CircleCollider2D& charge = Zone(parts.root, "ChargeZone", stats.chargeZoneRadius);
     charge.GetGameObject().AddComponent<MassBossChargeRadiusController>().SetMassBossController(mass);
     Register(mass, parts, true);
@@ -100,7 +102,7 @@ void AddMass(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonPar
 
 void AddJelly(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonParts& parts) {
     engine::GameObject& root = parts.root;
-    engine::GameObject& shield = Child(root, "Shield");
+    engine::GameObject& shield = CreateChild(root, "Shield");
     engine::SpriteRenderer& shieldPicture = shield.AddComponent<engine::SpriteRenderer>("JellyShield");
     const float shieldSize = parts.picture.Size().x * BossKindTemplateParts::JellyShieldToPicture;
     shieldPicture.SetSize({shieldSize, shieldSize});
@@ -113,22 +115,24 @@ void AddJelly(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonPa
     int index = 0;
     for (const engine::Vector2 offset : enemyTemplate.jellyStats->spawnPoints) {
         const std::string name = "SpawnPoint (" + std::to_string(index++) + ")";
-        engine::GameObject& point = Child(root, name.c_str());
+        engine::GameObject& point = CreateChild(root, name.c_str());
         point.GetTransform().SetLocalPosition({offset.x, offset.y, 0.0f});
         spawnPoints.emplace_back(point);
     }
     JellyBossController& jelly = root.AddComponent<JellyBossController>();
     jelly.SetStats(enemyTemplate.jellyStats);
+    jelly.SetRunContext(parts.run);
     jelly.SetParts(parts.damageable, parts.animator, shieldAnimator, shieldPicture, smoke, passive,
                    std::move(spawnPoints));
     Register(jelly, parts, false);
 }
 
 void AddDicker(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonParts& parts) {
-    engine::GameObject& shotPoint = Child(parts.root, "ShotPoint");
+    engine::GameObject& shotPoint = CreateChild(parts.root, "ShotPoint");
     shotPoint.GetTransform().SetLocalPosition({0.0f, BossKindTemplateParts::DickerShotPointHeight, 0.0f});
     DickerBossController& dicker = parts.root.AddComponent<DickerBossController>();
     dicker.SetStats(enemyTemplate.dickerStats);
+    dicker.SetRunContext(parts.run);
     dicker.SetParts(parts.animator, parts.damageable, shotPoint, parts.picture);
     Register(dicker, parts, false);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "enemies/EnemyProjectileType.h"
 #include "enemies/bosses/HimeraProjectileSO.h"
 #include "enemies/bosses/VasiliyGeneralSO.h"
+#include "enemies/shared/EnemyProjectileType.h"
 
 #include <map>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "enemies/EnemyProjectileBase.h"
 #include "enemies/bosses/VasiliyGeneralSO.h"
+#include "enemies/shared/EnemyProjectileBase.h"
 #include "engine/core/Routine.h"
 
 #include <memory>

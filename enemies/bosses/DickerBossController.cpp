@@ -6,7 +6,7 @@
 #include "enemies/EnemyDamageable.h"
 #include "enemies/bosses/BossFenceService.h"
 #include "enemies/bosses/FencePart.h"
-#include "enemies/spawning/LocationController.h"
+#include "enemies/shared/LocationController.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
@@ -14,7 +14,6 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/render/SpriteRenderer.h"
-#include "flow/GameManager.h"
 #include "hero/HeroController.h"
 #include "weapons/ProjectilePoolSystem.h"
 
@@ -41,7 +40,7 @@ void DickerBossController::OnEnable() {
 
 void DickerBossController::OnDisable() {
     CustomUtilities::DeactivateRoutine(engine::Ref<engine::Component>(*this), attackRoutine_);
-    if (ProjectilePoolSystem* const pools = ProjectilePoolSystem::I()) {
+    if (ProjectilePoolSystem* const pools = run_ ? run_->pools.Get() : nullptr) {
         pools->ClearEnemyPoolManually(EnemyProjectileType::Dicker);
     }
 }
@@ -86,7 +85,7 @@ void DickerBossController::ShootAtPlayer() {
 }
 
 void DickerBossController::SpawnDickerProjectile(engine::Vector3 position, engine::Vector3 direction) {
-    ProjectilePoolSystem* const pools = ProjectilePoolSystem::I();
+    ProjectilePoolSystem* const pools = run_ ? run_->pools.Get() : nullptr;
     if (pools == nullptr) {
         return;
     }
@@ -126,8 +125,8 @@ engine::Bounds2D DickerBossController::DrawArea() const {
             }
         }
     }
-    const GameManager* const manager = GameManager::I();
-    const LocationController* const location = manager != nullptr ? manager->ActiveLocation() : nullptr;
+    const RunContext* const run = run_.get();
+    const LocationController* const location = run != nullptr ? run->location.Get() : nullptr;
     if (location == nullptr) {
         return fallback;
     }
@@ -155,8 +154,8 @@ bool DickerBossController::ChooseRandomPositionOnMap() {
 }
 
 bool DickerBossController::IsDrawAllowed(engine::Vector2 point) const {
-    const GameManager* const manager = GameManager::I();
-    if (const LocationController* const location = manager != nullptr ? manager->ActiveLocation() : nullptr;
+    const RunContext* const run = run_.get();
+    if (const LocationController* const location = run != nullptr ? run->location.Get() : nullptr;
         location != nullptr && !location->IsPointInsideLocationBounds(point)) {
         return false;
     }
@@ -191,8 +190,8 @@ void DickerBossController::SetHidden(bool hidden) {
 }
 
 bool DickerBossController::HeroPosition(engine::Vector3& position) const {
-    const GameManager* const manager = GameManager::I();
-    const HeroController* const hero = manager != nullptr ? manager->Hero() : nullptr;
+    const RunContext* const run = run_.get();
+    const HeroController* const hero = run != nullptr ? run->hero.Get() : nullptr;
     if (hero == nullptr) {
         return false;
     }

@@ -8,6 +8,7 @@
 #include "engine/math/Vector.h"
 #include "engine/physics/Bounds2D.h"
 #include "engine/render/Animator.h"
+#include "flow/run/RunContext.h"
 
 #include <memory>
 
@@ -65,6 +66,9 @@ public:
 
     bool IsHidden() const { return hidden_; }
 
+    // The run in progress, whose hero and location it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -85,6 +89,7 @@ private:
     engine::RoutineHandle attackRoutine_;
     bool hidden_ = false;
     bool missingShotsReported_ = false;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

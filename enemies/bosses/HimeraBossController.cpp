@@ -4,7 +4,6 @@
 #include "enemies/bosses/HimeraProjectileController.h"
 #include "engine/core/World.h"
 #include "engine/platform/Random.h"
-#include "flow/GameManager.h"
 #include "hero/HeroController.h"
 #include "weapons/ProjectilePoolSystem.h"
 
@@ -67,8 +66,8 @@ void HimeraBossController::UpdateDirection() {
             position_ = point->GetTransform().Position();
         }
     }
-    const GameManager* const manager = GameManager::I();
-    const HeroController* const hero = manager != nullptr ? manager->Hero() : nullptr;
+    const RunContext* const run = run_.get();
+    const HeroController* const hero = run != nullptr ? run->hero.Get() : nullptr;
     // Without a hero the shot keeps the last line.
     if (hero != nullptr) {
         direction_ = (hero->GetTransform().Position() - own).Normalized();
@@ -78,7 +77,7 @@ void HimeraBossController::UpdateDirection() {
 
 void HimeraBossController::SpawnHimeraProjectile(engine::Vector3 position, engine::Vector3 direction,
                                                  engine::Quaternion rotation) {
-    ProjectilePoolSystem* const pools = ProjectilePoolSystem::I();
+    ProjectilePoolSystem* const pools = run_ ? run_->pools.Get() : nullptr;
     if (pools == nullptr) {
         return;
     }

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "enemies/EnemyProjectileType.h"
 #include "enemies/bosses/BossControllerBase.h"
 #include "enemies/bosses/HimeraProjectileSO.h"
+#include "enemies/shared/EnemyProjectileType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Animator.h"
+#include "flow/run/RunContext.h"
 
 #include <memory>
 #include <vector>
@@ -35,6 +36,9 @@ public:
     bool IsBossAlive() const { return isBossAlive_; }
     std::size_t ProjectileCount() const { return projectilesList_.size(); }
 
+    // The run in progress, whose hero it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 protected:
     void OnEnable() override;
 
@@ -54,6 +58,7 @@ private:
     std::vector<engine::Ref<engine::GameObject>> attackPositions_;
     std::vector<engine::Ref<HimeraProjectileController>> projectilesList_;
     bool isBossAlive_ = true;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

@@ -107,4 +107,10 @@ engine::Routine HimeraProjectileController::ProjectileAnimation() {
     ToDefaultState();
 }
 
+std::optional<HeroHit> HimeraProjectileController::HitHero() {
+    const int damage = himeraProjectileStats->damage;
+    HadCollision();
+    return HeroHit{damage, EnemyDamageType::Ranged, "boss", true, std::nullopt};
+}
+
 } // namespace vexium

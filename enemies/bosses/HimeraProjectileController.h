@@ -1,7 +1,7 @@
 #pragma once
 
-#include "enemies/EnemyProjectileBase.h"
 #include "enemies/bosses/HimeraProjectileSO.h"
+#include "enemies/shared/EnemyProjectileBase.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
@@ -37,6 +37,8 @@ public:
     void RaiseOnReleaseEvent() override;
     // It touched the hero: back to its pool at once.
     void HadCollision();
+    // The hero touched it: the boss's damage, with a shake, and back to its pool.
+    std::optional<HeroHit> HitHero() override;
     // Ends a flight still under way (nothing for a shot already back): the splash when it splashes,
     // then the release.
     void ReleaseProjectile();

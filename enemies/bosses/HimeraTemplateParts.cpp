@@ -1,5 +1,7 @@
 #include "enemies/bosses/HimeraTemplateParts.h"
 
+#include "core/utilities/SceneObjectHelpers.h"
+
 #include "enemies/bosses/BossDeathAnimationHandler.h"
 #include "enemies/bosses/BossTemplateReading.h"
 #include "enemies/bosses/HimeraBossController.h"
@@ -25,12 +27,13 @@ void HimeraTemplateParts::Add(const HimeraBossTemplate& himera, const EnemyKindP
     parts.body.SetBodyType(engine::RigidbodyType2D::Kinematic);
     std::vector<engine::Ref<engine::GameObject>> attackPositions;
     for (const engine::Vector2 point : himera.attackPositions) {
-        engine::GameObject& position = boss_template::Child(root, "AttackPosition");
+        engine::GameObject& position = CreateChild(root, "AttackPosition");
         position.GetTransform().SetLocalPosition(engine::Vector3{point.x, point.y, 0.0f});
         attackPositions.emplace_back(&position);
     }
     HimeraBossController& controller = root.AddComponent<HimeraBossController>();
     controller.SetParts(himera.projectileType, himera.stats, &parts.animator, std::move(attackPositions));
+    controller.SetRunContext(parts.run);
     if (BossDeathAnimationHandler* const death = root.GetComponent<BossDeathAnimationHandler>()) {
         death->AddBossController(controller);
     }

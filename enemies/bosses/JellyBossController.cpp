@@ -6,7 +6,6 @@
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "flow/GameManager.h"
 
 #include <algorithm>
 
@@ -33,8 +32,8 @@ void JellyBossController::OnEnable() {
         shield->SetEnabled(false);
     }
     spawnRoutine_ = StartRoutine(SpawnEnemies());
-    const GameManager* const manager = GameManager::I();
-    enemySpawnSystem_.Reset(manager != nullptr ? manager->GetEnemySpawnSystem() : nullptr);
+    const RunContext* const run = run_.get();
+    enemySpawnSystem_.Reset(run != nullptr ? run->spawner.Get() : nullptr);
     if (engine::ParticleSystem* const passive = passiveParticles_.Get()) {
         passive->Play();
     }

@@ -2,11 +2,12 @@
 
 #include "enemies/bosses/BossControllerBase.h"
 #include "enemies/bosses/JellyBossStatsSO.h"
-#include "enemies/spawning/EnemyConfig.h"
+#include "enemies/shared/EnemyConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Animator.h"
+#include "flow/run/RunContext.h"
 
 #include <memory>
 #include <vector>
@@ -51,6 +52,9 @@ public:
     const EnemyConfig* CurrentEnemyType() const { return currentEnemyType_.get(); }
     int QuarterHP() const { return quarterHP_; }
 
+    // The run in progress, whose spawner it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 protected:
     void OnEnable() override;
 
@@ -70,6 +74,7 @@ private:
     std::shared_ptr<const EnemyConfig> currentEnemyType_;
     engine::Ref<EnemySpawnSystem> enemySpawnSystem_;
     int quarterHP_ = 0;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

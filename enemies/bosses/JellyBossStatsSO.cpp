@@ -1,6 +1,7 @@
 #include "enemies/bosses/JellyBossStatsSO.h"
 
 #include "core/utilities/JsonEnumField.h"
+#include "core/utilities/JsonVector.h"
 #include "enemies/bosses/BossStatsFields.h"
 
 #include <string>
@@ -31,11 +32,7 @@ JellyBossStatsSO JellyBossStatsSO::FromJson(const engine::JsonValue& root) {
     stats.locationEnemiesParamsModifiers = std::make_shared<const LocationEnemiesParamsModifiers>(
         NotNegative(modifiers, "hpModifier"), NotNegative(modifiers, "damageModifier"));
     for (const engine::JsonValue& point : root["spawnPoints"].Elements()) {
-        const std::vector<engine::JsonValue> xy = point.Elements();
-        if (xy.size() != 2) {
-            point.Fail("must be [x, y]");
-        }
-        stats.spawnPoints.push_back({xy[0].Float(), xy[1].Float()});
+        stats.spawnPoints.push_back(ReadVector2(point));
     }
     return stats;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "enemies/LocationEnemiesParamsModifiers.h"
-#include "enemies/spawning/EnemyConfig.h"
+#include "enemies/shared/EnemyConfig.h"
+#include "enemies/shared/LocationEnemiesParamsModifiers.h"
 #include "engine/math/Vector.h"
 #include "engine/persist/JsonValue.h"
 

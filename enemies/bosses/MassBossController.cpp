@@ -1,25 +1,24 @@
 #include "enemies/bosses/MassBossController.h"
 
+#include "core/types/WorldTextType.h"
 #include "enemies/EnemyStatsController.h"
 #include "enemies/movement/EnemyMovementController.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/tween/TweenBindings.h"
 #include "engine/tween/TweenManager.h"
-#include "flow/GameManager.h"
 #include "hero/HeroController.h"
 #include "hero/HeroDamageable.h"
 #include "hero/HeroMovementController.h"
-#include "hud/WorldTextType.h"
 #include "weapons/ProjectilePoolSystem.h"
 
 namespace vexium {
 
 namespace {
 
-HeroController* CurrentHero() {
-    const GameManager* const manager = GameManager::I();
-    return manager != nullptr ? manager->Hero() : nullptr;
+// The run's hero, when there is one.
+HeroController* CurrentHero(const RunContext* run) {
+    return run != nullptr ? run->hero.Get() : nullptr;
 }
 
 } // namespace
@@ -58,7 +57,7 @@ void MassBossController::OnKill() {
     isCharging_ = false;
     isInRunRange = false;
     isInChargeRange = false;
-    if (ProjectilePoolSystem* const pools = ProjectilePoolSystem::I()) {
+    if (ProjectilePoolSystem* const pools = run_ ? run_->pools.Get() : nullptr) {
         pools->ClearEnemyPoolManually(EnemyProjectileType::MassBoss);
     }
 }
@@ -92,7 +91,7 @@ void MassBossController::TryMassCharge() {
 
 engine::Routine MassBossController::MassChargeAttack() {
     isCharging_ = true;
-    const engine::Ref<HeroController> hero(CurrentHero());
+    const engine::Ref<HeroController> hero(CurrentHero(run_.get()));
     engine::Vector3 target = GetTransform().Position();
     if (const HeroController* const now = hero.Get()) {
         target = now->GetTransform().Position();
@@ -151,7 +150,7 @@ engine::Routine MassBossController::MassChargeCooldown() {
 }
 
 void MassBossController::SpawnLandingZone(engine::Vector3 position) {
-    if (ProjectilePoolSystem* const pools = ProjectilePoolSystem::I()) {
+    if (ProjectilePoolSystem* const pools = run_ ? run_->pools.Get() : nullptr) {
         pools->SpawnMassBossZone(position);
     }
 }

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "enemies/ICreatureInitialize.h"
 #include "enemies/bosses/BossControllerBase.h"
 #include "enemies/bosses/MassBossStatsSO.h"
+#include "enemies/shared/ICreatureInitialize.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Animator.h"
 #include "engine/tween/Tween.h"
+#include "flow/run/RunContext.h"
 
 #include <memory>
 
@@ -59,6 +60,9 @@ public:
     bool isInRunRange = false;
     bool isInChargeRange = false;
 
+    // The run in progress, whose hero it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 protected:
     // A life starts on the ground, walking, with no charge under way.
     void OnEnable() override;
@@ -83,6 +87,7 @@ private:
     engine::RoutineHandle chargeRoutine_;
     engine::RoutineHandle cooldownRoutine_;
     engine::Tween jumpTween_;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "enemies/EnemyProjectileBase.h"
+#include "enemies/shared/EnemyProjectileBase.h"
 #include "engine/core/Routine.h"
 
 namespace vexium {

@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "flow/GameManager.h"
 #include "hero/HeroController.h"
 
 namespace vexium {
@@ -44,8 +43,8 @@ void MassBossRunRadiusController::SetParts(MassBossController& controller,
 void MassBossRunRadiusController::Start() {
     MassBossController* const mass = massBossController_.Get();
     const engine::CircleCollider2D* const collider = collider_.Get();
-    const GameManager* const manager = GameManager::I();
-    const HeroController* const hero = manager != nullptr ? manager->Hero() : nullptr;
+    const RunContext* const run = run_.get();
+    const HeroController* const hero = run != nullptr ? run->hero.Get() : nullptr;
     if (mass == nullptr || collider == nullptr || hero == nullptr) {
         return;
     }

@@ -2,6 +2,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "flow/run/RunContext.h"
+
+#include <memory>
 
 namespace engine {
 class CircleCollider2D;
@@ -32,6 +35,9 @@ class MassBossRunRadiusController : public engine::Component {
 public:
     void SetParts(MassBossController& controller, engine::CircleCollider2D& collider);
 
+    // The run in progress, whose hero it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 protected:
     // A hero already within the zone's radius when the zone first starts sets it running.
     void Start() override;
@@ -41,6 +47,7 @@ protected:
 private:
     engine::Ref<MassBossController> massBossController_;
     engine::Ref<engine::CircleCollider2D> collider_;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

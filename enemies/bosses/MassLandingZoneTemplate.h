@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/collections/GenericDictionary.h"
-#include "enemies/EnemyProjectileType.h"
+#include "enemies/shared/EnemyProjectileType.h"
 #include "engine/core/Prefab.h"
 
 namespace vexium {

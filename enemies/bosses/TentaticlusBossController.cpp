@@ -5,11 +5,11 @@
 #include "enemies/bosses/HimeraProjectileController.h"
 #include "enemies/bosses/TentacleController.h"
 #include "enemies/bosses/TentacleTailController.h"
-#include "enemies/spawning/LocationController.h"
+#include "enemies/shared/LocationController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Random.h"
-#include "flow/GameManager.h"
+#include "flow/run/RunLifecycle.h"
 #include "hero/HeroController.h"
 #include "weapons/ProjectilePoolSystem.h"
 
@@ -74,14 +74,15 @@ std::vector<TentacleController*> TentaticlusBossController::Tentacles() const {
 }
 
 void TentaticlusBossController::OnEnable() {
-    GameManager::GameFinishedEvent.AddListener(this, &TentaticlusBossController::OnGameFinished);
+    RunLifecycle::Current().GameFinishedEvent.AddListener(this, &TentaticlusBossController::OnGameFinished);
     projectilesList_.clear();
     StartRoutine(PlaceOnLocation());
     StartRoutine(AttackRoutine());
 }
 
 void TentaticlusBossController::OnDisable() {
-    GameManager::GameFinishedEvent.RemoveListener(this, &TentaticlusBossController::OnGameFinished);
+    RunLifecycle::Current().GameFinishedEvent.RemoveListener(this,
+                                                             &TentaticlusBossController::OnGameFinished);
     ClearLimbPools();
     StopAllRoutines();
     // Shots still in flight stop where they are.
@@ -108,8 +109,8 @@ void TentaticlusBossController::ClearLimbPools() {
 engine::Routine TentaticlusBossController::PlaceOnLocation() {
     // The pool places what it hands out after switching it on.
     co_await engine::NextFrame();
-    const GameManager* const manager = GameManager::I();
-    const LocationController* const location = manager != nullptr ? manager->ActiveLocation() : nullptr;
+    const RunContext* const run = run_.get();
+    const LocationController* const location = run != nullptr ? run->location.Get() : nullptr;
     locationCenter_.Reset(location != nullptr ? &location->GetGameObject() : nullptr);
     const engine::Vector3 centre = LocationCenter();
     GetTransform().SetPosition(centre + engine::Vector3{parts_.bossPoint.xNr, parts_.bossPoint.yNr, 0.0f});
@@ -187,8 +188,8 @@ engine::Routine TentaticlusBossController::AttackRoutine() {
 void TentaticlusBossController::UpdateDirection() {
     const engine::GameObject* const spawn = parts_.projectileSpawn.Get();
     position_ = spawn != nullptr ? spawn->GetTransform().Position() : GetTransform().Position();
-    const GameManager* const manager = GameManager::I();
-    const HeroController* const hero = manager != nullptr ? manager->Hero() : nullptr;
+    const RunContext* const run = run_.get();
+    const HeroController* const hero = run != nullptr ? run->hero.Get() : nullptr;
     // Without a hero the shot keeps the last line.
     if (hero != nullptr) {
         direction_ = (hero->GetTransform().Position() - position_).Normalized();
@@ -201,7 +202,7 @@ void TentaticlusBossController::SpawnProjectile(engine::Vector3 position, engine
     const float spread = GetWorld().Rng().Range(0.0f, parts_.projectileSpread);
     const engine::Vector3 turned =
         engine::Quaternion::AngleAxis(spread, engine::Vector3::Forward()) * direction;
-    ProjectilePoolSystem* const pools = ProjectilePoolSystem::I();
+    ProjectilePoolSystem* const pools = run_ ? run_->pools.Get() : nullptr;
     if (pools == nullptr) {
         return;
     }

@@ -11,6 +11,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Animator.h"
+#include "flow/run/RunContext.h"
 
 #include <memory>
 #include <vector>
@@ -61,6 +62,9 @@ public:
     TentacleTailController* Tail() const { return tail_.Get(); }
     std::size_t ProjectileCount() const { return projectilesList_.size(); }
 
+    // The run in progress, whose hero and location it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -93,6 +97,7 @@ private:
     engine::Vector3 direction_;
     engine::Quaternion rotation_ = engine::Quaternion::Identity();
     std::vector<engine::Ref<HimeraProjectileController>> projectilesList_;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

@@ -1,5 +1,7 @@
 #include "enemies/bosses/TentaticlusTemplateParts.h"
 
+#include "core/utilities/SceneObjectHelpers.h"
+
 #include "core/physics/ColliderTags.h"
 #include "core/physics/GamePhysicsLayers.h"
 #include "enemies/bosses/BossTemplateReading.h"
@@ -114,21 +116,21 @@ engine::Prefab TentaticlusTemplateParts::TentacleTemplate(const EnemyTemplate& e
         engine::Animator& animator = root.AddComponent<engine::Animator>();
         TentacleController& tentacle = root.AddComponent<TentacleController>();
 
-        engine::GameObject& hitBoxObject = boss_template::Child(root, "HitBox");
+        engine::GameObject& hitBoxObject = CreateChild(root, "HitBox");
         TentaticlusDamageable& hitBox = HitBox(hitBoxObject, enemyTemplate, radius);
         engine::SpriteRenderer& raised = hitBoxObject.AddComponent<engine::SpriteRenderer>("Tentacle");
         raised.SetSize(engine::Vector2{kTentaclePictureToHitBox * radius, kTentaclePictureToHitBox * radius});
 
-        engine::GameObject& damageZoneObject = boss_template::Child(root, "DamageZone");
+        engine::GameObject& damageZoneObject = CreateChild(root, "DamageZone");
         engine::BoxCollider2D& damageZone = Area(damageZoneObject, tentaticlus.tentacleDamageZone);
-        engine::GameObject& highlightObject = boss_template::Child(damageZoneObject, "Highlight");
+        engine::GameObject& highlightObject = CreateChild(damageZoneObject, "Highlight");
         engine::SpriteRenderer& highlight =
             highlightObject.AddComponent<engine::SpriteRenderer>("TentacleStrike");
         highlight.SetSize(tentaticlus.tentacleDamageZone);
         highlight.SetSortingOrder(-1);
         highlightObject.SetActive(false);
 
-        engine::GameObject& rangeObject = boss_template::Child(root, "RangeZone");
+        engine::GameObject& rangeObject = CreateChild(root, "RangeZone");
         engine::BoxCollider2D& range = Area(rangeObject, tentaticlus.tentacleRange);
         TentaclesSecondaryController& zone = rangeObject.AddComponent<TentaclesSecondaryController>();
         zone.SetParts(hitBox, tentacle, range);
@@ -153,8 +155,8 @@ void TentaticlusTemplateParts::Add(const EnemyTemplate& enemyTemplate,
                                    const EnemyKindParts::CommonParts& parts) {
     engine::GameObject& root = parts.root;
     parts.body.SetBodyType(engine::RigidbodyType2D::Kinematic);
-    engine::GameObject& projectileSpawn = boss_template::Child(root, "ProjectileSpawn");
-    engine::GameObject& limbs = boss_template::Child(root, "Limbs");
+    engine::GameObject& projectileSpawn = CreateChild(root, "ProjectileSpawn");
+    engine::GameObject& limbs = CreateChild(root, "Limbs");
 
     TentaticlusBossController::Parts controllerParts;
     controllerParts.projectileSpread = tentaticlus.projectileSpread;
@@ -168,7 +170,9 @@ void TentaticlusTemplateParts::Add(const EnemyTemplate& enemyTemplate,
     controllerParts.tentaclePoints = tentaticlus.tentaclePoints;
     controllerParts.tailPoint = tentaticlus.tailPoint;
     controllerParts.bossPoint = tentaticlus.bossPoint;
-    root.AddComponent<TentaticlusBossController>().SetParts(std::move(controllerParts));
+    TentaticlusBossController& controller = root.AddComponent<TentaticlusBossController>();
+    controller.SetParts(std::move(controllerParts));
+    controller.SetRunContext(parts.run);
 }
 
 } // namespace vexium

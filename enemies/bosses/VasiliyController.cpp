@@ -5,7 +5,6 @@
 #include "enemies/bosses/VasiliyProjectileController.h"
 #include "engine/core/World.h"
 #include "engine/platform/Random.h"
-#include "flow/GameManager.h"
 #include "hero/HeroController.h"
 #include "weapons/ProjectilePoolSystem.h"
 
@@ -38,7 +37,7 @@ void VasiliyController::OnDisable() {
     if (engine::Collider2D* const collider = parts_.col2D.Get()) {
         collider->SetEnabled(true);
     }
-    if (ProjectilePoolSystem* const pools = ProjectilePoolSystem::I()) {
+    if (ProjectilePoolSystem* const pools = run_ ? run_->pools.Get() : nullptr) {
         pools->ClearEnemyPoolManually(parts_.enemyProjectileType);
         pools->ClearEnemyPoolManually(EnemyProjectileType::BoulderLandingZone);
         pools->ClearEnemyPoolManually(parts_.boulderLandingType);
@@ -131,7 +130,7 @@ engine::Routine VasiliyController::SpawnLandingRoutine(engine::Vector3 position)
 }
 
 void VasiliyController::SpawnBoulder(engine::Vector3 position, engine::Vector3 target) {
-    ProjectilePoolSystem* const pools = ProjectilePoolSystem::I();
+    ProjectilePoolSystem* const pools = run_ ? run_->pools.Get() : nullptr;
     if (pools == nullptr) {
         return;
     }
@@ -143,13 +142,13 @@ void VasiliyController::SpawnBoulder(engine::Vector3 position, engine::Vector3 t
 }
 
 void VasiliyController::SpawnLandingZone(engine::Vector3 position) {
-    if (ProjectilePoolSystem* const pools = ProjectilePoolSystem::I()) {
+    if (ProjectilePoolSystem* const pools = run_ ? run_->pools.Get() : nullptr) {
         pools->SpawnLandingProjectile(EnemyProjectileType::BoulderLandingZone, position);
     }
 }
 
 void VasiliyController::SpawnLanding(engine::Vector3 position) {
-    if (ProjectilePoolSystem* const pools = ProjectilePoolSystem::I()) {
+    if (ProjectilePoolSystem* const pools = run_ ? run_->pools.Get() : nullptr) {
         pools->SpawnLandingProjectile(parts_.boulderLandingType, position);
     }
 }
@@ -179,8 +178,8 @@ engine::Vector3 VasiliyController::CatapultPosition() const {
 }
 
 engine::Vector3 VasiliyController::HeroPosition() const {
-    const GameManager* const manager = GameManager::I();
-    const HeroController* const hero = manager != nullptr ? manager->Hero() : nullptr;
+    const RunContext* const run = run_.get();
+    const HeroController* const hero = run != nullptr ? run->hero.Get() : nullptr;
     // Without a hero the boulders fall round the catapult.
     return hero != nullptr ? hero->GetTransform().Position() : CatapultPosition();
 }

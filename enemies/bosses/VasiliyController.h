@@ -1,8 +1,8 @@
 #pragma once
 
-#include "enemies/EnemyProjectileType.h"
 #include "enemies/bosses/BossControllerBase.h"
 #include "enemies/bosses/VasiliyGeneralSO.h"
+#include "enemies/shared/EnemyProjectileType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -10,6 +10,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SortingGroup.h"
+#include "flow/run/RunContext.h"
 
 #include <memory>
 #include <vector>
@@ -63,6 +64,9 @@ public:
     // Every boulder thrown in this life, until the boss dies.
     std::size_t ThrownCount() const { return projectilesList_.size(); }
 
+    // The run in progress, whose hero it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -92,6 +96,7 @@ private:
     bool phaseTwoActive_ = false;
     std::vector<engine::Ref<VasiliyProjectileController>> projectilesList_;
     engine::RoutineHandle carpetBomb_;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

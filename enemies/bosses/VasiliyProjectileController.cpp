@@ -37,4 +37,10 @@ void VasiliyProjectileController::OnDisable() {
     flight_.Kill();
 }
 
+std::optional<HeroHit> VasiliyProjectileController::HitHero() {
+    const int damage = vasiliyStats->projectileDamage;
+    RaiseRelease();
+    return HeroHit{damage, EnemyDamageType::Ranged, "enemy", false, std::nullopt};
+}
+
 } // namespace vexium

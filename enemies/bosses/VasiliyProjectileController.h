@@ -1,7 +1,7 @@
 #pragma once
 
-#include "enemies/EnemyProjectileBase.h"
 #include "enemies/bosses/VasiliyGeneralSO.h"
+#include "enemies/shared/EnemyProjectileBase.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -29,6 +29,8 @@ public:
     void ShootProjectile(engine::Vector2 direction) override;
     // Back to its pool (it touched the hero, or its thrower died).
     void RaiseRelease() { RaiseOnReleaseEvent(); }
+    // The hero touched it: its damage, and it is released.
+    std::optional<HeroHit> HitHero() override;
 
     std::shared_ptr<const VasiliyGeneralSO> vasiliyStats = std::make_shared<const VasiliyGeneralSO>();
 

@@ -1,5 +1,7 @@
 #include "enemies/bosses/VasiliyTemplateParts.h"
 
+#include "core/utilities/SceneObjectHelpers.h"
+
 #include "enemies/EnemyDamageable.h"
 #include "enemies/EnemyStatsController.h"
 #include "enemies/bosses/BossDeathAnimationHandler.h"
@@ -23,7 +25,7 @@ VasiliyBossTemplate VasiliyTemplateParts::FromJson(const engine::JsonValue& root
 void VasiliyTemplateParts::Add(const VasiliyBossTemplate& vasiliy, const EnemyKindParts::CommonParts& parts) {
     engine::GameObject& root = parts.root;
     parts.body.SetBodyType(engine::RigidbodyType2D::Kinematic);
-    engine::GameObject& catapult = boss_template::Child(root, "Catapult");
+    engine::GameObject& catapult = CreateChild(root, "Catapult");
     catapult.GetTransform().SetLocalPosition(
         engine::Vector3{vasiliy.catapultPoint.x, vasiliy.catapultPoint.y, 0.0f});
     engine::SortingGroup& group =
@@ -41,6 +43,7 @@ void VasiliyTemplateParts::Add(const VasiliyBossTemplate& vasiliy, const EnemyKi
     controllerParts.col2D.Reset(root.GetComponent<engine::CircleCollider2D>());
     VasiliyController& controller = root.AddComponent<VasiliyController>();
     controller.SetParts(std::move(controllerParts));
+    controller.SetRunContext(parts.run);
     if (BossDeathAnimationHandler* const death = root.GetComponent<BossDeathAnimationHandler>()) {
         death->AddBossController(controller);
     }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "enemies/EnemyKindParts.h"
-#include "enemies/EnemyProjectileType.h"
 #include "enemies/bosses/VasiliyGeneralSO.h"
+#include "enemies/shared/EnemyProjectileType.h"
 #include "engine/math/Vector.h"
 
 #include "engine/persist/JsonValue.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hud/WorldTextType.h"
+#include "core/types/WorldTextType.h"
 
 namespace vexium {
 

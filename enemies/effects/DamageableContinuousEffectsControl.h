@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/types/WorldTextType.h"
 #include "enemies/effects/ContinuousEffectEffectInfluenceInformation.h"
 #include "enemies/effects/EffectInfluenceType.h"
-#include "hud/WorldTextType.h"
 
 #include <utility>
 #include <vector>

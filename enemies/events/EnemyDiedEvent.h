@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/events/IObserverEvent.h"
+#include "core/types/EnemyDeathReasonType.h"
 #include "enemies/EnemyDamageable.h"
-#include "enemies/EnemyDeathReasonType.h"
 #include "engine/core/Object.h"
 
 namespace vexium {

@@ -26,6 +26,7 @@ void BobbyDeathHandler::ApplyDeathUniqueAttack(const BobbyAttackConfigSo& attack
     const engine::GameObject* const point = humpTransformPoint_.Get();
     hump->GetTransform().SetPosition(point != nullptr ? point->GetTransform().Position()
                                                       : GetTransform().Position());
+    hump->SetRunContext(run_);
     hump->GetGameObject().SetActive(true);
     hump->Explode(attackConfig.ExplosionDeathDelay(), attackConfig.ExplosionRadius(),
                   static_cast<float>(attackConfig.ExplosionDamage()),

@@ -3,6 +3,9 @@
 #include "core/pooling/PoolTemplate.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "flow/run/RunContext.h"
+
+#include <memory>
 
 namespace engine {
 class GameObject;
@@ -24,10 +27,14 @@ public:
     // The last hump placed.
     HumpExplosionControl* HumpExplosionControlClone() const { return humpExplosionControlClone_.Get(); }
 
+    // The run in progress, which it hands to the hump it leaves.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 private:
     PoolTemplateRef humpExplosionControlPrefab_;
     engine::Ref<engine::GameObject> humpTransformPoint_;
     engine::Ref<HumpExplosionControl> humpExplosionControlClone_;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

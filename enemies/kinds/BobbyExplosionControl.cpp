@@ -1,16 +1,15 @@
 #include "enemies/kinds/BobbyExplosionControl.h"
 
 #include "core/pooling/PoolingService.h"
+#include "core/types/WorldTextType.h"
 #include "enemies/EnemyDamageable.h"
 #include "enemies/kinds/BobbyExplosionVisual.h"
+#include "enemies/shared/AugmentsPhysicsExtensions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
-#include "flow/GameManager.h"
 #include "hero/HeroController.h"
 #include "hero/HeroDamageable.h"
-#include "hud/WorldTextType.h"
-#include "powers/augments/AugmentsPhysicsExtensions.h"
 
 #include <algorithm>
 #include <utility>
@@ -81,8 +80,9 @@ void BobbyExplosionControl::DeactivateExplosion(BobbyExplosionVisual& visual) {
 }
 
 void BobbyExplosionControl::HandleExplosion(engine::Vector2 position, float radius, float damage) {
-    std::vector<EnemyDamageable*> targets = AugmentsPhysicsExtensions::GetEnemiesTargetsNonAlloc(
-        GetWorld(), position, radius, explosionOverlapResults_);
+    std::vector<EnemyDamageable*> targets =
+        AugmentsPhysicsExtensions::GetEnemiesTargetsNonAlloc<EnemyDamageable>(GetWorld(), position, radius,
+                                                                              explosionOverlapResults_);
     if (const EnemyDamageable* const own = enemyDamageable_.Get()) {
         const auto found = std::find(targets.begin(), targets.end(), own);
         if (found != targets.end()) {
@@ -101,8 +101,8 @@ void BobbyExplosionControl::HandleExplosion(engine::Vector2 position, float radi
             enemy->TakeOuterDamage(wholeDamage, "", WorldTextType::EnemyHit);
         }
     }
-    const GameManager* const manager = GameManager::I();
-    const HeroController* const hero = manager != nullptr ? manager->Hero() : nullptr;
+    const RunContext* const run = run_.get();
+    const HeroController* const hero = run != nullptr ? run->hero.Get() : nullptr;
     HeroDamageable* const heroDamageable = hero != nullptr ? hero->AttachedHeroDamageable() : nullptr;
     if (heroDamageable == nullptr) {
         return;

@@ -5,9 +5,11 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
+#include "flow/run/RunContext.h"
 
 #include <array>
 #include <functional>
+#include <memory>
 
 namespace engine {
 class Collider2D;
@@ -37,6 +39,9 @@ public:
     void HandleExplosion(engine::Vector2 position, float radius, float damage);
     bool ExplosionProcess() const { return explosionProcess_; }
 
+    // The run in progress, whose hero it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 protected:
     void OnDisable() override;
 
@@ -49,6 +54,7 @@ private:
     std::array<engine::Collider2D*, OverlapBufferSize> explosionOverlapResults_{};
     engine::RoutineHandle explosionRoutine_;
     bool explosionProcess_ = false;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

@@ -4,13 +4,12 @@
 #include "enemies/EnemyDamageable.h"
 #include "enemies/kinds/ChargerStatsSO.h"
 #include "enemies/movement/EnemyMovementController.h"
-#include "enemies/spawning/LocationController.h"
+#include "enemies/shared/LocationController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "flow/GameManager.h"
 #include "hero/HeroController.h"
 #include "hero/HeroMovementController.h"
 
@@ -22,7 +21,6 @@ namespace vexium {
 
 namespace {
 
-constexpr float kSameSpot = 0.00001f;
 constexpr float kParallel = 1e-15f;
 
 engine::Vector2 Rotated(engine::Vector2 v, float degrees) {
@@ -42,9 +40,9 @@ float SignedAngle(engine::Vector2 from, engine::Vector2 to) {
     return std::atan2(cross, dot) * 180.0f / std::numbers::pi_v<float>;
 }
 
-HeroController* CurrentHero() {
-    const GameManager* const manager = GameManager::I();
-    return manager != nullptr ? manager->Hero() : nullptr;
+// The run's hero, when there is one.
+HeroController* CurrentHero(const RunContext* run) {
+    return run != nullptr ? run->hero.Get() : nullptr;
 }
 
 } // namespace
@@ -89,10 +87,9 @@ engine::Routine ChargerController::ChargeRoutine() {
         animator->SetSpeed(0.0f);
     }
     engine::Vector3 direction;
-    if (const HeroController* const hero = CurrentHero()) {
+    if (const HeroController* const hero = CurrentHero(run_.get())) {
         const engine::Vector3 toHero = hero->GetTransform().Position() - GetTransform().Position();
-        const float length = toHero.Magnitude();
-        direction = length > kSameSpot ? toHero / length : engine::Vector3{};
+        direction = toHero.Normalized();
     }
     if (EnemyMovementController* const movement = movementController_.Get()) {
         movement->ChangeEnemyMove(false, true);
@@ -154,8 +151,8 @@ engine::Routine ChargerController::CooldownRoutine() {
 
 std::vector<engine::Ref<engine::Collider2D>> ChargerController::GatherObstacles() const {
     std::vector<engine::Ref<engine::Collider2D>> obstacles;
-    const GameManager* const manager = GameManager::I();
-    const LocationController* const location = manager != nullptr ? manager->ActiveLocation() : nullptr;
+    const RunContext* const run = run_.get();
+    const LocationController* const location = run != nullptr ? run->location.Get() : nullptr;
     if (location == nullptr) {
         return obstacles;
     }
@@ -210,7 +207,7 @@ void ChargerController::OnTriggerEnter2D(engine::Collider2D& other) {
     }
     StartCooldown();
     const EnemyDamageable* const damageable = damageable_.Get();
-    HeroController* const hero = CurrentHero();
+    HeroController* const hero = CurrentHero(run_.get());
     HeroMovementController* const heroMovement = hero != nullptr ? hero->MovementController() : nullptr;
     if (damageable != nullptr && damageable->IsElite() && heroMovement != nullptr && stats_) {
         // Toward the charger: the hero's side pushes the other way.

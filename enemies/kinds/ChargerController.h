@@ -1,11 +1,12 @@
 #pragma once
 
-#include "enemies/ICreatureInitialize.h"
+#include "enemies/shared/ICreatureInitialize.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Animator.h"
+#include "flow/run/RunContext.h"
 
 #include <memory>
 #include <string_view>
@@ -74,6 +75,9 @@ public:
     bool IsCharging() const { return isCharging_; }
     engine::Vector3 TargetMoveDirection() const { return targetMoveDirection_; }
 
+    // The run in progress, whose hero and location it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 protected:
     void OnDisable() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
@@ -103,6 +107,7 @@ private:
     std::vector<engine::Ref<engine::Collider2D>> ignoredObstacles_;
     engine::RoutineHandle chargeRoutine_;
     engine::RoutineHandle dashRoutine_;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

@@ -1,21 +1,14 @@
 #include "enemies/kinds/CorpoEliteController.h"
 
+#include "core/types/WorldTextType.h"
 #include "enemies/EnemyStatsController.h"
 #include "enemies/movement/EnemyMovementController.h"
 #include "engine/core/GameObject.h"
-#include "flow/GameManager.h"
 #include "hero/HeroController.h"
 #include "hero/HeroDamageable.h"
 #include "hero/HeroMovementController.h"
-#include "hud/WorldTextType.h"
 
 namespace vexium {
-
-namespace {
-
-constexpr float kSameSpot = 0.00001f;
-
-} // namespace
 
 void CorpoEliteController::SetParts(EnemyMovementController& movementController, engine::Animator& animator,
                                     EnemyStatsController& statsController) {
@@ -39,8 +32,8 @@ void CorpoEliteController::InitializeOnEnable() {
     if (const EnemyStatsController* const stats = statsController_.Get()) {
         initialSpeed_ = stats->MoveSpeed();
     }
-    const GameManager* const manager = GameManager::I();
-    HeroController* const hero = manager != nullptr ? manager->Hero() : nullptr;
+    const RunContext* const run = run_.get();
+    HeroController* const hero = run != nullptr ? run->hero.Get() : nullptr;
     hero_.Reset(hero);
     heroDamageable_.Reset(hero != nullptr ? hero->AttachedHeroDamageable() : nullptr);
     heroMovement_.Reset(hero != nullptr ? hero->MovementController() : nullptr);
@@ -139,8 +132,7 @@ void CorpoEliteController::SpinHit() {
     if (HeroMovementController* const hero = heroMovement_.Get()) {
         // Toward Corpo: the hero's side pushes the other way, away from it.
         const engine::Vector3 toCorpo = GetTransform().Position() - hero->GetTransform().Position();
-        const float length = toCorpo.Magnitude();
-        const engine::Vector3 direction = length > kSameSpot ? toCorpo / length : engine::Vector3{};
+        const engine::Vector3 direction = toCorpo.Normalized();
         hero->TakeKnockback(direction, Tuning().spinKnockbackDuration, Tuning().spinKnockbackForce);
     }
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "enemies/ICreatureInitialize.h"
 #include "enemies/kinds/CorpoEliteSettings.h"
+#include "enemies/shared/ICreatureInitialize.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Animator.h"
+#include "flow/run/RunContext.h"
 
 #include <memory>
 
@@ -49,6 +50,9 @@ public:
     float InitialSpeed() const { return initialSpeed_; }
     const Settings& Tuning() const;
 
+    // The run in progress, whose hero it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 protected:
     // The distance checks run while it is enabled.
     void OnEnable() override;
@@ -74,6 +78,7 @@ private:
     engine::RoutineHandle checkRoutine_;
     engine::RoutineHandle attackRoutine_;
     engine::RoutineHandle cooldownRoutine_;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

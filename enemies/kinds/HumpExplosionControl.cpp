@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LegacyAnimation.h"
-#include "flow/GameManager.h"
+#include "flow/run/RunLifecycle.h"
 
 namespace vexium {
 
@@ -13,6 +13,12 @@ void HumpExplosionControl::SetParts(BobbyExplosionControl& explosionControl,
                                     engine::LegacyAnimation& chargeAnimation) {
     explosionControl_.Reset(&explosionControl);
     chargeAnimation_.Reset(&chargeAnimation);
+}
+
+void HumpExplosionControl::SetRunContext(std::shared_ptr<const RunContext> run) {
+    if (BobbyExplosionControl* const explosion = explosionControl_.Get()) {
+        explosion->SetRunContext(std::move(run));
+    }
 }
 
 void HumpExplosionControl::Explode(float explodeDelay, float explodeRadius, float explodeDamage,
@@ -45,11 +51,11 @@ void HumpExplosionControl::ReturnToPool() {
 }
 
 void HumpExplosionControl::OnEnable() {
-    GameManager::GameFinishedEvent.AddListener(this, &HumpExplosionControl::ReturnToPool);
+    RunLifecycle::Current().GameFinishedEvent.AddListener(this, &HumpExplosionControl::ReturnToPool);
 }
 
 void HumpExplosionControl::OnDisable() {
-    GameManager::GameFinishedEvent.RemoveListener(this, &HumpExplosionControl::ReturnToPool);
+    RunLifecycle::Current().GameFinishedEvent.RemoveListener(this, &HumpExplosionControl::ReturnToPool);
 }
 
 } // namespace vexium

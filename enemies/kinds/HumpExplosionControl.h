@@ -3,6 +3,7 @@
 #include "core/pooling/IPoolComponent.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "flow/run/RunContext.h"
 
 namespace engine {
 class LegacyAnimation;
@@ -20,6 +21,9 @@ public:
 
     // Template set-up.
     void SetParts(BobbyExplosionControl& explosionControl, engine::LegacyAnimation& chargeAnimation);
+
+    // The run whose hero the blast may hurt, handed over by the Bobby that leaves the hump.
+    void SetRunContext(std::shared_ptr<const RunContext> run);
 
     // Arms the hump; the mask is not read: the blast looks for enemies on the "Enemy" layer.
     void Explode(float explodeDelay, float explodeRadius, float explodeDamage, int explosionMask);

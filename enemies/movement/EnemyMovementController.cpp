@@ -1,13 +1,12 @@
 #include "enemies/movement/EnemyMovementController.h"
 
+#include "core/types/WorldTextType.h"
 #include "enemies/EnemyDamageable.h"
 #include "enemies/EnemyStatsController.h"
 #include "enemies/effects/EnemyEffectsControl.h"
 #include "enemies/navigation/EnemyMovementNavigationBase.h"
 #include "engine/core/World.h"
-#include "flow/GameManager.h"
 #include "hero/HeroController.h"
-#include "hud/WorldTextType.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +15,6 @@ namespace vexium {
 
 namespace {
 
-constexpr float kSameSpot = 0.00001f;
 // Slowing effects that can be in force together: the two slows and the freeze.
 constexpr std::size_t kSlowingEffects = 3;
 
@@ -26,9 +24,7 @@ engine::Vector2 Planar(engine::Vector3 v) {
 
 // The unit vector from `from` to `to`; none when the two are all but the same point.
 engine::Vector2 UnitToward(engine::Vector2 from, engine::Vector2 to) {
-    const engine::Vector2 d = to - from;
-    const float length = d.Magnitude();
-    return length < kSameSpot ? engine::Vector2{} : d / length;
+    return (to - from).Normalized();
 }
 
 } // namespace
@@ -94,8 +90,8 @@ void EnemyMovementController::UnsubscribeInfluences() {
 }
 
 engine::GameObject* EnemyMovementController::Hero() const {
-    const GameManager* const manager = GameManager::I();
-    HeroController* const hero = manager != nullptr ? manager->Hero() : nullptr;
+    const RunContext* const run = run_.get();
+    HeroController* const hero = run != nullptr ? run->hero.Get() : nullptr;
     return hero != nullptr ? &hero->GetGameObject() : nullptr;
 }
 

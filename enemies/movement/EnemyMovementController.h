@@ -2,13 +2,14 @@
 
 #include "core/channels/EventWorldText.h"
 #include "enemies/EffectType.h"
-#include "enemies/ICreatureInitialize.h"
+#include "enemies/shared/ICreatureInitialize.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "flow/run/RunContext.h"
 
 #include <memory>
 #include <utility>
@@ -81,6 +82,9 @@ public:
     void HandleReverseMovementEvent(bool activated, float value, EffectType effectType);
     void HandleReloadTaserStunEvent(bool activated, float value, EffectType effectType);
 
+    // The run in progress, whose hero it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 protected:
     void Awake() override;
     void FixedUpdate() override;
@@ -137,6 +141,7 @@ private:
     float reverseMovementCoefficient_ = 1.0f;
     float stunModifier_ = 1.0f;
     std::shared_ptr<EventWorldText> eventWorldText_;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

@@ -9,7 +9,6 @@ namespace vexium {
 
 namespace {
 
-constexpr float kSameSpot = 0.00001f;
 constexpr float kArrivedSquared = 0.0000000001f;
 
 } // namespace
@@ -66,7 +65,7 @@ void RangedEnemyMovementController::WanderStep() {
     const engine::Vector2 position = body->Position();
     const engine::Vector2 toTarget = engine::Vector2{wanderTarget_.x, wanderTarget_.y} - position;
     const float distance = toTarget.Magnitude();
-    const engine::Vector2 direction = distance < kSameSpot ? engine::Vector2{} : toTarget / distance;
+    const engine::Vector2 direction = toTarget.Normalized();
     if (ForceMoveStop()) {
         body->SetVelocity({});
     }
@@ -83,8 +82,7 @@ void RangedEnemyMovementController::TriggerWander(engine::Vector3 position) {
     const engine::Vector3 own = GetTransform().Position();
     engine::Vector3 away = own - position;
     away.z = 0.0f;
-    const float length = away.Magnitude();
-    away = length < kSameSpot ? engine::Vector3{} : away / length;
+    away = away.Normalized();
     wanderTarget_ = own + away * GetWorld().Rng().Range(0.0f, WanderRange);
     RestartCooldown();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "enemies/spawning/LocationType.h"
+#include "enemies/shared/LocationType.h"
 
 #include <vector>
 

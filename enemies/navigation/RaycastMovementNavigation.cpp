@@ -15,8 +15,6 @@ namespace vexium {
 
 namespace {
 
-constexpr float kSameSpot = 0.00001f;
-
 engine::Vector2 Turned(engine::Vector2 v, float degrees) {
     const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
     const float c = std::cos(radians);
@@ -71,16 +69,14 @@ void RaycastMovementNavigation::BuildFan() {
     const engine::Vector3 aim = target->GetTransform().Position();
     const engine::Vector2 origin{own.x, own.y};
     const engine::Vector2 toTarget = engine::Vector2{aim.x, aim.y} - origin;
-    const float distance = toTarget.Magnitude();
-    const engine::Vector2 base = distance < kSameSpot ? engine::Vector2{} : toTarget / distance;
+    const engine::Vector2 base = toTarget.Normalized();
     const float offset = movementNavConfig_->RaysOffsetEulerAngle();
     for (int i = 0; i < movementNavConfig_->RaysCount(); ++i) {
         // 0, +a, -a, +2a, -2a, ...
         const int step = (i + 1) / 2;
         const float angle = static_cast<float>(step) * offset * (i % 2 == 1 ? 1.0f : -1.0f);
         const engine::Vector2 turned = Turned(base, angle);
-        const float length = turned.Magnitude();
-        navigationCheckRays_.push_back({origin, length < kSameSpot ? engine::Vector2{} : turned / length});
+        navigationCheckRays_.push_back({origin, turned.Normalized()});
     }
 }
 

@@ -1,7 +1,6 @@
 #include "enemies/navigation/RaycastMovementNavigationService.h"
 
-#include "enemies/spawning/LocationController.h"
-#include "flow/GameManager.h"
+#include "enemies/shared/LocationController.h"
 
 namespace vexium {
 
@@ -18,8 +17,8 @@ void RaycastMovementNavigationService::InitializeService() {
 }
 
 bool RaycastMovementNavigationService::IsRaycastNavigationAvailable() const {
-    const GameManager* const manager = GameManager::I();
-    const LocationController* const location = manager != nullptr ? manager->ActiveLocation() : nullptr;
+    const RunContext* const run = run_.get();
+    const LocationController* const location = run != nullptr ? run->location.Get() : nullptr;
     if (location == nullptr || !location->locationConfig) {
         return true;
     }

@@ -3,7 +3,8 @@
 #include "core/services/InstantService.h"
 #include "enemies/navigation/RaycastMovementNavConfigSo.h"
 #include "enemies/navigation/RaycastMovementNavLimitsSo.h"
-#include "enemies/spawning/LocationType.h"
+#include "enemies/shared/LocationType.h"
+#include "flow/run/RunContext.h"
 
 #include <memory>
 #include <set>
@@ -31,11 +32,15 @@ public:
         return raycastMovementNavConfig_;
     }
 
+    // The run in progress, whose location it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 private:
     std::shared_ptr<const RaycastMovementNavConfigSo> raycastMovementNavConfig_;
     std::shared_ptr<const RaycastMovementNavLimitsSo> raycastMovementNavLimits_;
     std::set<LocationType> unavailableLocationsSet_;
     bool initialized_ = false;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

@@ -1,11 +1,11 @@
 #include "enemies/pablo/PabloController.h"
 
+#include "core/types/WorldTextType.h"
 #include "enemies/EnemyDamageable.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "hero/HeroDamageable.h"
-#include "hud/WorldTextType.h"
 
 #include <span>
 

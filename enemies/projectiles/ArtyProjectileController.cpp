@@ -17,4 +17,10 @@ void ArtyProjectileController::OnTriggerEnter2D(engine::Collider2D& other) {
     }
 }
 
+std::optional<HeroHit> ArtyProjectileController::HitHero() {
+    const int damage = artyProjectileStats->damage;
+    HadCollision();
+    return HeroHit{damage, EnemyDamageType::Ranged, "enemy", true, std::nullopt};
+}
+
 } // namespace vexium

@@ -17,4 +17,12 @@ void CraigProjectileController::OnTriggerEnter2D(engine::Collider2D& other) {
     }
 }
 
+std::optional<HeroHit> CraigProjectileController::HitHero() {
+    const CraigProjectileSO& stats = CraigProjectileStats();
+    HeroHit hit{stats.damage, EnemyDamageType::Ranged, "enemy", true,
+                HeroHit::Slow{stats.slowAmount, stats.duration}};
+    HadCollision();
+    return hit;
+}
+
 } // namespace vexium

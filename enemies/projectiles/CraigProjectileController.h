@@ -1,7 +1,7 @@
 #pragma once
 
-#include "enemies/EnemyProjectileBase.h"
 #include "enemies/projectiles/EnemyProjectileConfigs.h"
+#include "enemies/shared/EnemyProjectileBase.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/TrailRenderer.h"
@@ -27,6 +27,8 @@ public:
     void ShootProjectile(engine::Vector2 direction) override;
     // It touched the hero: back to its pool at once.
     void HadCollision() { ReturnProjectileToPool(); }
+    // The hero touched it: its damage and its slow, with a shake, and back to its pool.
+    std::optional<HeroHit> HitHero() override;
 
     const CraigProjectileSO& CraigProjectileStats() const { return *craigProjectileStats_; }
     void SetCraigProjectileStats(std::shared_ptr<const CraigProjectileSO> stats) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/collections/GenericDictionary.h"
-#include "enemies/EnemyProjectileType.h"
 #include "enemies/projectiles/EnemyProjectileAssets.h"
+#include "enemies/shared/EnemyProjectileType.h"
 #include "engine/core/Prefab.h"
 
 namespace vexium {

@@ -14,4 +14,10 @@ void JellybeanProjectileController::OnTriggerEnter2D(engine::Collider2D& other) 
     }
 }
 
+std::optional<HeroHit> JellybeanProjectileController::HitHero() {
+    const int damage = jellybeanStats->projectileDamage;
+    HadCollision();
+    return HeroHit{damage, EnemyDamageType::Ranged, "enemy", false, std::nullopt};
+}
+
 } // namespace vexium

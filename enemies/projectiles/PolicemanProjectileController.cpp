@@ -41,4 +41,10 @@ void PolicemanProjectileController::StopSpin() {
     spinTween_ = {};
 }
 
+std::optional<HeroHit> PolicemanProjectileController::HitHero() {
+    const int hit = damage;
+    HadCollision();
+    return HeroHit{hit, EnemyDamageType::Ranged, "enemy", false, std::nullopt};
+}
+
 } // namespace vexium

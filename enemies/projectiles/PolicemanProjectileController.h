@@ -1,6 +1,6 @@
 #pragma once
 
-#include "enemies/EnemyProjectileBase.h"
+#include "enemies/shared/EnemyProjectileBase.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/Tween.h"
@@ -17,6 +17,8 @@ public:
     void ShootProjectile(engine::Vector2 direction) override;
     // It touched the hero: back to its pool at once, and the spin stops.
     void HadCollision();
+    // The hero touched it: its damage, and back to its pool.
+    std::optional<HeroHit> HitHero() override;
 
     bool IsSpinning() const { return spinTween_.IsActive(); }
 

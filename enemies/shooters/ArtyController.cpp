@@ -52,7 +52,7 @@ void ArtyController::Shoot() {
     if (engine::Rigidbody2D* const body = rb_.Get()) {
         body->SetVelocity(engine::Vector2::Zero());
     }
-    if (const engine::Transform* const hero = ShotAim::HeroTransform()) {
+    if (const engine::Transform* const hero = ShotAim::HeroTransform(run_.get())) {
         shot_ = ShotAim::At(GetTransform().Position(), hero->Position());
         if (artyShoot_) {
             artyShoot_->RaiseEvent(shot_.position, shot_.direction, shot_.rotation, isElite_);

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "flow/run/RunContext.h"
 
 #include <memory>
 #include <utility>
@@ -32,6 +33,9 @@ public:
     // The last shot taken.
     const ShotAim& LastShot() const { return shot_; }
 
+    // The run in progress, whose hero it aims at.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -48,6 +52,7 @@ private:
     bool isElite_ = false;
     ShotAim shot_;
     engine::RoutineHandle shootRoutine_;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

@@ -32,7 +32,7 @@ void CraigController::Fire() {
     if (engine::GameObject* const sign = warningSign_.Get()) {
         sign->SetActive(false);
     }
-    const engine::Transform* const hero = ShotAim::HeroTransform();
+    const engine::Transform* const hero = ShotAim::HeroTransform(run_.get());
     if (hero == nullptr) {
         return;
     }

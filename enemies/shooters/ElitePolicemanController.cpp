@@ -35,7 +35,7 @@ void ElitePolicemanController::Fire() {
     if (engine::GameObject* const sign = warningSign_.Get()) {
         sign->SetActive(false);
     }
-    const engine::Transform* const hero = ShotAim::HeroTransform();
+    const engine::Transform* const hero = ShotAim::HeroTransform(run_.get());
     if (hero == nullptr) {
         return;
     }

@@ -31,7 +31,7 @@ engine::Routine JellybeanController::ShootRoutine() {
 }
 
 void JellybeanController::Fire() {
-    if (const engine::Transform* const hero = ShotAim::HeroTransform()) {
+    if (const engine::Transform* const hero = ShotAim::HeroTransform(run_.get())) {
         shot_ = ShotAim::At(GetTransform().Position(), hero->Position());
         if (engine::Animator* const animator = animator_.Get()) {
             animator->SetTrigger(Shoot);

@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Animator.h"
+#include "flow/run/RunContext.h"
 
 #include <memory>
 #include <utility>
@@ -36,6 +37,9 @@ public:
 
     const ShotAim& LastShot() const { return shot_; }
 
+    // The run in progress, whose hero it aims at.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -51,6 +55,7 @@ private:
     engine::Ref<engine::GameObject> warningSign_;
     ShotAim shot_;
     engine::RoutineHandle shootRoutine_;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

@@ -2,7 +2,7 @@
 
 #include "core/utilities/QuaternionExtension.h"
 #include "engine/core/Transform.h"
-#include "flow/GameManager.h"
+#include "flow/run/RunContext.h"
 #include "hero/HeroController.h"
 
 namespace vexium {
@@ -15,9 +15,8 @@ ShotAim ShotAim::At(engine::Vector3 from, engine::Vector3 target) {
     return aim;
 }
 
-const engine::Transform* ShotAim::HeroTransform() {
-    const GameManager* const manager = GameManager::I();
-    const HeroController* const hero = manager != nullptr ? manager->Hero() : nullptr;
+const engine::Transform* ShotAim::HeroTransform(const RunContext* run) {
+    const HeroController* const hero = run != nullptr ? run->hero.Get() : nullptr;
     return hero != nullptr ? &hero->GetTransform() : nullptr;
 }
 

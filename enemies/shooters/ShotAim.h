@@ -9,6 +9,8 @@ class Transform;
 
 namespace vexium {
 
+struct RunContext;
+
 // A shot aimed from a shooter at where the hero stands at that moment: the start, the unit
 // direction (zero when the hero stands on the shooter) and the turn that makes an upward picture
 // face it.
@@ -19,7 +21,7 @@ struct ShotAim {
 
     static ShotAim At(engine::Vector3 from, engine::Vector3 target);
     // The run's hero, when there is one.
-    static const engine::Transform* HeroTransform();
+    static const engine::Transform* HeroTransform(const RunContext* run);
 };
 
 } // namespace vexium

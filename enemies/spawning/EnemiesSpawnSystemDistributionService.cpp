@@ -4,13 +4,12 @@
 #include "core/events/PubSubService.h"
 #include "core/utilities/CustomUtilities.h"
 #include "core/utilities/ListExtension.h"
+#include "enemies/shared/LocationConfigSO.h"
+#include "enemies/shared/LocationController.h"
 #include "enemies/spawning/EnemySpawnSystem.h"
-#include "enemies/spawning/LocationConfigSO.h"
-#include "enemies/spawning/LocationController.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Log.h"
-#include "flow/GameManager.h"
 
 #include <cmath>
 #include <numbers>
@@ -37,9 +36,9 @@ void EnemiesSpawnSystemDistributionService::OnDestroy() {
 }
 
 void EnemiesSpawnSystemDistributionService::HandleGameplaySessionStarted() {
-    const GameManager* const manager = GameManager::I();
-    enemySpawnSystem_ = manager != nullptr ? manager->GetEnemySpawnSystem() : nullptr;
-    const LocationController* const location = manager != nullptr ? manager->ActiveLocation() : nullptr;
+    const RunContext* const run = run_.get();
+    enemySpawnSystem_ = run != nullptr ? run->spawner.Get() : nullptr;
+    const LocationController* const location = run != nullptr ? run->location.Get() : nullptr;
     activeLocationConfig_ = location != nullptr ? location->locationConfig : nullptr;
     spawnAreaCollider_ = location != nullptr ? location->enemySpawnArea.Get() : nullptr;
     noSpawnPointReported_ = false;

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/services/InstantService.h"
-#include "enemies/EnemyType.h"
+#include "core/types/EnemyType.h"
+#include "enemies/shared/SpawnPoint.h"
 #include "enemies/spawning/EnemiesSpawnSystemDistributionConfigSo.h"
-#include "enemies/spawning/SpawnPoint.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/Collider2D.h"
+#include "flow/run/RunContext.h"
 
 #include <array>
 #include <memory>
@@ -50,6 +51,9 @@ public:
 
     const std::vector<engine::Ref<SpawnPoint>>& SpawnPoints() const { return spawnPoints_; }
 
+    // The run in progress, whose location and spawner it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
+
 protected:
     void OnDestroy() override;
 
@@ -70,6 +74,7 @@ private:
     bool initialized_ = false;
     bool noSpawnPointReported_ = false;
     std::array<engine::Collider2D*, ProhibitedObstaclesSlots> prohibitedObstaclesCache_{};
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

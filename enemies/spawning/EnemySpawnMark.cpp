@@ -1,10 +1,12 @@
 #include "enemies/spawning/EnemySpawnMark.h"
 
+#include "core/utilities/SceneObjectHelpers.h"
+
 #include "core/utilities/CustomUtilities.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
-#include "flow/AudioManager.h"
-#include "online/KCustomAnalytics.h"
+#include "flow/playback/AudioManager.h"
+#include "online/platform/KCustomAnalytics.h"
 
 #include <utility>
 
@@ -17,12 +19,6 @@ constexpr float kSimpleLookSize = 1.2f;
 constexpr float kBossLookSize = 2.4f;
 // Under the enemies, over the floor.
 constexpr int kLookOrder = -5;
-
-void SetShown(const engine::Ref<engine::GameObject>& look, bool shown) {
-    if (engine::GameObject* const object = look.Get()) {
-        object->SetActive(shown);
-    }
-}
 
 engine::GameObject& Look(engine::GameObject& root, const char* name, const char* sprite, float size) {
     engine::GameObject& look = root.GetWorld().CreateGameObject(name, &root.GetTransform());

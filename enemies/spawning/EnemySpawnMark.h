@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/events/MulticastEvent.h"
-#include "enemies/EnemyType.h"
-#include "enemies/LocationEnemiesParamsModifiers.h"
-#include "enemies/spawning/EnemyConfig.h"
+#include "core/types/EnemyType.h"
+#include "enemies/shared/EnemyConfig.h"
+#include "enemies/shared/LocationEnemiesParamsModifiers.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"

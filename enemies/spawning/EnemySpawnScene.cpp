@@ -14,42 +14,50 @@
 #include "enemies/spawning/EnemySpawnSystemSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "rewards/RunRewardsScene.h"
 
 #include <memory>
+#include <utility>
 
 namespace vexium {
 
 void AddEnemySpawnServices(engine::World& world, engine::GameObject& installerRoot,
-                           std::vector<engine::Ref<InstantService>>& services) {
+                           std::vector<engine::Ref<InstantService>>& services,
+                           const std::shared_ptr<const RunContext>& run) {
     EnemiesSpawnSystemDistributionService& distribution =
         world.CreateGameObject("EnemiesSpawnSystemDistributionService", &installerRoot.GetTransform())
             .AddComponent<EnemiesSpawnSystemDistributionService>();
     distribution.SetDistributionConfig(std::make_shared<const EnemiesSpawnSystemDistributionConfigSo>(
         EnemiesSpawnSystemDistributionConfigSo::Load(world.Assets())));
+    distribution.SetRunContext(run);
     services.emplace_back(distribution);
     const BossFenceAssets fence = BossFenceAssets::Load(world.Assets());
     BossFenceService& fences = world.CreateGameObject("BossFenceService", &installerRoot.GetTransform())
                                    .AddComponent<BossFenceService>();
     fences.SetConfigs(fence.config, fence.visual);
+    fences.SetRunContext(run);
     services.emplace_back(fences);
     BossFenceEnemiesService& fenced =
         world.CreateGameObject("BossFenceEnemiesService", &installerRoot.GetTransform())
             .AddComponent<BossFenceEnemiesService>();
     fenced.SetConfig(fence.config);
+    fenced.SetRunContext(run);
     services.emplace_back(fenced);
-    services.emplace_back(world.CreateGameObject("EnemySpawnService", &installerRoot.GetTransform())
-                              .AddComponent<EnemySpawnService>());
+    EnemySpawnService& spawns = world.CreateGameObject("EnemySpawnService", &installerRoot.GetTransform())
+                                    .AddComponent<EnemySpawnService>();
+    spawns.SetRunContext(run);
+    services.emplace_back(spawns);
 }
 
 void SetUpEnemySpawnSystem(EnemySpawnSystem& spawner, engine::World& world, const GameAssets& assets,
-                           engine::Transform& spawnTransform) {
+                           engine::Transform& spawnTransform, EnemyLootHooks loot) {
     EnemySpawnSystem::Channels channels;
     channels.textOnScreen = assets.textOnScreen;
     channels.enemyDied = assets.enemyDied;
     channels.cameraShake = assets.cameraShake;
     channels.bossBarEvent = assets.bossBarEvent;
     spawner.SetChannels(std::move(channels));
+    spawner.SetRunContext(assets.run);
+    spawner.SetHeartDrop(std::move(loot.dropHeart));
 
     const EnemySpawnSystemSettings settings = EnemySpawnSystemSettings::Load(world.Assets());
     spawner.SetDivisions(settings.dividorDivision, settings.maxDivision, settings.miniBossDivision,
@@ -67,8 +75,8 @@ void SetUpEnemySpawnSystem(EnemySpawnSystem& spawner, engine::World& world, cons
     enemyChannels.eventWorldText = assets.eventWorldText;
     enemyChannels.bossBarEvent = assets.bossBarEvent;
     enemyChannels.cameraShake = assets.cameraShake;
-    const EnemyPrefabFactory::PartsHook lootParts =
-        EnemyLootParts(LoadEnemyLootAssets(world.Assets(), assets));
+    enemyChannels.run = assets.run;
+    const EnemyPrefabFactory::PartsHook lootParts = std::move(loot.lootParts);
     EnemySpawnSystem::EnemiesTemplates templates;
     GenericDictionary<EnemyType, EnemySpawnSystem::EnemyRank> ranks;
     for (const EnumNameEntry<EnemyType>& kind : EnumNames<EnemyType>::entries) {

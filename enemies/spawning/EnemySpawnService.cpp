@@ -7,7 +7,6 @@
 #include "enemies/bosses/BossFenceService.h"
 #include "enemies/spawning/EnemiesSpawnSystemDistributionService.h"
 #include "enemies/spawning/EnemySpawnSystem.h"
-#include "flow/GameManager.h"
 
 #include <utility>
 
@@ -32,8 +31,7 @@ void EnemySpawnService::OnDestroy() {
 }
 
 void EnemySpawnService::HandleGameplaySessionStarted() {
-    gameManager_ = GameManager::I();
-    enemySpawnSystem_ = gameManager_ ? gameManager_->GetEnemySpawnSystem() : nullptr;
+    enemySpawnSystem_ = run_ ? run_->spawner : nullptr;
 }
 
 void EnemySpawnService::SpawnEnemyMark(

@@ -3,15 +3,17 @@
 #include "core/events/EventBossSpawned.h"
 #include "core/events/PubSubService.h"
 #include "core/services/ServicesContainer.h"
+#include "core/utilities/CustomUtilities.h"
 #include "core/utilities/DebugExtensions.h"
 #include "data/hub/DataController.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyDamageable.h"
 #include "enemies/events/EnemyReleasedEvent.h"
 #include "enemies/events/EnemySpawnedEvent.h"
+#include "enemies/shared/AugmentsPhysicsExtensions.h"
+#include "enemies/shared/LocationController.h"
 #include "enemies/spawning/EnemiesSpawnSystemDistributionService.h"
 #include "enemies/spawning/EnemySpawnService.h"
-#include "enemies/spawning/LocationController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -21,11 +23,9 @@
 #include "engine/platform/Log.h"
 #include "engine/tween/TweenBindings.h"
 #include "engine/tween/TweenManager.h"
-#include "flow/GameManager.h"
-#include "hero/GameplayStatsController.h"
+#include "flow/run/GameplayStatsController.h"
+#include "flow/run/RunLifecycle.h"
 #include "hero/HeroController.h"
-#include "powers/augments/AugmentsPhysicsExtensions.h"
-#include "rewards/LootSpawnService.h"
 
 #include <algorithm>
 #include <cctype>
@@ -55,10 +55,6 @@ template <class T> std::vector<T*> LiveCopy(const std::vector<engine::Ref<T>>& o
         }
     }
     return live;
-}
-
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
 bool HoldsLastBoss(const WaveConfigs& wave) {
@@ -152,31 +148,33 @@ void EnemySpawnSystem::SetSpawnTransform(engine::Transform& spawnTransform) {
 }
 
 void EnemySpawnSystem::OnEnable() {
-    GameManager::GameStartEvent.AddListener(this, &EnemySpawnSystem::GameManager_OnGameStartEvent);
-    GameManager::GameFinishedEvent.AddListener(this, &EnemySpawnSystem::GameManager_OnGameFinishedEvent);
+    RunLifecycle::Current().GameStartEvent.AddListener(this, &EnemySpawnSystem::GameManager_OnGameStartEvent);
+    RunLifecycle::Current().GameFinishedEvent.AddListener(this,
+                                                          &EnemySpawnSystem::GameManager_OnGameFinishedEvent);
     if (channels_.enemyDied) {
         channels_.enemyDied->event.AddListener(this, &EnemySpawnSystem::EnemyDied);
     }
 }
 
 void EnemySpawnSystem::OnDisable() {
-    GameManager::GameStartEvent.RemoveListener(this, &EnemySpawnSystem::GameManager_OnGameStartEvent);
-    GameManager::GameFinishedEvent.RemoveListener(this, &EnemySpawnSystem::GameManager_OnGameFinishedEvent);
+    RunLifecycle::Current().GameStartEvent.RemoveListener(this,
+                                                          &EnemySpawnSystem::GameManager_OnGameStartEvent);
+    RunLifecycle::Current().GameFinishedEvent.RemoveListener(
+        this, &EnemySpawnSystem::GameManager_OnGameFinishedEvent);
     if (channels_.enemyDied) {
         channels_.enemyDied->event.RemoveListener(this, &EnemySpawnSystem::EnemyDied);
     }
 }
 
 void EnemySpawnSystem::Start() {
-    lootSpawnService_ = ServicesContainer::GetService<LootSpawnService>();
     enemySpawnService_ = ServicesContainer::GetService<EnemySpawnService>();
     restPosition_ = GetTransform().Position();
     InitializePool();
 }
 
 void EnemySpawnSystem::FixedUpdate() {
-    const GameManager* const manager = GameManager::I();
-    if (const HeroController* const hero = manager != nullptr ? manager->Hero() : nullptr) {
+    const RunContext* const run = run_.get();
+    if (const HeroController* const hero = run != nullptr ? run->hero.Get() : nullptr) {
         GetTransform().SetPosition(hero->GetTransform().Position());
     }
 }
@@ -184,8 +182,8 @@ void EnemySpawnSystem::FixedUpdate() {
 // ---- The run ----
 
 void EnemySpawnSystem::GameManager_OnGameStartEvent() {
-    const GameManager* const manager = GameManager::I();
-    const LocationController* const location = manager != nullptr ? manager->ActiveLocation() : nullptr;
+    const RunContext* const run = run_.get();
+    const LocationController* const location = run != nullptr ? run->location.Get() : nullptr;
     locationConfig_ = location != nullptr ? location->locationConfig : nullptr;
     const GameplayStatsController* const stats = GetComponent<GameplayStatsController>();
     maxEnemiesOnScreenMultiplier_ = stats != nullptr ? stats->enemiesOnScreen : 0.0f;
@@ -267,10 +265,10 @@ engine::Routine EnemySpawnSystem::SpawnRoutine() {
     while (true) {
         if (currentWaveIndex_ >= waveCount) {
             co_await engine::WaitUntil([this] { return onScreen_ <= 0; });
-            GameManager::PlayerWon();
+            RunLifecycle::Current().PlayerWon();
             co_return;
         }
-        CurrentWaveEvent.Invoke(currentWaveIndex_ + 1, waveCount);
+        CurrentWaveEvent().Invoke(currentWaveIndex_ + 1, waveCount);
 
         const WaveConfigs wave = waves[static_cast<std::size_t>(currentWaveIndex_)];
         std::deque<std::shared_ptr<const EnemyConfig>> queue;
@@ -290,7 +288,7 @@ engine::Routine EnemySpawnSystem::SpawnRoutine() {
             wave.EnemiesParamsModifiers();
         const std::string startText = wave.textConfig.onWaveStartText;
         const std::string endText = wave.textConfig.onWaveEndText;
-        if (!IsBlank(startText) && channels_.textOnScreen) {
+        if (!CustomUtilities::IsBlank(startText) && channels_.textOnScreen) {
             channels_.textOnScreen->RaisedEvent(EventTextOnScreenConfig{queue.front()->type, startText});
         }
 
@@ -303,7 +301,7 @@ engine::Routine EnemySpawnSystem::SpawnRoutine() {
             while (onScreen_ > cap) {
                 co_await engine::WaitForSeconds(MaxEnemiesOnScreenCheckDelay);
             }
-            if (!IsBlank(endText) && left == 3 && channels_.textOnScreen) {
+            if (!CustomUtilities::IsBlank(endText) && left == 3 && channels_.textOnScreen) {
                 channels_.textOnScreen->RaisedEvent(EventTextOnScreenConfig{entry->type, endText});
             }
             std::shared_ptr<const LocationEnemiesParamsModifiers> multipliers =
@@ -319,9 +317,8 @@ engine::Routine EnemySpawnSystem::SpawnRoutine() {
         if (wave.hasHearts) {
             EnemiesSpawnSystemDistributionService* const distribution =
                 ServicesContainer::GetService<EnemiesSpawnSystemDistributionService>();
-            LootSpawnService* const loot = lootSpawnService_.Get();
-            for (int i = 0; i < wave.heartsCount && distribution != nullptr && loot != nullptr; ++i) {
-                loot->SpawnHealth(distribution->GetEnemySpawnPosition(EnemyType::Bluo).XY(), wave.healAmount);
+            for (int i = 0; i < wave.heartsCount && distribution != nullptr && dropHeart_; ++i) {
+                dropHeart_(distribution->GetEnemySpawnPosition(EnemyType::Bluo).XY(), wave.healAmount);
             }
         }
 
@@ -359,8 +356,9 @@ void EnemySpawnSystem::LastBossKilledProcess() {
     }
     if (totalEnemiesLeft_ > 0) {
         std::vector<engine::Collider2D*> buffer(static_cast<std::size_t>(totalEnemiesLeft_), nullptr);
-        const std::vector<EnemyDamageable*> enemies = AugmentsPhysicsExtensions::GetEnemiesTargetsNonAlloc(
-            GetWorld(), engine::Vector2{}, LastBossSweepRadius, buffer);
+        const std::vector<EnemyDamageable*> enemies =
+            AugmentsPhysicsExtensions::GetEnemiesTargetsNonAlloc<EnemyDamageable>(
+                GetWorld(), engine::Vector2{}, LastBossSweepRadius, buffer);
         std::vector<engine::Ref<EnemyDamageable>> targets(enemies.begin(), enemies.end());
         for (const engine::Ref<EnemyDamageable>& target : targets) {
             EnemyDamageable* const damageable = target.Get();
@@ -370,7 +368,7 @@ void EnemySpawnSystem::LastBossKilledProcess() {
             }
         }
     }
-    GameManager::PlayerWon();
+    RunLifecycle::Current().PlayerWon();
 }
 
 void EnemySpawnSystem::ClearPrepareToSpawnDict() {
@@ -807,8 +805,8 @@ void EnemySpawnSystem::SpawnEnemiesInHeroRange(EnemyType enemyType, int amount, 
     }
     engine::PhysicsSystem& physics = GetWorld().System<engine::PhysicsSystem>();
     const engine::LayerMask obstacles = physics.GetMask({"Obstacle"});
-    const GameManager* const manager = GameManager::I();
-    const HeroController* const hero = manager != nullptr ? manager->Hero() : nullptr;
+    const RunContext* const run = run_.get();
+    const HeroController* const hero = run != nullptr ? run->hero.Get() : nullptr;
     if (hero == nullptr) {
         return;
     }

@@ -8,13 +8,14 @@
 #include "core/collections/GenericDictionary.h"
 #include "core/events/ListenerToken.h"
 #include "core/events/MulticastEvent.h"
-#include "enemies/EnemyType.h"
-#include "enemies/LocationEnemiesParamsModifiers.h"
-#include "enemies/Puddle.h"
-#include "enemies/spawning/EnemyConfig.h"
+#include "core/services/GameInstance.h"
+#include "core/types/EnemyType.h"
+#include "enemies/shared/EnemyConfig.h"
+#include "enemies/shared/LocationConfigSO.h"
+#include "enemies/shared/LocationEnemiesParamsModifiers.h"
+#include "enemies/shared/Puddle.h"
+#include "enemies/shared/WaveConfigs.h"
 #include "enemies/spawning/EnemySpawnMark.h"
-#include "enemies/spawning/LocationConfigSO.h"
-#include "enemies/spawning/WaveConfigs.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -22,7 +23,9 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
+#include "flow/run/RunContext.h"
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -39,7 +42,6 @@ namespace vexium {
 class EnemyController;
 class EnemySpawnService;
 class EnemiesSpawnSystemDistributionService;
-class LootSpawnService;
 
 // The wave spawner on the game manager's object: plays the active location's waves against the
 // hero and declares the run won after the last wave or the last boss.
@@ -53,8 +55,14 @@ class EnemySpawnSystem : public engine::Component {
 public:
     using EnemiesTemplates = GenericDictionary<EnemyType, engine::Prefab>;
 
-    // Wave number from 1 and the number of waves played; raised at each wave's start.
-    static inline MulticastEvent<int, int> CurrentWaveEvent;
+    // Wave number from 1 and the number of waves played; raised at each wave's start. One event
+    // per game instance, which the run's screens follow whichever spawner plays the waves.
+    struct WaveEvents {
+        MulticastEvent<int, int> currentWave;
+    };
+    static MulticastEvent<int, int>& CurrentWaveEvent() {
+        return GameInstance::Current().Part<WaveEvents>().currentWave;
+    }
 
     // Seconds between re-checks of the on-screen cap.
     static constexpr float MaxEnemiesOnScreenCheckDelay = 0.3f;
@@ -86,6 +94,10 @@ public:
     void SetDivisions(int dividorDivision, int maxDivision, int miniBossDivision, int miniBossMaxDivision);
     // Parent of every mark, puddle and enemy the pools make.
     void SetSpawnTransform(engine::Transform& spawnTransform);
+    // How a wave drops a heart worth `healAmount` at a point once its last enemy is out; the run's
+    // rewards hand it over, and without it no wave drops hearts.
+    using HeartDrop = std::function<void(engine::Vector2 at, int healAmount)>;
+    void SetHeartDrop(HeartDrop dropHeart) { dropHeart_ = std::move(dropHeart); }
     void SetSpawnMarkTemplate(engine::Prefab spawnMarkTemplate) {
         spawnMarkTemplate_ = std::move(spawnMarkTemplate);
     }
@@ -199,7 +211,8 @@ public:
     };
     DividorState& Dividors() { return dividors_; }
 
-    static void ResetForTests() { CurrentWaveEvent = {}; }
+    // The run in progress, whose hero and location it reads.
+    void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
 
 protected:
     void OnEnable() override;
@@ -285,7 +298,7 @@ private:
     bool poolsBuilt_ = false;
 
     engine::Ref<EnemiesSpawnSystemDistributionService> enemiesSpawnSystemDistributionService_;
-    engine::Ref<LootSpawnService> lootSpawnService_;
+    HeartDrop dropHeart_;
     engine::Ref<EnemySpawnService> enemySpawnService_;
 
     int currentWaveIndex_ = 0;
@@ -297,6 +310,7 @@ private:
     bool gameOver_ = false;
     // Where the spawner's object stands between runs.
     engine::Vector3 restPosition_;
+    std::shared_ptr<const RunContext> run_;
 };
 
 } // namespace vexium

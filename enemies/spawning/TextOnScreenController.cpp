@@ -1,5 +1,6 @@
 #include "enemies/spawning/TextOnScreenController.h"
 
+#include "core/utilities/CustomUtilities.h"
 #include "core/utilities/DebugExtensions.h"
 #include "engine/core/Transform.h"
 
@@ -10,10 +11,6 @@
 namespace vexium {
 
 namespace {
-
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
 
 void Hide(const engine::Ref<engine::GameObject>& object) {
     if (engine::GameObject* const live = object.Get()) {
@@ -95,7 +92,7 @@ void TextOnScreenController::ShowTextOnScreen(const void* /*sender*/, const Even
         label->SetText(config.Value);
     }
     HideFrames();
-    if (IsBlank(config.Value)) {
+    if (CustomUtilities::IsBlank(config.Value)) {
         return;
     }
     // An entry of no kind still has its text to say: it stands as a plain text.

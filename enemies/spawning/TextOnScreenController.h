@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/channels/EventTextOnScreen.h"
-#include "enemies/EnemyType.h"
+#include "core/types/EnemyType.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"

@@ -1,11 +1,11 @@
 #include "enemies/spawning/TextOnScreenScene.h"
 
+#include "core/ui/HudWidgets.h"
 #include "enemies/spawning/TextOnScreenController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
-#include "hud/HudWidgets.h"
 
 #include <string>
 #include <utility>
@@ -14,11 +14,9 @@ namespace vexium {
 
 namespace {
 
-using hud_widgets::Place;
-
 // The banners stand across the upper third of an upright screen, below the HUD's counters.
-const Place kBannerPlace{{0.5f, 0.72f}, {}, {1000.0f, 200.0f}};
-const Place kLabelPlace{{0.5f, 0.5f}, {}, {920.0f, 170.0f}};
+const hud_widgets::Place kBannerPlace{{0.5f, 0.72f}, {}, {1000.0f, 200.0f}};
+const hud_widgets::Place kLabelPlace{{0.5f, 0.5f}, {}, {920.0f, 170.0f}};
 constexpr float kFontSize = 64.0f;
 
 engine::GameObject& Banner(engine::World& world, const std::string& name, engine::Transform& parent,

@@ -1,7 +1,7 @@
 #include "enemies/states/AttackState.h"
 
 #include "core/fsm/FSM.h"
-#include "enemies/Damageable.h"
+#include "enemies/shared/Damageable.h"
 #include "enemies/states/MoveState.h"
 
 namespace vexium::enemy {

@@ -1,7 +1,7 @@
 #include "enemies/states/MoveState.h"
 
 #include "core/fsm/FSM.h"
-#include "enemies/Damageable.h"
+#include "enemies/shared/Damageable.h"
 #include "enemies/states/AttackState.h"
 
 namespace vexium::enemy {

@@ -9,6 +9,9 @@
 
 namespace engine::desktop {
 
+// A label that would come out smaller than this many pixels is not drawn: it could not be read.
+inline constexpr int kSmallestLabelPixels = 9;
+
 // One stretch of one line, in one style.
 struct TextPiece {
     std::string text;

@@ -21,7 +21,6 @@ namespace {
 
 constexpr Color kPressedTint{0.78f, 0.78f, 0.78f, 1.0f};
 constexpr Color kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
-constexpr int kSmallestLabelPixels = 9;
 // Texts shrink to fit their boxes down to this size and no further.
 constexpr int kSmallestTextPixels = 6;
 

@@ -27,7 +27,6 @@ namespace {
 const int kFlashProperty = MaterialProperties::PropertyToId("Intensity");
 const int kFadeProperty = MaterialProperties::PropertyToId("_Fade");
 
-constexpr int kSmallestLabelPixels = 9;
 constexpr int kLargestLabelPixels = 28;
 constexpr int kLargestNameLabelPixels = 14;
 constexpr float kTextMeshUnitsPerPoint = 0.1f;

@@ -1,10 +1,10 @@
 #include "powers/augments/AugmentsHeroInformationConnector.h"
 
 #include "core/services/ServicesContainer.h"
+#include "hero/AugmentsGameConnectionsService.h"
 #include "hero/HeroController.h"
 #include "hero/HeroDamageable.h"
 #include "hero/HeroStatsController.h"
-#include "powers/augments/AugmentsGameConnectionsService.h"
 
 namespace vexium {
 

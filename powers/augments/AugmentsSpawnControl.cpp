@@ -6,9 +6,9 @@
 #include "data/weapons/WeaponDataController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "hero/AugmentsGameConnectionsService.h"
 #include "powers/augments/ActiveAugmentsCollectionChangedEvent.h"
 #include "powers/augments/AugmentSpawnService.h"
-#include "powers/augments/AugmentsGameConnectionsService.h"
 
 #include <algorithm>
 

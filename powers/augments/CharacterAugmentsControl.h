@@ -1,6 +1,6 @@
 #pragma once
 
-#include "enemies/ICreatureInitialize.h"
+#include "enemies/shared/ICreatureInitialize.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "powers/augments/AugmentsSpawnControl.h"

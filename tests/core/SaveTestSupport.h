@@ -3,6 +3,7 @@
 // Helpers for the tests of the save files: a data folder that outlives one game session, and a
 // session (a world on that folder) that starts the way a new process does.
 
+#include "core/services/GameInstance.h"
 #include "core/services/ServicesContainer.h"
 #include "data/hub/AuthConnectionProvider.h"
 #include "engine/core/World.h"
@@ -56,15 +57,13 @@ inline std::string Damaged(std::string bytes, Damage damage) {
     return bytes;
 }
 
-// One run of the game on a data folder. A new session on the same folder is a restart: nothing
-// process-wide is carried over from the one before.
+// One run of the game on a data folder, in a game instance of its own. A new session on the same
+// folder is a restart: nothing the game keeps is carried over from the one before.
 class Session {
 public:
     // `faults`, when given, fails the data folder's file operations as it says.
     Session(const std::filesystem::path& root, engine::NetworkReachability network,
             std::shared_ptr<engine::FileFaults> faults = nullptr) {
-        vexium::AuthConnectionProvider::ResetForTests();
-        vexium::ServicesContainer::Clear();
         engine::WorldSettings settings;
         settings.dataRoot = root;
         settings.fileFaults = std::move(faults);
@@ -75,6 +74,7 @@ public:
     engine::World& World() { return *world_; }
 
 private:
+    vexium::GameInstance game_;
     std::unique_ptr<engine::World> world_;
 };
 

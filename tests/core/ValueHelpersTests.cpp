@@ -1,9 +1,9 @@
+#include "core/types/ItemTier.h"
 #include "core/utilities/ArgumentException.h"
 #include "core/utilities/EnumExtensions.h"
 #include "core/utilities/NumberExtensions.h"
 #include "core/utilities/QuaternionExtension.h"
 #include "core/utilities/TierColor.h"
-#include "data/ItemTier.h"
 
 #include <gtest/gtest.h>
 

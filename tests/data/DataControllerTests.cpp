@@ -12,7 +12,7 @@
 #include "data/weapons/WeaponDataController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Log.h"
-#include "flow/AudioManager.h"
+#include "flow/playback/AudioManager.h"
 #include "support/FileFaultPlan.h"
 #include "support/HeardChannel.h"
 

@@ -704,7 +704,7 @@ TEST(WeaponDataTableTests, AWeaponFileOutlivesABuildWithoutASoundTable) {
         }
         engine::LogCapture log(engine::LogCapture::Echo::Off);
         ResetOwners();
-        AuthConnectionProvider::ResetForTests();
+        const GameInstance process; // each case is a new process
         engine::WorldSettings settings;
         settings.dataRoot = data.Path();
         settings.assetsRoot = assets.Path();

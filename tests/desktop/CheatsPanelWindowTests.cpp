@@ -71,7 +71,6 @@ TEST(CheatsPanelWindow, F1InTheMenuOpensTheDeveloperPanelOverIt) {
             EXPECT_EQ(cheats != nullptr ? cheats->GodModeText() : "", "God Mode: OFF");
         }));
     EXPECT_TRUE(shown);
-    startup_test::ResetProcessState();
 
     std::string error;
     const std::optional<engine::desktop::RgbaImage> picture =

@@ -1,6 +1,7 @@
 // The game itself in a window: the loading screen of a first boot and the menu of a returning
 // player, each written as a screenshot and told apart.
 
+#include "composition/GameInstaller.h"
 #include "core/SaveTestSupport.h"
 #include "data/hub/DataController.h"
 #include "engine/app/Application.h"
@@ -8,7 +9,6 @@
 #include "engine/desktop/DesktopFrontEnd.h"
 #include "engine/desktop/PngFile.h"
 #include "engine/platform/Log.h"
-#include "flow/GameInstaller.h"
 #include "flow/StartupTestSupport.h"
 #include "tutorial/TutorialPhraseService.h"
 
@@ -38,7 +38,7 @@ std::filesystem::path ShotFolder(const std::filesystem::path& fallback) {
 bool Boot(
     const std::filesystem::path& data, double seconds, const std::filesystem::path& screenshot,
     const std::function<void()>& after = [] {}) {
-    startup_test::ResetProcessState();
+    const vexium::GameInstance process; // each boot is a new process
     const engine::LaunchParseResult parsed =
         engine::ParseLaunchOptions({"--fast", "--seconds", std::to_string(seconds), "--seed", "1",
                                     "--data-dir", data.string(), "--screenshot", screenshot.string()});
@@ -107,7 +107,6 @@ TEST(GameScreens, TheLoadingScreenAndTheMenuAreDrawnAndDiffer) {
         DataController::I()->SubmitNewRunPerformed();
     })) << windowLines();
     ASSERT_TRUE(Boot(folder.Path() / "returning", 15.0, shots / "menu.png")) << windowLines();
-    startup_test::ResetProcessState();
 
     const engine::desktop::RgbaImage loading = Load(shots / "loading.png");
     const engine::desktop::RgbaImage menu = Load(shots / "menu.png");

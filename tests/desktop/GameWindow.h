@@ -3,13 +3,13 @@
 // The game booted in a window as the executable boots it, on the virtual clock, for the window tests
 // that need the whole game: a first boot, and a returning player's boot that opens the menu.
 
+#include "composition/GameInstaller.h"
 #include "core/SaveTestSupport.h"
 #include "data/hub/DataController.h"
 #include "engine/app/Application.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/World.h"
 #include "engine/desktop/DesktopFrontEnd.h"
-#include "flow/GameInstaller.h"
 #include "flow/StartupTestSupport.h"
 #include "tutorial/TutorialPhraseService.h"
 
@@ -42,7 +42,7 @@ inline bool BootGameInWindow(
     const std::filesystem::path& data, double seconds, const std::filesystem::path& screenshot,
     const WindowSetUp& setUp = [](engine::desktop::DesktopFrontEnd&, engine::World&) {},
     const AfterRun& after = [](engine::World&) {}) {
-    startup_test::ResetProcessState();
+    const vexium::GameInstance process; // each boot is a new process
     const engine::LaunchParseResult parsed =
         engine::ParseLaunchOptions({"--fast", "--seconds", std::to_string(seconds), "--seed", "1",
                                     "--data-dir", data.string(), "--screenshot", screenshot.string()});

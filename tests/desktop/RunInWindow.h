@@ -8,7 +8,7 @@
 #include "core/saving/SaveLoadService.h"
 #include "enemies/spawning/EnemySpawnSystem.h"
 #include "flow/GameAssets.h"
-#include "flow/GameInstaller.h"
+#include "composition/GameInstaller.h"
 #include "flow/GameManager.h"
 #include "flow/InitializeManager.h"
 #include "flow/MenuManager.h"

@@ -141,7 +141,6 @@ int InkInside(const RgbaImage& picture, const PixelRect& rect, engine::Color col
 class RunLegibility : public ::testing::Test {
 protected:
     void SetUp() override {
-        startup_test::ResetProcessState();
         windowed_.emplace(desktop_test::ReturningPlayer(folder_.Path() / "player"));
         if (!windowed_->Open()) {
             GTEST_SKIP() << "no display to open a window on (run under xvfb-run)";
@@ -154,7 +153,6 @@ protected:
             windowed_->Frames(2);
         }
         windowed_.reset();
-        startup_test::ResetProcessState();
     }
 
     engine::World& World() { return windowed_->World(); }

@@ -4,6 +4,7 @@
 #include "RunInWindow.h"
 #include "core/SaveTestSupport.h"
 #include "core/services/ServicesContainer.h"
+#include "core/types/ExperienceLootType.h"
 #include "engine/desktop/PngFile.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/UiQueries.h"
@@ -13,7 +14,6 @@
 #include "rewards/AugmentCounterForCraft.h"
 #include "rewards/BigLuckyCase.h"
 #include "rewards/DroppableSpawnSystem.h"
-#include "rewards/ExperienceLootType.h"
 #include "rewards/InGameShopScreen.h"
 #include "rewards/InGameShopView.h"
 #include "rewards/LootSpawnService.h"
@@ -56,7 +56,6 @@ void BootIntoARun(desktop_test::WindowedWorld& windowed) {
 TEST(RunLootScreen, PickupsAndOrbsLieInTheRunInTheirOwnLooks) {
     const save_test::TempFolder folder("vexium-loot-screen");
     const engine::LogCapture log(engine::LogCapture::Echo::Off);
-    startup_test::ResetProcessState();
     {
         desktop_test::WindowedWorld windowed(desktop_test::ReturningPlayer(folder.Path()));
         SKIP_WITHOUT_DISPLAY(windowed);
@@ -89,13 +88,11 @@ TEST(RunLootScreen, PickupsAndOrbsLieInTheRunInTheirOwnLooks) {
         GameManager::I()->ClearScene(true, false, false);
         windowed.Frames(2);
     }
-    startup_test::ResetProcessState();
 }
 
 TEST(RunLootScreen, TheLevelUpPickShowsItsOffersTextsAndRecipe) {
     const save_test::TempFolder folder("vexium-pick-screen");
     const engine::LogCapture log(engine::LogCapture::Echo::Off);
-    startup_test::ResetProcessState();
     {
         desktop_test::WindowedWorld windowed(desktop_test::ReturningPlayer(folder.Path()));
         SKIP_WITHOUT_DISPLAY(windowed);
@@ -116,13 +113,11 @@ TEST(RunLootScreen, TheLevelUpPickShowsItsOffersTextsAndRecipe) {
         GameManager::I()->ClearScene(true, false, false);
         windowed.Frames(2);
     }
-    startup_test::ResetProcessState();
 }
 
 TEST(RunLootScreen, ThePausePanelListsTheRunsGains) {
     const save_test::TempFolder folder("vexium-gains-screen");
     const engine::LogCapture log(engine::LogCapture::Echo::Off);
-    startup_test::ResetProcessState();
     {
         desktop_test::WindowedWorld windowed(desktop_test::ReturningPlayer(folder.Path()));
         SKIP_WITHOUT_DISPLAY(windowed);
@@ -149,13 +144,11 @@ TEST(RunLootScreen, ThePausePanelListsTheRunsGains) {
         GameManager::I()->ClearScene(true, false, false);
         windowed.Frames(2);
     }
-    startup_test::ResetProcessState();
 }
 
 TEST(RunLootScreen, TheLuckyCaseLightsItsPrizesAndDescribesThem) {
     const save_test::TempFolder folder("vexium-lucky-screen");
     const engine::LogCapture log(engine::LogCapture::Echo::Off);
-    startup_test::ResetProcessState();
     {
         desktop_test::WindowedWorld windowed(desktop_test::ReturningPlayer(folder.Path()));
         SKIP_WITHOUT_DISPLAY(windowed);
@@ -182,7 +175,6 @@ TEST(RunLootScreen, TheLuckyCaseLightsItsPrizesAndDescribesThem) {
         GameManager::I()->ClearScene(true, false, false);
         windowed.Frames(2);
     }
-    startup_test::ResetProcessState();
 }
 
 } // namespace

@@ -23,12 +23,12 @@
 #include "flow/GameManager.h"
 #include "flow/MenuManager.h"
 #include "hero/HeroController.h"
-#include "hud/AugmentOrFatalityTooltip.h"
-#include "hud/AugmentTooltipCaller.h"
-#include "hud/FatalityTooltipCaller.h"
 #include "hud/OutOfBounds.h"
-#include "hud/TooltipRows.h"
-#include "hud/TooltipWidgets.h"
+#include "rewards/AugmentOrFatalityTooltip.h"
+#include "rewards/AugmentTooltipCaller.h"
+#include "rewards/FatalityTooltipCaller.h"
+#include "rewards/TooltipRows.h"
+#include "rewards/TooltipWidgets.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,12 @@
 // plaque with its rewards revealed; drawn without a window, the run's feedback (floating texts,
 // impacts, the hero's bars, the low-health warning) over the HUD. Each is written as a screenshot
 // and told apart from the others.
+#include "composition/GameInstaller.h"
 #include "core/SaveTestSupport.h"
 #include "core/events/HeroLowHPEvent.h"
 #include "core/events/PubSubService.h"
 #include "core/saving/SaveLoadService.h"
+#include "core/types/WorldTextType.h"
 #include "engine/app/Application.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/Component.h"
@@ -16,13 +18,11 @@
 #include "engine/device/Device.h"
 #include "engine/platform/Log.h"
 #include "flow/GameAssets.h"
-#include "flow/GameInstaller.h"
 #include "flow/GameManager.h"
 #include "flow/InitializeManager.h"
 #include "flow/MenuManager.h"
 #include "hero/AddLootRewardEvent.h"
 #include "hud/HudTestSupport.h"
-#include "hud/WorldTextType.h"
 #include "tutorial/TutorialPhraseSave.h"
 #include "tutorial/TutorialPhraseService.h"
 

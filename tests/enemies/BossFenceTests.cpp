@@ -4,10 +4,10 @@
 #include "enemies/bosses/BossFenceFactory.h"
 #include "enemies/bosses/BossFenceService.h"
 #include "enemies/bosses/FenceWall.h"
+#include "enemies/shared/LocationController.h"
+#include "enemies/shared/LocationScene.h"
 #include "enemies/spawning/EnemiesSpawnSystemDistributionService.h"
 #include "enemies/spawning/EnemySpawnService.h"
-#include "enemies/spawning/LocationController.h"
-#include "enemies/spawning/LocationScene.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "tests/enemies/SpawnTestWorld.h"
@@ -80,6 +80,7 @@ protected:
         engine::GameObject& services = world.CreateGameObject("Services");
         distribution = &world.CreateGameObject("Distribution", &services.GetTransform())
                             .AddComponent<EnemiesSpawnSystemDistributionService>();
+        distribution->SetRunContext(run);
         distribution->InitializeService();
         ServicesContainer::AddService(*distribution);
         fences = &world.CreateGameObject("BossFenceService", &services.GetTransform())
@@ -98,6 +99,7 @@ protected:
         }
         visual->spawnTopCorners = topCorners;
         fences->SetConfigs(std::make_shared<const BossFenceConfigSo>(std::move(config)), visual);
+        fences->SetRunContext(run);
         fences->InitializeService();
         ServicesContainer::AddService(*fences);
 
@@ -114,6 +116,7 @@ protected:
         scene.locations = {root};
         managerObject.GetTransform().SetPosition({heroAt.x, heroAt.y, 0.0f});
         scene.spawnTransformObj = world.CreateGameObject("SpawnTransform");
+        scene.run = run;
         manager.SetSceneObjects(std::move(scene));
         managerObject.SetActive(true);
         {

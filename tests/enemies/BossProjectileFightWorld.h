@@ -10,15 +10,15 @@
 #include "enemies/EnemyTestWorld.h"
 #include "enemies/bosses/BossProjectileAssets.h"
 #include "enemies/bosses/BossProjectileTemplates.h"
-#include "enemies/spawning/LocationController.h"
-#include "enemies/spawning/LocationScene.h"
+#include "enemies/shared/LocationController.h"
+#include "enemies/shared/LocationScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Log.h"
 #include "flow/GameManager.h"
-#include "hero/GameplayStatsController.h"
+#include "flow/run/GameplayStatsController.h"
 #include "hero/HeroController.h"
 #include "hero/HeroDamageable.h"
 #include "hero/HeroMovementController.h"
@@ -59,6 +59,7 @@ protected:
         vexium::ProjectilePoolSystem::EnemyTemplates templates;
         vexium::BossProjectileTemplates::AddTo(templates, projectileAssets);
         pools->SetEnemyProjectileTemplates(std::move(templates));
+        run->pools = *pools;
         poolObject.SetActive(true);
 
         vexium::LocationLayout layout;
@@ -95,6 +96,7 @@ protected:
         scene.locations = {location};
         managerObject.GetTransform().SetPosition({heroAt.x, heroAt.y, 0.0f});
         scene.spawnTransformObj = world.CreateGameObject("SpawnTransform");
+        scene.run = run;
         manager.SetSceneObjects(std::move(scene));
         managerObject.SetActive(true);
         const engine::LogCapture quiet(engine::LogCapture::Echo::Off);

@@ -93,7 +93,7 @@ TEST_F(DeathAnimationPools, TheEndOfARunLetsGoOfIdlePoofsButLetsAPlayingOneFinis
     ASSERT_EQ(system->CountsOf(EnemyDeathType::Blue).all, 2u);
     ASSERT_EQ(system->CountsOf(EnemyDeathType::Blue).idle, 1u);
 
-    GameManager::GameFinishedEvent.Invoke();
+    GameManager::GameFinishedEvent().Invoke();
     EXPECT_EQ(system->CountsOf(EnemyDeathType::Blue).all, 1u) << "the idle poof is let go of";
     EXPECT_EQ(Playing().size(), 1u) << "the playing one is not cut short";
     for (int i = 0; i < 26; ++i) {

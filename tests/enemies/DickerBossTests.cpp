@@ -1,10 +1,10 @@
 #include "enemies/HeroHitsTestWorld.h"
 
-#include "enemies/EnemyProjectileBase.h"
 #include "enemies/bosses/DickerBossController.h"
 #include "enemies/bosses/DickerBossStatsSO.h"
-#include "enemies/spawning/LocationController.h"
-#include "enemies/spawning/SpawnPoint.h"
+#include "enemies/shared/EnemyProjectileBase.h"
+#include "enemies/shared/LocationController.h"
+#include "enemies/shared/SpawnPoint.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "weapons/ProjectilePoolSystem.h"
 
@@ -62,6 +62,7 @@ protected:
                           shot.AddComponent<RecordingShot>().shots = record;
                       }));
         pools.SetEnemyProjectileTemplates(std::move(templates));
+        run->pools = pools;
         object.SetActive(true);
         Step();
     }

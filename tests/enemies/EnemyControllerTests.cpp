@@ -1,7 +1,7 @@
 #include "enemies/EnemyTestWorld.h"
 
-#include "enemies/CreatureInitializeController.h"
-#include "enemies/ICreatureInitialize.h"
+#include "enemies/shared/CreatureInitializeController.h"
+#include "enemies/shared/ICreatureInitialize.h"
 #include "enemies/states/AttackState.h"
 #include "enemies/states/MoveState.h"
 #include "engine/platform/Log.h"

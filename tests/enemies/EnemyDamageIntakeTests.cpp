@@ -4,8 +4,9 @@
 #include "data/hub/AuthConnectionProvider.h"
 #include "data/locations/LocationsDataService.h"
 #include "enemies/DividorDamageable.h"
-#include "enemies/events/GotProjectileDamageEvent.h"
-#include "hero/HeroProjectileDealtDamageEvent.h"
+#include "enemies/events/HeroProjectileDealtDamageEvent.h"
+#include "enemies/shared/GotProjectileDamageEvent.h"
+#include "flow/run/RunLifecycle.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,6 @@ protected:
 
     // A Treasure Hunter run at the level, with the saved level served by the locations service.
     void TreasureHunterRun(int level) {
-        AuthConnectionProvider::ResetForTests();
         LocationsDataService& locations =
             world.CreateGameObject("LocationsDataService").AddComponent<LocationsDataService>();
         locations.InitializeService();
@@ -33,7 +33,7 @@ protected:
             locations.SubmitTreasureHunterWin();
         }
         ServicesContainer::AddService(locations);
-        GameManager::gameMode = GameMode::TreasureHunter;
+        RunLifecycle::Current().gameMode = GameMode::TreasureHunter;
     }
 
     engine::LogCapture log_{engine::LogCapture::Echo::Off};
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, TreasureHunterScaling,
 
 TEST_F(EnemyDamageIntake, OutsideTreasureHunterTheStatsAreTakenAsTheyAre) {
     TreasureHunterRun(3);
-    GameManager::gameMode = GameMode::Common;
+    RunLifecycle::Current().gameMode = GameMode::Common;
     EnemyDamageable& bluo = Enemy();
     EXPECT_EQ(bluo.HP().Value(), 25);
     EXPECT_EQ(bluo.Damage(), 10);

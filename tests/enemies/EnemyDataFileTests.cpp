@@ -4,7 +4,7 @@
 #include "enemies/EnemyLocationMultipliersContainerSo.h"
 #include "enemies/EnemyTemplateLibrary.h"
 #include "enemies/bosses/BossProjectileAssets.h"
-#include "enemies/spawning/LocationLayout.h"
+#include "enemies/shared/LocationLayout.h"
 #include "engine/persist/Resources.h"
 #include "engine/platform/Log.h"
 

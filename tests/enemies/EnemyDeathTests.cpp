@@ -2,7 +2,7 @@
 
 #include "enemies/DamageTags.h"
 #include "enemies/events/EnemyDiedEvent.h"
-#include "enemies/spawning/EnemyConfig.h"
+#include "enemies/shared/EnemyConfig.h"
 
 #include <gtest/gtest.h>
 

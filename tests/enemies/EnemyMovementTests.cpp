@@ -3,9 +3,9 @@
 
 #include "enemies/MovementTestWorld.h"
 
+#include "core/types/WorldTextType.h"
 #include "enemies/EnemyStatsController.h"
 #include "enemies/movement/RangedEnemyMovementController.h"
-#include "hud/WorldTextType.h"
 
 #include <gtest/gtest.h>
 

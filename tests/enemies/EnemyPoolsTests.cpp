@@ -1,6 +1,6 @@
-#include "enemies/Puddle.h"
 #include "enemies/PuddleStats.h"
 #include "enemies/events/EnemyReleasedEvent.h"
+#include "enemies/shared/Puddle.h"
 #include "enemies/spawning/EnemySpawnMark.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"

@@ -20,9 +20,10 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "flow/AudioManager.h"
 #include "flow/GameManager.h"
-#include "hero/GameplayStatsController.h"
+#include "flow/playback/AudioManager.h"
+#include "flow/run/GameplayStatsController.h"
+#include "flow/run/RunContext.h"
 #include "weapons/ProjectileController.h"
 
 #include <gtest/gtest.h>
@@ -39,12 +40,12 @@ protected:
         vexium::PubSubService::Clear();
         vexium::ServicesContainer::Clear();
         vexium::GameManager::ResetInstance();
-        vexium::GameManager::ResetForTests();
         vexium::AudioManager::ResetInstance();
         vexium::GamePhysicsLayers::Install(world.System<engine::PhysicsSystem>());
         channels.enemyDied = std::make_shared<vexium::EventEnemyDied>();
         channels.eventWorldText = std::make_shared<vexium::EventWorldText>();
         channels.bossBarEvent = std::make_shared<vexium::EventBossBar>();
+        channels.run = run;
         channels.eventWorldText->event.AddListener(
             token, [this](const void*, const vexium::EventWorldTextConfig& text) { texts.push_back(text); });
         channels.bossBarEvent->event.AddListener(
@@ -56,7 +57,9 @@ protected:
     vexium::GameplayStatsController& StartRun() {
         engine::GameObject& manager = world.CreateGameObject("GameManager");
         vexium::GameplayStatsController& stats = manager.AddComponent<vexium::GameplayStatsController>();
-        manager.AddComponent<vexium::GameManager>();
+        vexium::GameManager::SceneObjects objects;
+        objects.run = run;
+        manager.AddComponent<vexium::GameManager>().SetSceneObjects(std::move(objects));
         return stats;
     }
 
@@ -115,6 +118,8 @@ protected:
     void Step() { world.Step(0.02); }
 
     engine::World world;
+    // The run the enemies and the manager share.
+    std::shared_ptr<vexium::RunContext> run = std::make_shared<vexium::RunContext>();
     vexium::EnemyTemplateLibrary library = vexium::EnemyTemplateLibrary::Load(world.Assets());
     vexium::EnemyChannels channels;
     vexium::ListenerToken token;

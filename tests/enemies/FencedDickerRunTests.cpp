@@ -6,7 +6,7 @@
 #include "enemies/bosses/BossFenceService.h"
 #include "enemies/bosses/DickerBossController.h"
 #include "enemies/bosses/FencePart.h"
-#include "enemies/spawning/EnemyConfig.h"
+#include "enemies/shared/EnemyConfig.h"
 #include "enemies/spawning/EnemySpawnService.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"

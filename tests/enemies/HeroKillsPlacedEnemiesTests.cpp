@@ -58,8 +58,12 @@ protected:
     test_support::TempFolder folder_;
     engine::LogCapture log_{engine::LogCapture::Echo::Off};
     run_test::RunSession session_{folder_.Path()};
-    EnemyChannels channels_{std::make_shared<EventEnemyDied>(), std::make_shared<EventWorldText>(),
-                            std::make_shared<EventBossBar>(), nullptr, EnemyShootChannels{}};
+    EnemyChannels channels_{std::make_shared<EventEnemyDied>(),
+                            std::make_shared<EventWorldText>(),
+                            std::make_shared<EventBossBar>(),
+                            nullptr,
+                            EnemyShootChannels{},
+                            session_.Session().Assets().run};
     ListenerToken token_;
     int deaths_ = 0;
 };

@@ -1,11 +1,11 @@
 #include "enemies/SpawnTestWorld.h"
 
+#include "core/types/WorldTextType.h"
 #include "enemies/EnemyTemplateLibrary.h"
 #include "enemies/bosses/JellyBossController.h"
 #include "enemies/bosses/JellyBossStatsSO.h"
 #include "enemies/spawning/EnemySpawnMark.h"
 #include "engine/render/ParticleSystem.h"
-#include "hud/WorldTextType.h"
 
 #include <gtest/gtest.h>
 

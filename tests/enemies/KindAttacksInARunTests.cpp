@@ -3,6 +3,7 @@
 
 #include "core/events/ListenerToken.h"
 #include "core/pooling/PoolingService.h"
+#include "core/types/WorldTextType.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyDamageable.h"
 #include "enemies/EnemyPrefabFactory.h"
@@ -22,7 +23,6 @@
 #include "flow/RunTestSupport.h"
 #include "hero/HeroController.h"
 #include "hero/HeroDamageable.h"
-#include "hud/WorldTextType.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -140,8 +140,12 @@ protected:
     engine::LogCapture log_{engine::LogCapture::Echo::Off};
     run_test::RunSession session_{folder_.Path()};
     EnemyTemplateLibrary library_ = EnemyTemplateLibrary::Load(session_.World().Assets());
-    EnemyChannels channels_{std::make_shared<EventEnemyDied>(), std::make_shared<EventWorldText>(),
-                            std::make_shared<EventBossBar>()};
+    EnemyChannels channels_{std::make_shared<EventEnemyDied>(),
+                            std::make_shared<EventWorldText>(),
+                            std::make_shared<EventBossBar>(),
+                            nullptr,
+                            EnemyShootChannels{},
+                            session_.Session().Assets().run};
     ListenerToken token_;
     std::vector<std::string> heroHits_;
 };

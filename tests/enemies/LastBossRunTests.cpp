@@ -1,19 +1,19 @@
 // The locations whose last boss fights by attacks of its own: a run of the booted game skips to
 // that boss, the hero's hits beat it while its attacks go on, and the run is won.
 
+#include "core/types/WorldTextType.h"
 #include "core/utilities/EnumExtensions.h"
 #include "data/hub/DataController.h"
 #include "enemies/EnemyController.h"
 #include "enemies/EnemyDamageable.h"
+#include "enemies/shared/LocationController.h"
 #include "enemies/spawning/EnemySpawnSystem.h"
-#include "enemies/spawning/LocationController.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "flow/GameManager.h"
 #include "flow/RunTestSupport.h"
 #include "hero/HeroController.h"
 #include "hero/HeroDamageable.h"
-#include "hud/WorldTextType.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

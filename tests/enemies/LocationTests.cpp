@@ -1,9 +1,9 @@
 // A location set up for a run: its enemy count and spawn orders, its spawn points, the box around its
 // walls and the test whether a point lies inside them; and the shipped locations themselves.
 
-#include "enemies/spawning/LocationController.h"
-#include "enemies/spawning/LocationLayout.h"
-#include "enemies/spawning/LocationScene.h"
+#include "enemies/shared/LocationController.h"
+#include "enemies/shared/LocationLayout.h"
+#include "enemies/shared/LocationScene.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"

@@ -4,7 +4,7 @@
 #include "enemies/bosses/MassBossLandingZone.h"
 #include "enemies/bosses/MassBossStatsSO.h"
 #include "enemies/bosses/MassLandingZoneTemplate.h"
-#include "hero/GameplayStatsController.h"
+#include "flow/run/GameplayStatsController.h"
 #include "weapons/ProjectilePoolSystem.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +42,7 @@ protected:
         ProjectilePoolSystem::EnemyTemplates templates;
         MassLandingZoneTemplate::AddTo(templates);
         pools.SetEnemyProjectileTemplates(std::move(templates));
+        run->pools = pools;
         object.SetActive(true);
         Step();
     }

@@ -9,8 +9,8 @@
 #include "enemies/movement/EnemyMovementController.h"
 #include "enemies/navigation/RaycastMovementNavigationService.h"
 #include "enemies/navigation/RaycastNavigationAssets.h"
-#include "enemies/spawning/LocationController.h"
-#include "enemies/spawning/LocationScene.h"
+#include "enemies/shared/LocationController.h"
+#include "enemies/shared/LocationScene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "hero/HeroController.h"
@@ -38,6 +38,7 @@ protected:
         service.SetConfigs(config ? std::make_shared<const vexium::RaycastMovementNavConfigSo>(*config)
                                   : shipped->config,
                            std::make_shared<const vexium::RaycastMovementNavLimitsSo>(std::move(limits)));
+        service.SetRunContext(run);
         service.InitializeService();
         vexium::ServicesContainer::AddService(service);
     }
@@ -73,6 +74,7 @@ protected:
         scene.locations = {location};
         managerObject.GetTransform().SetPosition({heroAt.x, heroAt.y, 0.0f});
         scene.spawnTransformObj = world.CreateGameObject("SpawnTransform");
+        scene.run = run;
         manager.SetSceneObjects(std::move(scene));
         managerObject.SetActive(true);
         const engine::LogCapture quiet(engine::LogCapture::Echo::Off);

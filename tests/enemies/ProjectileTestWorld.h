@@ -3,10 +3,10 @@
 // A world with the run's projectile pool holding the shooters' projectiles from their data file,
 // listening to the four shoot channels, and walls to stop them.
 
+#include "core/channels/EnemyShootChannels.h"
 #include "core/events/PubSubService.h"
 #include "core/physics/ColliderTags.h"
 #include "core/physics/GamePhysicsLayers.h"
-#include "enemies/EnemyShootChannels.h"
 #include "enemies/projectiles/EnemyProjectileAssets.h"
 #include "enemies/projectiles/EnemyProjectileTemplates.h"
 #include "engine/core/GameObject.h"
@@ -30,7 +30,6 @@ class ProjectileTestWorld : public ::testing::Test {
 public:
     ProjectileTestWorld() {
         vexium::PubSubService::Clear();
-        vexium::GameManager::ResetForTests();
         vexium::ProjectilePoolSystem::ResetInstance();
         vexium::GamePhysicsLayers::Install(world.System<engine::PhysicsSystem>());
         const std::optional<vexium::EnemyProjectileAssets> loaded =

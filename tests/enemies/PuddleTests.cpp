@@ -2,9 +2,9 @@
 // release when its time is up, a fresh start when it is reused, and its tuning's data file.
 
 #include "core/events/ListenerToken.h"
-#include "enemies/Puddle.h"
 #include "enemies/PuddleStats.h"
 #include "enemies/PuddleTemplate.h"
+#include "enemies/shared/Puddle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"

@@ -39,6 +39,7 @@ protected:
         channels.eventWorldText = std::make_shared<EventWorldText>();
         channels.bossBarEvent = std::make_shared<EventBossBar>();
         channels.shootChannels = session_.Session().Assets().enemyShootChannels;
+        channels.run = session_.Session().Assets().run;
         const engine::Vector3 at = GameManager::I()->Hero()->GetTransform().Position() + offset;
         EnemyController& enemy =
             *session_.World()

@@ -14,18 +14,19 @@
 #include "enemies/EnemyDamageable.h"
 #include "enemies/events/EnemyDiedEvent.h"
 #include "enemies/events/EnemySpawnedEvent.h"
+#include "enemies/shared/LocationController.h"
 #include "enemies/spawning/EnemiesSpawnSystemDistributionService.h"
 #include "enemies/spawning/EnemySpawnScene.h"
 #include "enemies/spawning/EnemySpawnService.h"
 #include "enemies/spawning/EnemySpawnSystem.h"
-#include "enemies/spawning/LocationController.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "flow/GameAssets.h"
 #include "flow/GameManager.h"
 #include "flow/GameSessionManager.h"
-#include "hero/GameplayStatsController.h"
+#include "flow/run/GameplayStatsController.h"
+#include "rewards/RunRewardsScene.h"
 
 #include <gtest/gtest.h>
 
@@ -67,13 +68,12 @@ protected:
     SpawnTestWorld() {
         // Spawn points, dividor hops and the like are drawn: the same draws every time.
         world.Rng().Seed(1);
-        vexium::GameManager::ResetForTests();
         vexium::GamePhysicsLayers::Install(world.System<engine::PhysicsSystem>());
         assets = vexium::GameAssets::CreateDefault();
 
         engine::GameObject& installer = world.CreateGameObject("ServicesInstaller");
         std::vector<engine::Ref<vexium::InstantService>> services;
-        vexium::AddEnemySpawnServices(world, installer, services);
+        vexium::AddEnemySpawnServices(world, installer, services, assets->run);
         for (const engine::Ref<vexium::InstantService>& service : services) {
             service->InitializeService();
             vexium::ServicesContainer::AddService(*service.Get());
@@ -87,13 +87,15 @@ protected:
         stats = &root.AddComponent<vexium::GameplayStatsController>();
         stats->SetEnabled(false);
         spawner = &root.AddComponent<vexium::EnemySpawnSystem>();
-        root.AddComponent<vexium::GameSessionManager>();
-        vexium::SetUpEnemySpawnSystem(*spawner, world, *assets, spawnTransform.GetTransform());
+        root.AddComponent<vexium::GameSessionManager>().SetSessionServices(vexium::RunSessionServices());
+        vexium::SetUpEnemySpawnSystem(*spawner, world, *assets, spawnTransform.GetTransform(),
+                                      vexium::EnemyLootOfTheRun(world.Assets(), *assets));
         vexium::GameManager::SceneObjects objects;
         objects.gameplayStatsController = *stats;
         objects.enemySpawnSystem = *spawner;
         objects.locations.emplace_back(location->GetGameObject());
         objects.spawnTransformObj = spawnTransform;
+        objects.run = assets->run;
         manager = &root.AddComponent<vexium::GameManager>();
         manager->SetSceneObjects(std::move(objects));
         root.SetActive(true);
@@ -105,12 +107,12 @@ protected:
             token, [this](const vexium::EnemySpawnedEvent& e) { spawned.emplace_back(e.EnemyController()); });
         vexium::PubSubService::RegisterListener<vexium::EnemyDiedEvent>(
             token, [this](const vexium::EnemyDiedEvent&) { ++deaths; });
-        vexium::EnemySpawnSystem::CurrentWaveEvent.AddListener(token, [this](int wave, int waves) {
+        vexium::EnemySpawnSystem::CurrentWaveEvent().AddListener(token, [this](int wave, int waves) {
             waveEvents.push_back({wave, waves});
         });
         Step();
     }
-    ~SpawnTestWorld() override { vexium::EnemySpawnSystem::CurrentWaveEvent.RemoveListener(token); }
+    ~SpawnTestWorld() override { vexium::EnemySpawnSystem::CurrentWaveEvent().RemoveListener(token); }
 
     void BuildLocation() {
         engine::GameObject& root = world.CreateGameObject("Location");

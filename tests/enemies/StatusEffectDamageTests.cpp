@@ -6,7 +6,7 @@
 
 #include "core/events/PubSubService.h"
 #include "enemies/EnemyDamageable.h"
-#include "powers/augments/ApplyToxicVenomEffectEvent.h"
+#include "enemies/events/ApplyToxicVenomEffectEvent.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // time; a newer text replaces it and restarts the timer; a blank one only clears.
 
 #include "core/channels/EventTextOnScreen.h"
+#include "core/types/EnemyType.h"
 #include "core/utilities/EnumExtensions.h"
-#include "enemies/EnemyType.h"
 #include "enemies/spawning/TextOnScreenController.h"
 #include "enemies/spawning/TextOnScreenScene.h"
 #include "engine/core/GameObject.h"

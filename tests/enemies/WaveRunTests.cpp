@@ -1,7 +1,7 @@
 #include "data/hub/DataController.h"
+#include "enemies/shared/LocationController.h"
 #include "enemies/spawning/EnemySpawnMark.h"
 #include "enemies/spawning/EnemySpawnSystem.h"
-#include "enemies/spawning/LocationController.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "flow/GameManager.h"
@@ -27,11 +27,11 @@ namespace {
 class WaveRun : public ::testing::Test {
 protected:
     WaveRun() {
-        EnemySpawnSystem::CurrentWaveEvent.AddListener(token_, [this](int wave, int waves) {
+        EnemySpawnSystem::CurrentWaveEvent().AddListener(token_, [this](int wave, int waves) {
             waveEvents_.push_back({wave, waves});
         });
     }
-    ~WaveRun() override { EnemySpawnSystem::CurrentWaveEvent.RemoveListener(token_); }
+    ~WaveRun() override { EnemySpawnSystem::CurrentWaveEvent().RemoveListener(token_); }
 
     LocationController& FirstLocation() {
         for (LocationController* const location :

@@ -1,4 +1,4 @@
-#include "flow/AudioManager.h"
+#include "flow/playback/AudioManager.h"
 
 #include "data/hub/DataController.h"
 #include "engine/audio/AudioSource.h"

@@ -2,12 +2,12 @@
 
 #include "core/events/GameplaySessionStartedEvent.h"
 #include "core/events/PubSubService.h"
-#include "enemies/spawning/LocationController.h"
+#include "enemies/shared/LocationController.h"
 #include "engine/camera/FollowCamera.h"
 #include "engine/platform/Log.h"
 #include "flow/RunTestSupport.h"
+#include "flow/run/GameplayStatsController.h"
 #include "hero/AddLootRewardEvent.h"
-#include "hero/GameplayStatsController.h"
 #include "hero/HeroActiveSessionLootService.h"
 #include "hero/HeroController.h"
 

@@ -29,12 +29,12 @@ namespace run_test {
 class LifecycleJournal {
 public:
     LifecycleJournal() {
-        Follow(vexium::GameManager::GameStartEvent, "start");
-        Follow(vexium::GameManager::GameFinishedEvent, "finished");
-        Follow(vexium::GameManager::PlayerLoseEvent, "lose");
-        Follow(vexium::GameManager::PlayerWinEvent, "win");
-        Follow(vexium::GameManager::PlayerQuitEvent, "quit");
-        Follow(vexium::GameManager::PlayerRevivedEvent, "revived");
+        Follow(vexium::GameManager::GameStartEvent(), "start");
+        Follow(vexium::GameManager::GameFinishedEvent(), "finished");
+        Follow(vexium::GameManager::PlayerLoseEvent(), "lose");
+        Follow(vexium::GameManager::PlayerWinEvent(), "win");
+        Follow(vexium::GameManager::PlayerQuitEvent(), "quit");
+        Follow(vexium::GameManager::PlayerRevivedEvent(), "revived");
     }
     ~LifecycleJournal() {
         for (vexium::MulticastEvent<>* const event : followed_) {

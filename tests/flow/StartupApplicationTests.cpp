@@ -1,12 +1,12 @@
 // The game run the way the executable runs it: headless, on the virtual clock, for 15 seconds.
 
+#include "composition/GameInstaller.h"
 #include "core/SaveTestSupport.h"
 #include "core/services/ServicesContainer.h"
 #include "data/hub/DataController.h"
 #include "engine/app/Application.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/platform/Log.h"
-#include "flow/GameInstaller.h"
 #include "flow/GameManager.h"
 #include "flow/InitializeManager.h"
 #include "flow/StartupTestSupport.h"
@@ -31,7 +31,6 @@ engine::LaunchOptions HeadlessFastRun(const std::filesystem::path& dataDir) {
 TEST(StartupApplication, HeadlessRunOnAnEmptyFolderStartsTheFirstRunAndARestartOpensTheMenu) {
     const save_test::TempFolder folder;
     {
-        startup_test::ResetProcessState();
         const GameInstance game; // a new process
         const engine::LogCapture log(engine::LogCapture::Echo::Off);
         engine::Application app(HeadlessFastRun(folder.Path()), "vexium");
@@ -47,7 +46,6 @@ TEST(StartupApplication, HeadlessRunOnAnEmptyFolderStartsTheFirstRunAndARestartO
         DataController::I()->CoinsRewarded(40, false);
     }
     {
-        startup_test::ResetProcessState();
         const GameInstance game; // a new process
         const engine::LogCapture log(engine::LogCapture::Echo::Off);
         engine::Application app(HeadlessFastRun(folder.Path()), "vexium");
@@ -59,7 +57,6 @@ TEST(StartupApplication, HeadlessRunOnAnEmptyFolderStartsTheFirstRunAndARestartO
         EXPECT_TRUE(menu != nullptr && menu->ActiveInHierarchy());
         EXPECT_EQ(DataController::I()->Progress().CurrentCoinsAmount, 40);
     }
-    startup_test::ResetProcessState();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "flow/GameManager.h"
 #include "flow/InitializeManager.h"
 #include "flow/StartupTestSupport.h"
+#include "flow/run/RunLifecycle.h"
 #include "tutorial/TutorialControlService.h"
 #include "tutorial/TutorialPhraseSave.h"
 #include "tutorial/TutorialPhraseService.h"
@@ -93,7 +94,7 @@ TEST_F(StartupPlayerTest, NewPlayerOnAnEmptyFolderGetsTheNarrativeAndThenTheFirs
 
     ASSERT_TRUE(session.BootUntilStartupOver());
     EXPECT_TRUE(GameManager::GetGameStatus());
-    EXPECT_EQ(GameManager::gameMode, GameMode::Common);
+    EXPECT_EQ(RunLifecycle::Current().gameMode, GameMode::Common);
     EXPECT_EQ(session.ActiveSceneName(), GameSceneNames::Gameplay);
     EXPECT_FALSE(session.Shown("NarrativeCanvas"));
     EXPECT_FALSE(session.Shown("LoadingCanvas"));

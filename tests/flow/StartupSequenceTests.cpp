@@ -17,8 +17,8 @@
 #include "online/FirebaseAuthFlow.h"
 #include "online/FirebaseDependencies.h"
 #include "online/FirestoreLocalData.h"
-#include "online/KPlatformAnalytics.h"
 #include "online/SocialLogin.h"
+#include "online/platform/KPlatformAnalytics.h"
 #include "tutorial/TutorialControlService.h"
 #include "tutorial/TutorialPhraseService.h"
 
@@ -129,7 +129,7 @@ TEST_F(StartupSequenceTest, WithoutANetworkTheStartupGoesOnWithoutWaitingForTheT
     // Services, one second of settling, the failed check, the scenes: well inside the time-out.
     ASSERT_TRUE(session.StepUntil([&] { return HandedOver(session); }, 1.5));
     EXPECT_TRUE(session.Manager().StopLoading());
-    EXPECT_TRUE(KPlatformAnalytics::Ready);
+    EXPECT_TRUE(KPlatformAnalytics::Current().Ready);
 }
 
 TEST_F(StartupSequenceTest, TimeoutBoundsTheWaitForTheOnlineStartup) {
@@ -150,7 +150,7 @@ TEST_F(StartupSequenceTest, TimeoutBoundsTheWaitForTheOnlineStartup) {
 
         EXPECT_FALSE(session.StepUntil([&] { return HandedOver(session); }, c.notBefore));
         EXPECT_TRUE(session.StepUntil([&] { return HandedOver(session); }, c.by - c.notBefore));
-        EXPECT_FALSE(KPlatformAnalytics::Ready);
+        EXPECT_FALSE(KPlatformAnalytics::Current().Ready);
     }
 }
 
@@ -172,9 +172,9 @@ TEST_F(StartupSequenceTest, StartupGoesOnOnceSignInAndAnalyticsReport) {
         // No failure comes: the start-up waits for the done flags.
         RemoveDependencyCheck(session);
         ASSERT_FALSE(session.StepUntil([&] { return HandedOver(session); }, 3.0));
-        SocialLogin::Done = c.social;
-        FirebaseAuthFlow::Done = c.auth;
-        FirestoreLocalData::Done = c.cloud;
+        SocialLogin::Current().Done = c.social;
+        FirebaseAuthFlow::Current().Done = c.auth;
+        FirestoreLocalData::Current().Done = c.cloud;
         EXPECT_EQ(session.StepUntil([&] { return HandedOver(session); }, 1.1), c.early);
         EXPECT_TRUE(session.StepUntil([&] { return HandedOver(session); }, 7.0)) << "the time-out";
         EXPECT_FALSE(session.Manager().StopLoading());
@@ -184,10 +184,10 @@ TEST_F(StartupSequenceTest, StartupGoesOnOnceSignInAndAnalyticsReport) {
 TEST_F(StartupSequenceTest, AnyOnlineFailureLetsTheStartupGoOnAsSoonAsAnalyticsAreReady) {
     using Raise = void (*)();
     const Raise failures[] = {
-        [] { FirebaseDependencies::FailureEvent.Invoke(); },
-        [] { SocialLogin::failureEvent.Invoke(); },
-        [] { FirebaseAuthFlow::failureEvent.Invoke(); },
-        [] { FirestoreLocalData::failureEvent.Invoke(); },
+        [] { FirebaseDependencies::Current().FailureEvent.Invoke(); },
+        [] { SocialLogin::Current().failureEvent.Invoke(); },
+        [] { FirebaseAuthFlow::Current().failureEvent.Invoke(); },
+        [] { FirestoreLocalData::Current().failureEvent.Invoke(); },
     };
     for (std::size_t i = 0; i < std::size(failures); ++i) {
         SCOPED_TRACE(i);
@@ -203,7 +203,7 @@ TEST_F(StartupSequenceTest, AnyOnlineFailureLetsTheStartupGoOnAsSoonAsAnalyticsA
         EXPECT_TRUE(session.Manager().StopLoading());
         EXPECT_EQ(log.Count("LC: Failure, Stop Loading"), 1u);
         ASSERT_FALSE(session.StepUntil([&] { return HandedOver(session); }, 2.5)) << "analytics not ready";
-        KPlatformAnalytics::Ready = true;
+        KPlatformAnalytics::Current().Ready = true;
         EXPECT_TRUE(session.StepUntil([&] { return HandedOver(session); }, 1.1));
     }
 }
@@ -216,11 +216,11 @@ TEST_F(StartupSequenceTest, FailureEventsNoLongerReachAManagerThatIsGone) {
     session.World().Step(kFrame);
     ASSERT_EQ(InitializeManager::I(), nullptr);
     // Its handlers are gone with it: raising the events reaches nothing.
-    FirebaseDependencies::FailureEvent.Invoke();
-    SocialLogin::failureEvent.Invoke();
-    FirebaseAuthFlow::failureEvent.Invoke();
-    FirestoreLocalData::failureEvent.Invoke();
-    EXPECT_EQ(SocialLogin::failureEvent.ListenerCount(), 0u);
+    FirebaseDependencies::Current().FailureEvent.Invoke();
+    SocialLogin::Current().failureEvent.Invoke();
+    FirebaseAuthFlow::Current().failureEvent.Invoke();
+    FirestoreLocalData::Current().failureEvent.Invoke();
+    EXPECT_EQ(SocialLogin::Current().failureEvent.ListenerCount(), 0u);
     session.World().StepSeconds(2.0);
 }
 

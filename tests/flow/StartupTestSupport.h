@@ -3,6 +3,7 @@
 // Helpers for the tests of the start-up: a game session that boots the way the executable does,
 // on a data folder that outlives it, so a later session is a restart of the game.
 
+#include "composition/GameInstaller.h"
 #include "core/SaveTestSupport.h"
 #include "core/services/GameInstance.h"
 #include "core/services/ServicesContainer.h"
@@ -18,20 +19,19 @@
 #include "enemies/spawning/EnemySpawnSystem.h"
 #include "engine/core/World.h"
 #include "engine/platform/DateTime.h"
-#include "flow/AudioManager.h"
 #include "flow/GameAssets.h"
-#include "flow/GameInstaller.h"
 #include "flow/GameManager.h"
 #include "flow/InitializeManager.h"
 #include "flow/MenuManager.h"
-#include "flow/TimeController.h"
+#include "flow/playback/AudioManager.h"
+#include "flow/playback/TimeController.h"
 #include "online/FirebaseAuthFlow.h"
 #include "online/FirebaseDependencies.h"
 #include "online/FirestoreLocalData.h"
-#include "online/KPlatformAnalytics.h"
-#include "online/NetworkConnectionHelper.h"
 #include "online/NotificationManager.h"
 #include "online/SocialLogin.h"
+#include "online/platform/KPlatformAnalytics.h"
+#include "online/platform/NetworkConnectionHelper.h"
 
 #include <filesystem>
 #include <functional>
@@ -41,19 +41,6 @@ namespace startup_test {
 
 inline const engine::DateTime kLaunchTime(2024, 3, 5, 12, 0, 0);
 
-// What the game still keeps for the whole process outside its game instance (the services,
-// event bus and single-instance components go with each GameInstance), back to a new process.
-inline void ResetProcessState() {
-    vexium::AuthConnectionProvider::ResetForTests();
-    vexium::GameManager::ResetForTests();
-    vexium::EnemySpawnSystem::ResetForTests();
-    vexium::KPlatformAnalytics::ResetForTests();
-    vexium::FirebaseDependencies::ResetForTests();
-    vexium::SocialLogin::ResetForTests();
-    vexium::FirebaseAuthFlow::ResetForTests();
-    vexium::FirestoreLocalData::ResetForTests();
-}
-
 // One launch of the game on a data folder: a new process, with the game installed into its world
 // and nothing stepped yet (tests may change the boot scene before the first frame).
 class GameSession {
@@ -61,7 +48,6 @@ public:
     explicit GameSession(const std::filesystem::path& dataRoot,
                          engine::NetworkReachability network = save_test::kOffline,
                          engine::DateTime now = kLaunchTime) {
-        ResetProcessState();
         engine::WorldSettings settings;
         settings.dataRoot = dataRoot;
         world_ = std::make_unique<engine::World>(settings);
@@ -69,10 +55,7 @@ public:
         world_->Clock().SetFixed(now);
         assets_ = vexium::InstallGame(*world_);
     }
-    ~GameSession() {
-        world_.reset();
-        ResetProcessState();
-    }
+    ~GameSession() { world_.reset(); }
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 

@@ -1,4 +1,4 @@
-#include "flow/TimeController.h"
+#include "flow/playback/TimeController.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"

@@ -7,7 +7,7 @@
 #include "data/weapons/WeaponDataTable.h"
 #include "enemies/EnemyLocationMultipliersContainerSo.h"
 #include "enemies/EnemyTemplateLibrary.h"
-#include "enemies/spawning/LocationLayout.h"
+#include "enemies/shared/LocationLayout.h"
 #include "engine/input/InputAssetParser.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/persist/JsonDocument.h"

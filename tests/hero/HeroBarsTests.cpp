@@ -2,11 +2,11 @@
 // pulse of the standing-still bonus.
 
 #include "core/events/PubSubService.h"
+#include "hero/ChangeShieldEvent.h"
 #include "hero/HPBarController.h"
 #include "hero/HeroCdBar.h"
 #include "hero/HeroSpotEffectStateChangedEvent.h"
 #include "hero/HeroTestWorld.h"
-#include "powers/augments/ChangeShieldEvent.h"
 
 #include <gtest/gtest.h>
 

@@ -4,15 +4,15 @@
 #include "core/events/HeroLowHPEvent.h"
 #include "core/events/PubSubService.h"
 #include "core/physics/ColliderTags.h"
-#include "enemies/Puddle.h"
 #include "enemies/projectiles/ArtyProjectileController.h"
+#include "enemies/shared/Puddle.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "flow/TimeController.h"
+#include "flow/playback/TimeController.h"
+#include "hero/ChangeShieldEvent.h"
 #include "hero/HeroGotEnemyMeleeDamageEvent.h"
 #include "hero/HeroTestWorld.h"
-#include "powers/augments/ChangeShieldEvent.h"
-#include "powers/augments/ShieldRemovedEvent.h"
+#include "hero/ShieldRemovedEvent.h"
 
 #include <gtest/gtest.h>
 

@@ -7,12 +7,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "hero/DamageAnimatorController.h"
 #include "hero/HeroModelVisualEffects.h"
-#include "hero/HeroRangePulse.h"
 #include "hero/HeroReviveEvent.h"
 #include "hero/HeroReviveService.h"
 #include "hero/HeroSpotAttackControl.h"
 #include "hero/HeroSpotEffectStateChangedEvent.h"
 #include "hero/HeroTestWorld.h"
+#include "weapons/HeroRangePulse.h"
 #include "weapons/Weapon.h"
 
 #include <gtest/gtest.h>

@@ -125,10 +125,10 @@ TEST_F(HeroMovementTest, TwoCraigHitsKeepTheHeroSlowedUntilTheSecondOnesSlowEnds
     shot.AddComponent<CraigProjectileController>().SetCraigProjectileStats(
         std::make_shared<const CraigProjectileSO>(craig));
     engine::CircleCollider2D& collider = shot.AddComponent<engine::CircleCollider2D>();
-    movement.Collision(collider);
+    movement.Collision(collider, craig.slowAmount, craig.duration);
     EXPECT_FLOAT_EQ(movement.MoveCoefficient(), 0.6f);
     Advance(0.5);
-    movement.Collision(collider);
+    movement.Collision(collider, craig.slowAmount, craig.duration);
     Advance(0.9);
     EXPECT_FLOAT_EQ(movement.MoveCoefficient(), 0.6f);
     Advance(0.2);

@@ -6,7 +6,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/platform/Log.h"
 #include "flow/GameManager.h"
-#include "hero/GameplayStatsController.h"
+#include "flow/run/GameplayStatsController.h"
 #include "hero/HeroStatsController.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,6 @@ namespace {
 
 void ResetOwners() {
     GameManager::ResetInstance();
-    GameManager::ResetForTests();
     DailyWeeklyTasksDataController::ResetInstance();
     EvolveDataController::ResetInstance();
 }
@@ -99,8 +98,10 @@ protected:
 
     HeroStatsController& CreateHero(const HeroStatsSO& base) {
         const auto stats = std::make_shared<const HeroStatsSO>(base);
-        const engine::Prefab hero("Hero", [stats](engine::GameObject& root) {
-            root.AddComponent<HeroStatsController>().SetHeroStats(stats);
+        const engine::Prefab hero("Hero", [stats, run = GameManager::I()->Run()](engine::GameObject& root) {
+            HeroStatsController& heroStats = root.AddComponent<HeroStatsController>();
+            heroStats.SetHeroStats(stats);
+            heroStats.SetRunContext(run);
         });
         return *World().Instantiate(hero).GetComponent<HeroStatsController>();
     }

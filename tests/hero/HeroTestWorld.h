@@ -32,16 +32,17 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/InputEvent.h"
 #include "engine/platform/Log.h"
-#include "flow/AudioManager.h"
 #include "flow/GameManager.h"
-#include "flow/TimeController.h"
-#include "hero/GameplayStatsController.h"
+#include "flow/playback/AudioManager.h"
+#include "flow/playback/TimeController.h"
+#include "flow/run/GameplayStatsController.h"
+#include "hero/AugmentsGameConnectionsService.h"
 #include "hero/HeroController.h"
 #include "hero/HeroDamageable.h"
 #include "hero/HeroMovementController.h"
 #include "hero/HeroTemplate.h"
 #include "powers/augments/AugmentSpawnService.h"
-#include "powers/augments/AugmentsGameConnectionsService.h"
+#include "powers/augments/HeroAugmentParts.h"
 #include "weapons/WeaponChannels.h"
 #include "weapons/WeaponSO.h"
 #include "weapons/WeaponTemplates.h"
@@ -62,9 +63,7 @@ inline vexium::HeroStatsSO PlainStats(float dodge = 0.0f, int armor = 0) {
 inline void ResetProcessState() {
     vexium::PubSubService::Clear();
     vexium::ServicesContainer::Clear();
-    vexium::AuthConnectionProvider::ResetForTests();
     vexium::GameManager::ResetInstance();
-    vexium::GameManager::ResetForTests();
     vexium::AudioManager::ResetInstance();
     vexium::TimeController::ResetInstance();
     vexium::DataController::ResetInstance();
@@ -102,6 +101,8 @@ protected:
         assets.levelUpEvent = levelUp;
         assets.startTutorialEvent = startTutorial;
         assets.wpCooldown = weaponChannels.wpCooldown;
+        assets.run = vexium::GameManager::I()->Run();
+        assets.powers = vexium::HeroAugmentParts();
         engine::GameObject& object =
             World().Instantiate(vexium::HeroTemplate(std::move(assets)), {}, engine::Quaternion::Identity());
         return *object.GetComponent<vexium::HeroController>();

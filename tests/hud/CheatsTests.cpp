@@ -13,8 +13,8 @@
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "flow/StartupTestSupport.h"
+#include "hero/AugmentsGameConnectionsService.h"
 #include "hud/Cheats.h"
-#include "powers/augments/AugmentsGameConnectionsService.h"
 #include "tutorial/TutorialPhraseService.h"
 
 #include <gtest/gtest.h>

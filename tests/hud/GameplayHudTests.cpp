@@ -33,9 +33,9 @@ TEST_F(GameplayHudTest, TheHudIsHiddenBetweenRunsAndANewRunStartsAtZeroWithTheWa
     EXPECT_FALSE(Shown("PauseMenu"));
     EXPECT_FALSE(Shown("EndGameScreen"));
 
-    EnemySpawnSystem::CurrentWaveEvent.Invoke(1, 6);
+    EnemySpawnSystem::CurrentWaveEvent().Invoke(1, 6);
     EXPECT_EQ(TextOf("WaveText"), "1/6");
-    EnemySpawnSystem::CurrentWaveEvent.Invoke(2, 6);
+    EnemySpawnSystem::CurrentWaveEvent().Invoke(2, 6);
     EXPECT_EQ(TextOf("WaveText"), "2/6");
 }
 
@@ -82,8 +82,8 @@ TEST_F(GameplayHudTest, AtTheEndOfARunTheCountersShowTheLastKillAndPickupAsThePl
         void (*announce)();
     };
     const Case cases[] = {
-        {"win", [] { GameManager::PlayerWinEvent.Invoke(); }},
-        {"defeat", [] { GameManager::PlayerLoseEvent.Invoke(); }},
+        {"win", [] { GameManager::PlayerWinEvent().Invoke(); }},
+        {"defeat", [] { GameManager::PlayerLoseEvent().Invoke(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.outcome);

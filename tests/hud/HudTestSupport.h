@@ -13,8 +13,8 @@
 #include "flow/GameAssets.h"
 #include "flow/GameManager.h"
 #include "flow/RunTestSupport.h"
-#include "flow/TimeController.h"
-#include "hero/GameplayStatsController.h"
+#include "flow/playback/TimeController.h"
+#include "flow/run/GameplayStatsController.h"
 
 #include <gtest/gtest.h>
 

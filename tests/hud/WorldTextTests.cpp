@@ -4,12 +4,12 @@
 #include "HudTestSupport.h"
 #include "core/channels/EventWorldText.h"
 #include "core/pooling/PoolingService.h"
+#include "core/types/WorldTextType.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/FollowCamera.h"
 #include "engine/core/Transform.h"
 #include "hud/WorldTextControl.h"
 #include "hud/WorldTextController.h"
-#include "hud/WorldTextType.h"
 
 #include <cmath>
 

@@ -5,12 +5,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQueries.h"
-#include "flow/AudioManager.h"
 #include "flow/RunTestSupport.h"
-#include "flow/TimeController.h"
+#include "flow/playback/AudioManager.h"
+#include "flow/playback/TimeController.h"
 #include "online/Advertisement.h"
 #include "online/LocalAdProvider.h"
-#include "online/NetworkConnectionHelper.h"
+#include "online/platform/NetworkConnectionHelper.h"
 
 #include <gtest/gtest.h>
 

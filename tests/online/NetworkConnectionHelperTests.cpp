@@ -1,6 +1,6 @@
 #include "core/utilities/ArgumentException.h"
 #include "engine/core/World.h"
-#include "online/NetworkConnectionHelper.h"
+#include "online/platform/NetworkConnectionHelper.h"
 
 #include <gtest/gtest.h>
 

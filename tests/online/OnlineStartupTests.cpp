@@ -1,6 +1,7 @@
 // What the online start-up reports while the cloud and platform services are not part of the game.
 
 #include "core/events/ListenerToken.h"
+#include "core/services/GameInstance.h"
 #include "engine/async/CancellationTokenSource.h"
 #include "engine/async/Task.h"
 #include "engine/core/World.h"
@@ -8,8 +9,8 @@
 #include "online/FirebaseAuthFlow.h"
 #include "online/FirebaseDependencies.h"
 #include "online/FirestoreLocalData.h"
-#include "online/KPlatformAnalytics.h"
 #include "online/SocialLogin.h"
+#include "online/platform/KPlatformAnalytics.h"
 
 #include <gtest/gtest.h>
 
@@ -21,21 +22,9 @@ namespace {
 
 class OnlineStartupTest : public ::testing::Test {
 protected:
-    OnlineStartupTest() { Reset(); }
-    ~OnlineStartupTest() override { Reset(); }
-
-    static void Reset() {
-        FirebaseDependencies::ResetForTests();
-        SocialLogin::ResetForTests();
-        FirebaseAuthFlow::ResetForTests();
-        FirestoreLocalData::ResetForTests();
-        KPlatformAnalytics::ResetInstance();
-        KPlatformAnalytics::ResetForTests();
-    }
-
     void CountEvents() {
-        FirebaseDependencies::FailureEvent.AddListener(token_, [this] { ++failures_; });
-        FirebaseDependencies::InitializedEvent.AddListener(token_, [this] { ++initialized_; });
+        FirebaseDependencies::Current().FailureEvent.AddListener(token_, [this] { ++failures_; });
+        FirebaseDependencies::Current().InitializedEvent.AddListener(token_, [this] { ++initialized_; });
     }
 
     ListenerToken token_;
@@ -97,31 +86,33 @@ TEST_F(OnlineStartupTest, PlatformAnalyticsReportReadyWhenTheyStart) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        Reset();
+        const GameInstance process; // each case starts as a new process does
         engine::World world;
         world.Net().SetReachability(c.network);
         world.CreateGameObject("Online").AddComponent<KPlatformAnalytics>();
-        EXPECT_FALSE(KPlatformAnalytics::Ready) << "not before it starts";
+        EXPECT_FALSE(KPlatformAnalytics::Current().Ready) << "not before it starts";
         const engine::LogCapture log(engine::LogCapture::Echo::Off);
         world.Step(1.0 / 60.0);
-        EXPECT_TRUE(KPlatformAnalytics::Ready);
+        EXPECT_TRUE(KPlatformAnalytics::Current().Ready);
         EXPECT_EQ(log.Count(c.line), 1u);
     }
 }
 
 TEST_F(OnlineStartupTest, SignInAndCloudFlagsStayDownAndTheirEventsAreQuiet) {
-    EXPECT_FALSE(SocialLogin::Done);
-    EXPECT_FALSE(FirebaseAuthFlow::Done);
-    EXPECT_FALSE(FirestoreLocalData::Done);
+    EXPECT_FALSE(SocialLogin::Current().Done);
+    EXPECT_FALSE(FirebaseAuthFlow::Current().Done);
+    EXPECT_FALSE(FirestoreLocalData::Current().Done);
     int raised = 0;
-    SocialLogin::failureEvent.AddListener(token_, [&raised] { ++raised; });
-    SocialLogin::failureEvent.AddListener(token_, [&raised] { ++raised; });
-    SocialLogin::failureEvent.Invoke();
+    SocialLogin::Current().failureEvent.AddListener(token_, [&raised] { ++raised; });
+    SocialLogin::Current().failureEvent.AddListener(token_, [&raised] { ++raised; });
+    SocialLogin::Current().failureEvent.Invoke();
     EXPECT_EQ(raised, 2) << "a listener added twice is called twice";
-    FirebaseAuthFlow::failureEvent.Invoke(); // raising without listeners does nothing
-    FirestoreLocalData::failureEvent.Invoke();
-    SocialLogin::ResetForTests();
-    SocialLogin::failureEvent.Invoke();
+    FirebaseAuthFlow::Current().failureEvent.Invoke(); // raising without listeners does nothing
+    FirestoreLocalData::Current().failureEvent.Invoke();
+    {
+        const GameInstance process; // a new game instance starts without listeners
+        SocialLogin::Current().failureEvent.Invoke();
+    }
     EXPECT_EQ(raised, 2);
 }
 

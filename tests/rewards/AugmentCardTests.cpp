@@ -2,10 +2,11 @@
 
 #include "core/utilities/ArgumentException.h"
 #include "data/augments/AugmentsDataController.h"
+#include "data/augments/ShopCardSO.h"
+#include "data/augments/StatsByAugmentSO.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "hud/TooltipCaller.h"
 #include "rewards/ActivatedAugmentsControl.h"
 #include "rewards/AugmentStatsText.h"
 #include "rewards/AugmentView.h"
@@ -15,9 +16,8 @@
 #include "rewards/FatalityImageAndName.h"
 #include "rewards/InGameShopView.h"
 #include "rewards/ShopCardItem.h"
-#include "rewards/ShopCardSO.h"
 #include "rewards/StatComponent.h"
-#include "rewards/StatsByAugmentSO.h"
+#include "rewards/TooltipCaller.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "data/weapons/WeaponDataController.h"
 #include "engine/core/GameObject.h"
 #include "rewards/AugmentIncrementsHandler.h"
-#include "rewards/IOnAugmentIncrement.h"
+#include "weapons/IOnAugmentIncrement.h"
 
 #include <gtest/gtest.h>
 

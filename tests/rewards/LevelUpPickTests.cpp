@@ -1,6 +1,8 @@
 #include "rewards/LevelUpRun.h"
 
 #include "data/augments/AugmentsDataController.h"
+#include "data/augments/ShopCardSO.h"
+#include "data/augments/StatsByAugmentSO.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiQueries.h"
 #include "flow/GameManager.h"
@@ -8,8 +10,6 @@
 #include "hero/HeroDamageable.h"
 #include "rewards/BossBarController.h"
 #include "rewards/FatalityImageAndName.h"
-#include "rewards/ShopCardSO.h"
-#include "rewards/StatsByAugmentSO.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "enemies/EnemyDamageable.h"
 #include "enemies/EnemyPrefabFactory.h"
 #include "enemies/EnemyTemplateLibrary.h"
-#include "enemies/spawning/EnemyConfig.h"
+#include "enemies/shared/EnemyConfig.h"
 #include "engine/platform/Log.h"
 #include "rewards/EnemyDiedRandomLootSpawnControl.h"
 #include "rewards/EnemyLootParts.h"
@@ -74,8 +74,9 @@ protected:
         enemyChannels.enemyDied = enemyDied;
         enemyChannels.eventWorldText = std::make_shared<EventWorldText>();
         enemyChannels.bossBarEvent = std::make_shared<EventBossBar>();
+        enemyChannels.run = run;
         return EnemyPrefabFactory::Make(copy, enemyChannels,
-                                        EnemyLootParts({presetLoot, channels.gainCoins}));
+                                        EnemyLootParts({presetLoot, channels.gainCoins, run}));
     }
     // An enemy of the template placed there and killed at once.
     void Kill(const engine::Prefab& prefab, engine::Vector2 at = {5.0f, 5.0f},

@@ -1,8 +1,8 @@
 #include "rewards/LevelUpRun.h"
 
-#include "enemies/spawning/LocationConfigSO.h"
-#include "enemies/spawning/LocationController.h"
-#include "enemies/spawning/SpawnPoint.h"
+#include "enemies/shared/LocationConfigSO.h"
+#include "enemies/shared/LocationController.h"
+#include "enemies/shared/SpawnPoint.h"
 #include "engine/core/GameObject.h"
 #include "rewards/DroppableSpawnSystem.h"
 #include "rewards/LuckyTrainFirstActivationService.h"
@@ -36,6 +36,7 @@ protected:
         StartRun();
         engine::GameObject& object = World().CreateGameObject("TestLuckyTrainSchedule");
         schedule_ = &object.AddComponent<LuckyTrainSessionControlService>();
+        schedule_->SetRunContext(session_->Manager().Run());
         auto limitation = std::make_shared<LocationLootEnemiesDropLimitationSo>();
         limitation->enemiesLimitationList = {EnemyType::Greno};
         limitation_ = limitation;

@@ -14,19 +14,19 @@
 #include "core/events/PubSubService.h"
 #include "core/physics/GamePhysicsLayers.h"
 #include "core/services/ServicesContainer.h"
-#include "enemies/spawning/LocationConfigSO.h"
-#include "enemies/spawning/LocationController.h"
-#include "enemies/spawning/SpawnPoint.h"
+#include "enemies/shared/LocationConfigSO.h"
+#include "enemies/shared/LocationController.h"
+#include "enemies/shared/SpawnPoint.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PolygonCollider2D.h"
-#include "flow/AudioManager.h"
 #include "flow/GameManager.h"
-#include "flow/GameMode.h"
 #include "flow/GameSessionManager.h"
+#include "flow/playback/AudioManager.h"
+#include "flow/run/GameMode.h"
+#include "flow/run/GameplayStatsController.h"
 #include "hero/AddLootRewardEvent.h"
-#include "hero/GameplayStatsController.h"
 #include "hero/HeroActiveSessionLootService.h"
 #include "hero/HeroController.h"
 #include "rewards/ChestDroppableSO.h"
@@ -42,6 +42,7 @@
 #include "rewards/LootSpawnService.h"
 #include "rewards/LootSpawnZoneRandomService.h"
 #include "rewards/RandomLocationLootControlService.h"
+#include "rewards/RunRewardsScene.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +87,6 @@ protected:
         vexium::PubSubService::Clear();
         vexium::ServicesContainer::Clear();
         vexium::GameManager::ResetInstance();
-        vexium::GameManager::ResetForTests();
         vexium::AudioManager::ResetInstance();
         vexium::GamePhysicsLayers::Install(world.System<engine::PhysicsSystem>());
         channels.gainCoins = std::make_shared<vexium::EventGainCoins>();
@@ -94,6 +94,7 @@ protected:
         channels.gainXp = std::make_shared<vexium::EventGainXp>();
         channels.worldText = std::make_shared<vexium::EventWorldText>();
         channels.chestBreak = std::make_shared<vexium::EventChestBreak>();
+        channels.run = run;
         enemyDied = std::make_shared<vexium::EventEnemyDied>();
         channels.gainCoins->event.AddListener(token,
                                               [this](const void*, int value) { coins.push_back(value); });
@@ -112,7 +113,6 @@ protected:
         vexium::PubSubService::Clear();
         vexium::ServicesContainer::Clear();
         vexium::GameManager::ResetInstance();
-        vexium::GameManager::ResetForTests();
     }
 
     static engine::WorldSettings Settings() {
@@ -148,6 +148,8 @@ protected:
         auto limitation = std::make_shared<vexium::LocationLootEnemiesDropLimitationSo>();
         limitation->enemiesLimitationList = setup.randomLootEnemies;
         add(randomLoot).SetConfigs(setup.locationLoot, limitation);
+        collector->SetRunContext(run);
+        randomLoot->SetRunContext(run);
         add(ledger);
         // As the installer does: each initialised, then registered, in list order.
         for (vexium::InstantService* const service : std::vector<vexium::InstantService*>{
@@ -171,6 +173,7 @@ protected:
         spawnSystem->SetTemplates(std::move(templates));
         spawnSystem->SetSpawnTransform(*spawnTransform);
         spawnSystem->SetChannels(enemyDied, channels.chestBreak);
+        spawnSystem->SetRunContext(run);
         spawnSystem->SetChestDroppableSO(
             std::make_shared<const vexium::ChestDroppableSO>(setup.chestInterval));
         spawnSystemObject.SetActive(true);
@@ -178,7 +181,7 @@ protected:
         engine::GameObject& root = world.CreateGameObject("GameManager");
         stats = &root.AddComponent<vexium::GameplayStatsController>();
         stats->SetEnabled(false);
-        root.AddComponent<vexium::GameSessionManager>();
+        root.AddComponent<vexium::GameSessionManager>().SetSessionServices(vexium::RunSessionServices());
         vexium::GameManager::SceneObjects objects;
         objects.gameplayStatsController = *stats;
         objects.heroTemplate = engine::Prefab("Hero", [](engine::GameObject& hero) {
@@ -188,6 +191,8 @@ protected:
         objects.locations = {engine::Ref<engine::GameObject>(locationObject)};
         objects.locationTreasureHunter = locationObject;
         objects.spawnTransformObj = *spawnTransform;
+        objects.run = run;
+        objects.collectAllDroppables = vexium::SweepRunDroppables();
         manager = &root.AddComponent<vexium::GameManager>();
         manager->SetSceneObjects(std::move(objects));
         Step();
@@ -225,6 +230,8 @@ protected:
 
     RewardsSetup setup;
     engine::World world;
+    // The run the pickups, the services and the manager share.
+    std::shared_ptr<vexium::RunContext> run = std::make_shared<vexium::RunContext>();
     vexium::DroppableChannels channels;
     std::shared_ptr<vexium::EventEnemyDied> enemyDied;
     vexium::ListenerToken token;

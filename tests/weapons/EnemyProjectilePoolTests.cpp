@@ -103,7 +103,7 @@ TEST_F(EnemyProjectilePoolTest, AManualClearDestroysIdleProjectilesAndThoseOutCo
 TEST_F(EnemyProjectilePoolTest, TheRunsEndTakesEveryEnemyProjectileBackAndDestroysThem) {
     scene.craigShoot->RaiseEvent({}, {1.0f, 0.0f, 0.0f}, turned, true);
     scene.Pools().SpawnLandingProjectile(EnemyProjectileType::BoulderLandingZone, {});
-    GameManager::GameFinishedEvent.Invoke();
+    GameManager::GameFinishedEvent().Invoke();
     EXPECT_EQ(scene.Pools().SpawnedEnemyProjectileCount(), 0u);
     scene.World().Step(kFrame);
     EXPECT_TRUE(scene.World().FindObjectsOfType<RecordingProjectile>(true).empty());

@@ -233,7 +233,7 @@ TEST_F(ProjectileContactTest, TheRunsEndTakesBackAndDestroysEveryBulletAndTheNex
     ProjectileController& flying = FireRight();
     scene.Fire(PoolScene::Weapon("Pistol"), {0.0f, 1.0f})->ReturnProjectileToPool();
     const engine::Ref<ProjectileController> flyingRef(flying);
-    GameManager::GameFinishedEvent.Invoke();
+    GameManager::GameFinishedEvent().Invoke();
     EXPECT_EQ(scene.Pools().SpawnedBulletCount(), 0u);
     EXPECT_EQ(scene.Pools().IdleCount(WeaponProjectileType::Pistol), 0u);
     scene.World().Step(kFrame);

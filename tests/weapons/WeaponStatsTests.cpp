@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
-#include "hero/GameplayStatsController.h"
+#include "flow/run/GameplayStatsController.h"
 #include "weapons/WeaponProjectileType.h"
 #include "weapons/WeaponSO.h"
 #include "weapons/WeaponStatsController.h"

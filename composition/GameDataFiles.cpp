@@ -1,0 +1,84 @@
+#include "composition/GameDataFiles.h"
+
+#include "core/input/VexiumInputActions.h"
+#include "core/types/EnemyType.h"
+#include "core/utilities/EnumExtensions.h"
+#include "data/augments/AugmentDataTable.h"
+#include "data/evolve/LevelTreeConfigSO.h"
+#include "data/tasks/DailyWeeklyTaskTables.h"
+#include "data/weapons/WeaponDataTable.h"
+#include "enemies/EnemyLocationMultipliersContainerSo.h"
+#include "enemies/EnemyTemplateLibrary.h"
+#include "enemies/navigation/RaycastNavigationAssets.h"
+#include "enemies/shared/LocationLayout.h"
+#include "engine/persist/Resources.h"
+#include "hero/HeroStatsSO.h"
+#include "weapons/WeaponProjectileType.h"
+#include "weapons/WeaponSO.h"
+
+#include <system_error>
+
+namespace vexium {
+
+namespace {
+
+// How many of the missing files the answer names before it only counts the rest.
+constexpr std::size_t kNamedMissingFiles = 3;
+
+} // namespace
+
+std::vector<std::string> GameDataFiles() {
+    std::vector<std::string> files = {
+        engine::Resources::JsonFileOf(WeaponDataTable::kAssetPath),
+        engine::Resources::JsonFileOf(AugmentDataTable::kAssetPath),
+        engine::Resources::JsonFileOf(LevelTreeConfigSO::kAssetPath),
+        engine::Resources::JsonFileOf(DailyWeeklyTaskTables::kResourcePath),
+        engine::Resources::JsonFileOf(HeroStatsSO::kAssetPath),
+        engine::Resources::JsonFileOf(EnemyLocationMultipliersContainerSo::kAssetPath),
+        std::string(VexiumInputActions::kAssetPath),
+        engine::Resources::JsonFileOf(RaycastNavigationAssets::kAssetPath),
+    };
+    for (const EnumNameEntry<WeaponProjectileType>& weapon : EnumNames<WeaponProjectileType>::entries) {
+        files.push_back(engine::Resources::JsonFileOf(WeaponSO::AssetPath(weapon.name)));
+    }
+    for (const std::string& location : LocationLayouts::AssetPaths()) {
+        files.push_back(engine::Resources::JsonFileOf(location));
+    }
+    for (const EnumNameEntry<EnemyType>& kind : EnumNames<EnemyType>::entries) {
+        if (kind.value != EnemyType::Undefined) {
+            files.push_back(engine::Resources::JsonFileOf(std::string(EnemyTemplateLibrary::kAssetFolder) +
+                                                          std::string(kind.name)));
+        }
+    }
+    return files;
+}
+
+std::string CheckGameDataFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    if (!std::filesystem::exists(folder, ec)) {
+        return "there is no such folder";
+    }
+    if (!std::filesystem::is_directory(folder, ec)) {
+        return "not a folder";
+    }
+    const engine::Resources assets(folder);
+    std::vector<std::string> missing;
+    for (const std::string& file : GameDataFiles()) {
+        if (!assets.Exists(file)) {
+            missing.push_back(file);
+        }
+    }
+    if (missing.empty()) {
+        return {};
+    }
+    std::string named;
+    for (std::size_t i = 0; i < missing.size() && i < kNamedMissingFiles; ++i) {
+        named += (named.empty() ? "" : ", ") + missing[i];
+    }
+    if (missing.size() > kNamedMissingFiles) {
+        named += " and " + std::to_string(missing.size() - kNamedMissingFiles) + " more";
+    }
+    return "not the game's data folder: it lacks " + named;
+}
+
+} // namespace vexium

@@ -1,0 +1,91 @@
+#include "composition/MenuScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiQueries.h"
+#include "flow/MenuManager.h"
+#include "hud/Cheats.h"
+#include "menus/MenuGlobalText.h"
+#include "menus/PopUpDisplayController.h"
+#include "online/Advertisement.h"
+
+#include <string>
+#include <string_view>
+
+namespace vexium {
+
+namespace {
+
+// Above the run's screens, below the ad overlay.
+constexpr int kToastSortingOrder = 90;
+constexpr engine::Vector2 kReferenceResolution{1080.0f, 1920.0f};
+// Below the plaque, whose panel starts 140 units above the bottom, and two lines high.
+constexpr engine::Vector2 kToastSize{820.0f, 116.0f};
+constexpr float kToastLift = 14.0f;
+constexpr float kToastPadding = 20.0f;
+constexpr float kToastFontSize = 38.0f;
+constexpr engine::Color kToastBackdrop{0.05f, 0.05f, 0.07f, 0.9f};
+
+} // namespace
+
+void BuildMenuScene(engine::World& world, const GameAssets& assets) {
+    engine::GameObject& root = world.CreateGameObject("MenuManager");
+    MenuManager& manager = root.AddComponent<MenuManager>();
+
+    engine::GameObject& mainMenuUI = world.CreateGameObject("MainMenuUI", &root.GetTransform());
+    mainMenuUI.AddComponent<engine::Canvas>();
+    manager.SetMainMenuUI(mainMenuUI);
+
+    // The developer panel, hidden until its view opens it; it goes with the menu.
+    engine::GameObject& cheats = world.CreateGameObject("Cheats", &mainMenuUI.GetTransform());
+    cheats.SetActive(false);
+    cheats.AddComponent<Cheats>();
+
+    engine::GameObject& popUps = world.CreateGameObject("PopUps", &root.GetTransform());
+    PopUpDisplayController& popUpDisplayController = popUps.AddComponent<PopUpDisplayController>();
+    popUpDisplayController.SetTutorialEvent(assets.tutorialTriggerEvent);
+    manager.SetPopUpDisplayController(popUpDisplayController);
+    manager.SetOnShardsValueChangedChannel(assets.onShardsValueChangedChannel);
+    manager.SetUpdateBadgesChannel(assets.updateBadgesChannel);
+
+    // The menu-wide toast, over the run's screens too: on a backdrop of its own at the bottom of
+    // the screen, clear of the run's counters, the revive countdown and the plaque's buttons.
+    engine::GameObject& toastCanvas = engine::CreateUiObject(world, "MenuGlobalText", &root.GetTransform());
+    toastCanvas.AddComponent<engine::Canvas>().SetSortingOrder(kToastSortingOrder);
+    engine::CanvasScaler& scaler = toastCanvas.AddComponent<engine::CanvasScaler>();
+    scaler.SetReferenceResolution(kReferenceResolution);
+    scaler.SetMatchMode(engine::ScreenMatchMode::Expand);
+    engine::GameObject& box = engine::CreateUiObject(world, "ToastBox", &toastCanvas.GetTransform());
+    engine::RectTransform& boxRect = engine::EnsureRectTransform(box);
+    boxRect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    boxRect.SetPivot({0.5f, 0.0f});
+    boxRect.SetSizeDelta(kToastSize);
+    boxRect.SetAnchoredPosition({0.0f, kToastLift});
+    engine::Image& backdrop = box.AddComponent<engine::Image>();
+    backdrop.SetColor(kToastBackdrop);
+    backdrop.SetRaycastTarget(false);
+    engine::GameObject& toast = engine::CreateUiObject(world, "Toast", &box.GetTransform());
+    engine::RectTransform& toastRect = engine::EnsureRectTransform(toast);
+    toastRect.StretchToParent();
+    toastRect.SetOffsetMin({kToastPadding, kToastPadding * 0.5f});
+    toastRect.SetOffsetMax({-kToastPadding, -kToastPadding * 0.5f});
+    engine::Text& label = toast.AddComponent<engine::Text>();
+    label.SetAlignment(engine::TextAlignment::MiddleCenter);
+    label.SetFontSize(kToastFontSize);
+    label.SetRaycastTarget(false);
+    box.SetActive(false);
+    toastCanvas.AddComponent<MenuGlobalText>().SetToast(box, label, &backdrop);
+    // The ads and the run's screens show their toasts on the menu's.
+    Advertisement::SetToastDisplay([](std::string_view text) {
+        if (MenuGlobalText* const shown = MenuGlobalText::I()) {
+            shown->ShowErrorText(std::string(text));
+        }
+    });
+}
+
+} // namespace vexium

@@ -1,0 +1,323 @@
+#include "composition/StartupScene.h"
+
+#include "core/network/InternetConnectionService.h"
+#include "core/scenes/ScenesControlService.h"
+#include "core/scenes/ScreenFadeImage.h"
+#include "core/scenes/ScreenFader.h"
+#include "core/screens/ScreenBlocker.h"
+#include "core/screens/ScreensSwitcher.h"
+#include "core/services/InstantService.h"
+#include "core/services/ServicesContainer.h"
+#include "core/services/ServicesInstaller.h"
+#include "core/ui/FpsTracker.h"
+#include "data/augments/AugmentsDataController.h"
+#include "data/auth/AuthSaveLoadService.h"
+#include "data/energy/EnergyDataController.h"
+#include "data/evolve/EvolveDataController.h"
+#include "data/experience/PlayerExperienceService.h"
+#include "data/hub/DataController.h"
+#include "data/locations/LocationsDataService.h"
+#include "data/monthly/MonthlyLoginDataController.h"
+#include "data/store/StoreDataController.h"
+#include "data/tasks/DailyWeeklyTasksDataController.h"
+#include "data/weapons/WeaponDataController.h"
+#include "enemies/EnemyLocationMultipliersContainerSo.h"
+#include "enemies/EnemyMultipliersControlService.h"
+#include "enemies/bosses/AttackRangeService.h"
+#include "enemies/effects/EnemyEffectVisualAssets.h"
+#include "enemies/effects/EnemyEffectsControlService.h"
+#include "enemies/navigation/RaycastMovementNavigationService.h"
+#include "enemies/navigation/RaycastNavigationAssets.h"
+#include "enemies/spawning/EnemySpawnScene.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/TypeName.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiQueries.h"
+#include "flow/InitializeManager.h"
+#include "flow/playback/AudioManager.h"
+#include "flow/playback/AudioManagerSources.h"
+#include "flow/playback/TimeController.h"
+#include "hero/AugmentsGameConnectionsService.h"
+#include "hero/HeroActiveSessionLootService.h"
+#include "hero/HeroReviveService.h"
+#include "online/Advertisement.h"
+#include "online/FirebaseDependencies.h"
+#include "online/NotificationManager.h"
+#include "online/platform/KCustomAnalytics.h"
+#include "online/platform/KPlatformAnalytics.h"
+#include "online/platform/NetworkConnectionHelper.h"
+#include "popups/Narrative.h"
+#include "powers/augments/AugmentSpawnService.h"
+#include "rewards/DroppableCollectorService.h"
+#include "rewards/LuckyTrainActivationService.h"
+#include "rewards/LuckyTrainFirstActivationService.h"
+#include "rewards/LuckyTrainSessionControlService.h"
+#include "rewards/RunRewardsScene.h"
+#include "tutorial/TutorialControlService.h"
+#include "tutorial/TutorialPhraseService.h"
+#include "weapons/WeaponSO.h"
+#include "weapons/WeaponTemplates.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+namespace vexium {
+
+namespace {
+
+// Above every other screen.
+constexpr int kAdvertisementSortingOrder = 100;
+
+void AddPlayerDataOwners(engine::World& world, const GameAssets& assets) {
+    engine::GameObject& owners = world.CreateGameObject("PlayerData");
+    owners.AddComponent<DataController>();
+    owners.AddComponent<AugmentsDataController>();
+    owners.AddComponent<EnergyDataController>();
+    WeaponDataController& weapons = owners.AddComponent<WeaponDataController>();
+    const std::shared_ptr<const WeaponWeaponSO> weaponConfigs =
+        WeaponTemplates::LoadConfigs(world.Assets(), assets.weaponChannels);
+    weapons.SetWeaponWeaponSO(weaponConfigs);
+    weapons.SetStatPriceMultiplierSource([weaponConfigs](WeaponType type) -> std::optional<int> {
+        for (const WeaponsSO& row : weaponConfigs->weaponSO) {
+            if (row.type == type && row.weapon) {
+                return row.weapon->StatPriceMultiplier();
+            }
+        }
+        return std::nullopt;
+    });
+    owners.AddComponent<StoreDataController>();
+    owners.AddComponent<EvolveDataController>();
+    owners.AddComponent<DailyWeeklyTasksDataController>();
+    owners.AddComponent<MonthlyLoginDataController>();
+}
+
+void AddAudioManager(engine::World& world) {
+    engine::GameObject& root = world.CreateGameObject("AudioManager");
+    const auto source = [&world, &root](const char* clip, bool music) {
+        engine::GameObject& holder = world.CreateGameObject(clip, &root.GetTransform());
+        engine::AudioSourceSettings settings;
+        settings.clip = clip;
+        settings.loop = music;
+        settings.playOnAwake = false;
+        return engine::Ref<engine::AudioSource>(holder.AddComponent<engine::AudioSource>(settings));
+    };
+    AudioManagerSources sources;
+    sources.gameplayMusic = source("GameplayMusic", true);
+    sources.menuMusic = source("MenuMusic", true);
+    sources.enemySpawnMark = source("EnemySpawnMark", false);
+    sources.enemySpawn = source("EnemySpawn", false);
+    sources.collectConsumables = source("CollectConsumables", false);
+    sources.collectCoins = source("CollectCoins", false);
+    sources.shopAppear = source("ShopAppear", false);
+    sources.click = source("Click", false);
+    sources.pistolShoot = source("PistolShoot", false);
+    sources.shotgunShoot = source("ShotgunShoot", false);
+    sources.rifleShoot = source("RifleShoot", false);
+    sources.sniperShoot = source("SniperShoot", false);
+    sources.lightWhipShoot = source("LightWhipShoot", false);
+    sources.lopataShoot = source("LopataShoot", false);
+    root.AddComponent<AudioManager>(sources);
+}
+
+engine::Prefab ScreenFadeTemplate() {
+    return engine::Prefab("ScreenFade", [](engine::GameObject& root) {
+        root.AddComponent<engine::Canvas>();
+        engine::Image& image = root.AddComponent<engine::Image>();
+        image.SetColor({0.0f, 0.0f, 0.0f, 1.0f});
+        root.AddComponent<ScreenFadeImage>().SetFadeImage(image);
+    });
+}
+
+// Above every other screen, so that nothing below takes a touch while it is shown.
+constexpr int kScreenBlockerSortingOrder = 1000;
+
+engine::Prefab ScreenBlockerTemplate() {
+    return engine::Prefab("ScreenBlocker", [](engine::GameObject& root) {
+        root.AddComponent<engine::Canvas>().SetSortingOrder(kScreenBlockerSortingOrder);
+        // Clear: it only catches touches.
+        root.AddComponent<engine::Image>().SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    });
+}
+
+template <class Service> Service& AddService(engine::World& world, engine::GameObject& installer) {
+    return world.CreateGameObject(engine::ShortTypeName(typeid(Service)), &installer.GetTransform())
+        .AddComponent<Service>();
+}
+
+ServicesInstaller& AddServices(engine::World& world, const GameAssets& assets) {
+    engine::GameObject& root = world.CreateGameObject("ServicesInstaller");
+    ServicesInstaller& installer = root.AddComponent<ServicesInstaller>();
+
+    ScreenFader& screenFader = AddService<ScreenFader>(world, root);
+    screenFader.SetScreenFadeSettings(assets.screenFadeSettings);
+    screenFader.SetScreenFadeTemplate(ScreenFadeTemplate());
+    ScenesControlService& scenesControl = AddService<ScenesControlService>(world, root);
+    scenesControl.SetSceneContainer(assets.sceneContainer);
+    ScreenBlocker& screenBlocker = AddService<ScreenBlocker>(world, root);
+    screenBlocker.SetScreenBlockTemplate(ScreenBlockerTemplate());
+    EnemyMultipliersControlService& enemyMultipliers =
+        AddService<EnemyMultipliersControlService>(world, root);
+    enemyMultipliers.SetRunContext(assets.run);
+    if (std::optional<EnemyLocationMultipliersContainerSo> container =
+            EnemyLocationMultipliersContainerSo::Load(world.Assets())) {
+        enemyMultipliers.SetEnemyLocationMultipliersContainer(
+            std::make_shared<const EnemyLocationMultipliersContainerSo>(std::move(*container)));
+    }
+
+    RaycastMovementNavigationService& navigation = AddService<RaycastMovementNavigationService>(world, root);
+    navigation.SetRunContext(assets.run);
+    if (std::optional<RaycastNavigationAssets> navigationAssets =
+            RaycastNavigationAssets::Load(world.Assets())) {
+        navigation.SetConfigs(navigationAssets->config, navigationAssets->limits);
+    }
+
+    EnemyEffectsControlService& enemyEffects = AddService<EnemyEffectsControlService>(world, root);
+    if (std::optional<EnemyEffectVisualAssets> effectLooks = EnemyEffectVisualAssets::Load(world.Assets())) {
+        enemyEffects.SetContainers(effectLooks->effectsContainer, effectLooks->shaderEffectsContainer);
+    }
+
+    // The service start-up order.
+    std::vector<engine::Ref<InstantService>> services{
+        screenFader,
+        scenesControl,
+        screenBlocker,
+        AddService<ScreensSwitcher>(world, root),
+        AddService<AuthSaveLoadService>(world, root),
+        AddService<PlayerExperienceService>(world, root),
+        AddService<LocationsDataService>(world, root),
+        AddService<TutorialPhraseService>(world, root),
+        AddService<TutorialControlService>(world, root),
+        AddService<DroppableCollectorService>(world, root),
+        AddService<LuckyTrainSessionControlService>(world, root),
+        AddService<HeroActiveSessionLootService>(world, root),
+        enemyMultipliers,
+        navigation,
+        AddService<AttackRangeService>(world, root),
+        enemyEffects,
+        AddService<AugmentSpawnService>(world, root),
+        AddService<LuckyTrainFirstActivationService>(world, root),
+        AddService<LuckyTrainActivationService>(world, root),
+        AddService<AugmentsGameConnectionsService>(world, root),
+        AddService<HeroReviveService>(world, root),
+    };
+    AddRunRewardServices(world, root, assets, services);
+    services.emplace_back(AddService<InternetConnectionService>(world, root));
+    AddEnemySpawnServices(world, root, services, assets.run);
+    installer.SetInstantServices(std::move(services));
+    return installer;
+}
+
+void AddInitializeManager(engine::World& world, const GameAssets& assets, ServicesInstaller& installer,
+                          FirebaseDependencies& dependencies) {
+    engine::GameObject& root = world.CreateGameObject("InitializeManager");
+    InitializeManager& manager = root.AddComponent<InitializeManager>();
+    manager.SetInitializeManagerConfig(assets.initializeManagerConfig);
+    manager.SetGameplayScene(assets.gameplayScene);
+    manager.SetMenuScene(assets.menuScene);
+    manager.SetServicesInstaller(installer);
+    manager.SetFirebaseDependencies(dependencies);
+
+    engine::GameObject& loadingCanvas = world.CreateGameObject("LoadingCanvas", &root.GetTransform());
+    loadingCanvas.AddComponent<engine::Canvas>();
+    engine::GameObject& loadingText = world.CreateGameObject("LoadingText", &loadingCanvas.GetTransform());
+    manager.SetLoadingCanvas(loadingCanvas);
+    manager.SetLoadingText(loadingText.AddComponent<engine::Text>());
+
+    engine::GameObject& initCamera = world.CreateGameObject("InitCamera", &root.GetTransform());
+    initCamera.AddComponent<engine::Camera>();
+    manager.SetInitCamera(initCamera);
+
+    // Hidden until a new player is sent to it; the narrative starts when it is shown.
+    engine::GameObject& narrativeCanvas = world.CreateGameObject("NarrativeCanvas", &root.GetTransform());
+    narrativeCanvas.SetActive(false);
+    narrativeCanvas.AddComponent<engine::Canvas>();
+    narrativeCanvas.AddComponent<Narrative>().SetInitializeManager(manager);
+    manager.SetNarrativeCanvas(narrativeCanvas);
+
+    engine::GameObject& fpsCanvas = world.CreateGameObject("FpsCanvas", &root.GetTransform());
+    fpsCanvas.AddComponent<engine::Canvas>();
+    engine::GameObject& fpsText = engine::CreateUiObject(world, "FpsText", &fpsCanvas.GetTransform());
+    engine::RectTransform& fpsRect = engine::EnsureRectTransform(fpsText);
+    // The lower left corner, clear of the run's counters and buttons.
+    fpsRect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    fpsRect.SetPivot({0.0f, 0.0f});
+    fpsRect.SetAnchoredPosition({8.0f, 8.0f});
+    fpsRect.SetSizeDelta({120.0f, 30.0f});
+    engine::Text& fpsLabel = fpsText.AddComponent<engine::Text>();
+    fpsLabel.SetAlignment(engine::TextAlignment::LowerLeft);
+    fpsLabel.SetFontSize(20.0f);
+    fpsLabel.SetColor({1.0f, 1.0f, 1.0f, 0.6f});
+    fpsLabel.SetRaycastTarget(false);
+    fpsCanvas.AddComponent<FpsTracker>().SetFpsText(fpsLabel);
+    manager.SetFpsCanvas(fpsCanvas);
+
+    manager.SetBootEventSystem(world.CreateGameObject("BootEventSystem", &root.GetTransform()));
+}
+
+// The rewarded ads, with the overlay that blocks the screen while an ad is fetched and played.
+void AddAdvertisement(engine::World& world) {
+    engine::GameObject& root = engine::CreateUiObject(world, "Advertisement");
+    engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
+    canvas.SetSortingOrder(kAdvertisementSortingOrder);
+    engine::GameObject& overlay = engine::CreateUiObject(world, "ConnectionScreen", &root.GetTransform());
+    engine::EnsureRectTransform(overlay).StretchToParent();
+    overlay.AddComponent<engine::Image>().SetColor({0.0f, 0.0f, 0.0f, 0.8f});
+    engine::GameObject& caption =
+        engine::CreateUiObject(world, "ConnectionScreenText", &overlay.GetTransform());
+    engine::EnsureRectTransform(caption).StretchToParent();
+    engine::Text& text = caption.AddComponent<engine::Text>();
+    text.SetText("Loading the ad...");
+    text.SetAlignment(engine::TextAlignment::MiddleCenter);
+    text.SetRaycastTarget(false);
+    overlay.SetActive(false);
+    Advertisement& ads = root.AddComponent<Advertisement>();
+    ads.SetConnectionScreen(overlay);
+}
+
+// The analytics events name the active location and the equipped weapon, which the player's data
+// keeps; they are read as each event is sent.
+void HandAnalyticsThePlayersData() {
+    KCustomAnalytics::SetFacts({
+        [] {
+            const LocationsDataService* const locations =
+                ServicesContainer::GetService<LocationsDataService>();
+            return locations != nullptr ? locations->GetActiveLocation() : -1;
+        },
+        []() -> std::optional<std::string> {
+            if (const WeaponDataController* const weapons = WeaponDataController::I()) {
+                return weapons->GetEquippedWeapon().Name;
+            }
+            return std::nullopt;
+        },
+    });
+}
+
+} // namespace
+
+void BuildStartupScene(engine::World& world, const GameAssets& assets) {
+    AddPlayerDataOwners(world, assets);
+    HandAnalyticsThePlayersData();
+    world.CreateGameObject("NetworkConnectionHelper").AddComponent<NetworkConnectionHelper>();
+    AddAudioManager(world);
+    world.CreateGameObject("TimeController").AddComponent<TimeController>();
+    ServicesInstaller& installer = AddServices(world, assets);
+    engine::GameObject& online = world.CreateGameObject("OnlineStartup");
+    FirebaseDependencies& dependencies = online.AddComponent<FirebaseDependencies>();
+    online.AddComponent<KPlatformAnalytics>();
+    online.AddComponent<NotificationManager>();
+    AddAdvertisement(world);
+    AddInitializeManager(world, assets, installer, dependencies);
+}
+
+} // namespace vexium

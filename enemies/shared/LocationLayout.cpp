@@ -1,0 +1,213 @@
+#include "enemies/shared/LocationLayout.h"
+
+#include "core/utilities/JsonEnumField.h"
+#include "engine/persist/JsonValue.h"
+#include "engine/platform/Log.h"
+
+#include <exception>
+#include <memory>
+
+namespace vexium {
+
+namespace {
+
+std::string_view NameOf(LocationType type) {
+    for (const EnumNameEntry<LocationType>& kind : EnumNames<LocationType>::entries) {
+        if (kind.value == type) {
+            return kind.name;
+        }
+    }
+    return "Undefined";
+}
+
+engine::Vector2 ReadPoint(const engine::JsonValue& json) {
+    const std::vector<engine::JsonValue> xy = json.Elements();
+    if (xy.size() != 2) {
+        json.Fail("must be a point [x, y]");
+    }
+    return {xy[0].Float(), xy[1].Float()};
+}
+
+std::vector<engine::Vector2> ReadPoints(const engine::JsonValue& json) {
+    std::vector<engine::Vector2> points;
+    for (const engine::JsonValue& point : json.Elements()) {
+        points.push_back(ReadPoint(point));
+    }
+    return points;
+}
+
+engine::Vector2 ReadSize(const engine::JsonValue& json) {
+    const engine::Vector2 size = ReadPoint(json);
+    if (!(size.x > 0.0f && size.y > 0.0f)) {
+        json.Fail("a size must be above 0 both ways");
+    }
+    return size;
+}
+
+std::shared_ptr<const LocationEnemiesParamsModifiers> ReadModifiers(const engine::JsonValue& json,
+                                                                    bool overrideModifiers) {
+    const std::optional<engine::JsonValue> modifiers = json.Find("locationEnemiesParamsModifiers");
+    if (!modifiers) {
+        if (overrideModifiers) {
+            json["locationEnemiesParamsModifiers"].Fail("an entry that overrides the multipliers needs them");
+        }
+        return nullptr;
+    }
+    return std::make_shared<const LocationEnemiesParamsModifiers>((*modifiers)["hpModifier"].Float(),
+                                                                  (*modifiers)["damageModifier"].Float());
+}
+
+EnemyConfig ReadEntry(const engine::JsonValue& json) {
+    EnemyConfig config;
+    config.type = JsonEnumField<EnemyType>(json["type"]);
+    config.count = json["count"].Int();
+    config.isLastBoss = json.BoolOr("isLastBoss", false);
+    config.overrideModifiers = json.BoolOr("overrideModifiers", false);
+    config.locationEnemiesParamsModifiers = ReadModifiers(json, config.overrideModifiers);
+    config.minRewardCount = json.IntOr("minRewardCount", 0);
+    config.maxRewardCount = json.IntOr("maxRewardCount", 0);
+    return config;
+}
+
+WaveConfigs ReadWave(const engine::JsonValue& json) {
+    WaveConfigs wave;
+    for (const engine::JsonValue& entry : json["enemyConfigs"].Elements()) {
+        wave.enemyConfigs.push_back(ReadEntry(entry));
+    }
+    wave.maxEnemyOnScreen = json["maxEnemyOnScreen"].Int();
+    wave.secondsBetweenSpawnEnemies = json["secondsBetweenSpawnEnemies"].Float();
+    if (const std::optional<engine::JsonValue> texts = json.Find("textConfig")) {
+        wave.textConfig.onWaveStartText = texts->StringOr("onWaveStartText", "");
+        wave.textConfig.onWaveEndText = texts->StringOr("onWaveEndText", "");
+    }
+    wave.startNextBeforeCurrentFinished = json.BoolOr("startNextBeforeCurrentFinished", false);
+    wave.overrideModifiers = json.BoolOr("overrideModifiers", false);
+    wave.locationEnemiesParamsModifiers = ReadModifiers(json, wave.overrideModifiers);
+    wave.hasHearts = json.BoolOr("hasHearts", false);
+    wave.heartsCount = json.IntOr("heartsCount", 0);
+    wave.healAmount = json.IntOr("healAmount", 0);
+    return wave;
+}
+
+LocationWall ReadWall(const engine::JsonValue& json) {
+    LocationWall wall;
+    wall.rotation = json.FloatOr("rotation", 0.0f);
+    if (const std::optional<engine::JsonValue> points = json.Find("points")) {
+        wall.shape = LocationWall::Shape::Edge;
+        wall.center = json.Contains("center") ? ReadPoint(json["center"]) : engine::Vector2{};
+        wall.points = ReadPoints(*points);
+        if (wall.points.size() < 2) {
+            points->Fail("an edge wall needs at least two points");
+        }
+        return wall;
+    }
+    wall.center = ReadPoint(json["center"]);
+    wall.size = ReadSize(json["size"]);
+    return wall;
+}
+
+LocationObstacle ReadObstacle(const engine::JsonValue& json) {
+    LocationObstacle obstacle;
+    obstacle.center = ReadPoint(json["center"]);
+    obstacle.rotation = json.FloatOr("rotation", 0.0f);
+    obstacle.tag = json.StringOr("tag", obstacle.tag);
+    if (obstacle.tag != "Obstacle" && obstacle.tag != "SoftObstacle") {
+        json["tag"].Fail("an obstacle is an \"Obstacle\" or a \"SoftObstacle\", not \"" + obstacle.tag +
+                         "\"");
+    }
+    if (json.Contains("radius")) {
+        obstacle.shape = LocationObstacle::Shape::Circle;
+        obstacle.radius = json["radius"].Float();
+        if (!(obstacle.radius > 0.0f)) {
+            json["radius"].Fail("a radius must be above 0");
+        }
+        return obstacle;
+    }
+    obstacle.size = ReadSize(json["size"]);
+    return obstacle;
+}
+
+LocationLayout ReadLayout(const engine::JsonValue& json) {
+    LocationLayout layout;
+    layout.name = json["name"].String();
+    layout.type = JsonEnumField<LocationType>(json["type"]);
+    layout.center = ReadPoint(json["center"]);
+    layout.spawnPoints = ReadPoints(json["spawnPoints"]);
+    layout.enemySpawnArea = ReadPoints(json["enemySpawnArea"]);
+    layout.cameraBorders = ReadPoints(json["cameraBorders"]);
+    layout.cameraHeight = json.FloatOr("cameraHeight", layout.cameraHeight);
+    for (const engine::JsonValue& wall : json["walls"].Elements()) {
+        layout.walls.push_back(ReadWall(wall));
+    }
+    // Without walls there is no inside: the location's bounds and its inside test would mean nothing.
+    if (layout.walls.empty()) {
+        json["walls"].Fail("a location needs at least one wall");
+    }
+    if (const std::optional<engine::JsonValue> obstacles = json.Find("obstacles")) {
+        for (const engine::JsonValue& obstacle : obstacles->Elements()) {
+            layout.obstacles.push_back(ReadObstacle(obstacle));
+        }
+    }
+    layout.secondsBetweenWaves = json.FloatOr("secondsBetweenWaves", 0.0f);
+    for (const engine::JsonValue& wave : json["waves"].Elements()) {
+        layout.waves.push_back(ReadWave(wave));
+    }
+    return layout;
+}
+
+std::optional<LocationLayout> LoadOne(const engine::Resources& assets, LocationType type) {
+    const std::string path = LocationLayouts::AssetPath(type);
+    const engine::JsonParseResult read = assets.ReadJson(path);
+    if (!read.Ok()) {
+        engine::Log::Error("Locations: could not be read: " + read.error);
+        return std::nullopt;
+    }
+    try {
+        LocationLayout layout = LocationLayout::FromJson(*read.json);
+        if (layout.type != type) {
+            engine::JsonValue(*read.json)["type"].Fail("the file is the location of " +
+                                                       std::string(NameOf(type)));
+        }
+        return layout;
+    } catch (const std::exception& error) {
+        engine::Log::Error("Locations: '" + engine::Resources::JsonFileOf(path) +
+                           "' is not sound: " + error.what());
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+LocationLayout LocationLayout::FromJson(const nlohmann::json& json) {
+    return ReadLayout(engine::JsonValue(json));
+}
+
+std::string LocationLayouts::AssetPath(LocationType type) {
+    return std::string(kAssetFolder) + std::string(NameOf(type));
+}
+
+std::vector<std::string> LocationLayouts::AssetPaths() {
+    std::vector<std::string> paths;
+    for (const EnumNameEntry<LocationType>& kind : EnumNames<LocationType>::entries) {
+        paths.push_back(AssetPath(kind.value));
+    }
+    return paths;
+}
+
+std::optional<LocationLayouts> LocationLayouts::Load(const engine::Resources& assets) {
+    LocationLayouts layouts;
+    for (const EnumNameEntry<LocationType>& kind : EnumNames<LocationType>::entries) {
+        std::optional<LocationLayout> layout = LoadOne(assets, kind.value);
+        if (!layout) {
+            return std::nullopt;
+        }
+        if (kind.value == LocationType::TreasureHunter) {
+            layouts.treasureHunter = std::move(*layout);
+        } else {
+            layouts.locations.push_back(std::move(*layout));
+        }
+    }
+    return layouts;
+}
+
+} // namespace vexium

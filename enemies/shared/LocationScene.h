@@ -1,0 +1,20 @@
+#pragma once
+
+#include "enemies/shared/LocationLayout.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+class World;
+} // namespace engine
+
+namespace vexium {
+
+// Builds a location's scene object from its layout, inactive: its controller and config, the
+// centre and the spawn points, the enemy spawn area, the camera border, a floor, the walls (solid
+// boxes and lines tagged "LevelBorders") and the obstacles (tagged "Obstacle" or "SoftObstacle"),
+// the walls and obstacles on the "Obstacle" layer.
+engine::GameObject& BuildLocation(engine::World& world, const LocationLayout& layout,
+                                  engine::Transform* parent);
+
+} // namespace vexium
