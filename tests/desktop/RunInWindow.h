@@ -4,11 +4,11 @@
 // tests that look at the run's screens.
 
 #include "WindowedWorld.h"
+#include "composition/GameInstaller.h"
 #include "core/SaveTestSupport.h"
 #include "core/saving/SaveLoadService.h"
 #include "enemies/spawning/EnemySpawnSystem.h"
 #include "flow/GameAssets.h"
-#include "composition/GameInstaller.h"
 #include "flow/GameManager.h"
 #include "flow/InitializeManager.h"
 #include "flow/MenuManager.h"
