@@ -1,5 +1,6 @@
 #include "flow/GameManager.h"
 
+#include "core/saving/RunCredit.h"
 #include "core/scenes/SceneType.h"
 #include "core/services/ServicesContainer.h"
 #include "data/experience/PlayerExperienceService.h"
@@ -324,6 +325,10 @@ void GameManager::ClearScene(bool isQuit, bool isPiggy, bool doubleCoins) {
         engine::Log::Warning("GameManager: there is no run to clear");
         return;
     }
+    // Everything the run earns is saved in one step at the end of this call, or not at all (the
+    // result plaque may have opened the credit already, when it shared out the run's shards).
+    RunCredit& credit = RunCredit::Current();
+    credit.Open();
     StopEndRoutines();
     if (isQuit) {
         PlayerQuitEvent.Invoke();
@@ -416,6 +421,7 @@ void GameManager::ClearScene(bool isQuit, bool isPiggy, bool doubleCoins) {
     }
     activeLocation_.Reset();
     phase_ = RunPhase::None;
+    credit.Close(GetWorld().Data());
 
     if (ScenesControlService* const scenes = scenesControlService_.Get()) {
         scenes->TryChangeActiveScene(SceneType::Menu);
