@@ -81,7 +81,7 @@ void GameManager::PrepareGame(GameMode gm) {
     if (ScenesControlService* const scenes = scenesControlService_.Get()) {
         scenes->TryChangeActiveScene(SceneType::Gameplay);
     }
-    engine::Log::Info("GameManager: a run starts in mode " + ModeName(gm));
+    engine::Log::Info("GameManager: a run starts in mode " + ModeName(gm) + " in " + RunPlaceName(gm));
 
     isSubmittedPlayRun_ = false;
     StopRoutine(runStartRecordRoutine_);
@@ -144,6 +144,18 @@ void GameManager::PrepareGame(GameMode gm) {
     gameStatus_ = true;
     hasPlayerWon_ = false;
     phase_ = RunPhase::Live;
+}
+
+std::string GameManager::RunPlaceName(GameMode gm) const {
+    if (gm == GameMode::TreasureHunter) {
+        return "the Treasure Hunter arena";
+    }
+    const LocationsDataService* const locations = locationsDataService_.Get();
+    const int index = locations != nullptr ? locations->GetActiveLocation() : 0;
+    if (locations == nullptr || index < 0 || index >= locations->PlayableLocationCount()) {
+        return "location " + std::to_string(index);
+    }
+    return "\"" + locations->GetLocationName(index) + "\"";
 }
 
 void GameManager::SetUpCameraRig() {

@@ -13,6 +13,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "flow/GameMode.h"
 
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -127,6 +128,8 @@ private:
     void StartDying(bool playDeath);
     void StopEndRoutines();
     void SetUpCameraRig();
+    // The place the run is played in, for the log: the active location's title or the arena.
+    std::string RunPlaceName(GameMode gm) const;
     void DeactivateLocations();
 
     SceneObjects scene_;

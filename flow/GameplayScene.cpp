@@ -1,5 +1,6 @@
 #include "flow/GameplayScene.h"
 
+#include "core/physics/ColliderTags.h"
 #include "enemies/DeathAnimationTemplates.h"
 #include "enemies/EnemyDeathSpawnSystem.h"
 #include "enemies/bosses/BossProjectileAssets.h"
@@ -16,11 +17,13 @@
 #include "engine/camera/FollowCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
 #include "flow/GameManager.h"
 #include "flow/GameSessionManager.h"
 #include "hero/GameplayStatsController.h"
 #include "hero/HeroStatsSO.h"
 #include "hero/HeroTemplate.h"
+#include "hud/BlinkOnHit.h"
 #include "hud/CameraShake.h"
 #include "hud/CameraShakeConfig.h"
 #include "hud/CameraShift.h"
@@ -47,6 +50,16 @@ namespace {
 
 // Seconds for the camera to close most of the gap to the hero.
 constexpr float kCameraDamping = 0.15f;
+
+// Bullets that strike a location's solid obstacles (those that stop them) make them flash.
+engine::GameObject& WithObstacleHitFlashes(engine::GameObject& location) {
+    for (engine::Collider2D* const collider : location.GetComponentsInChildren<engine::Collider2D>(true)) {
+        if (collider->CompareTag(ColliderTags::Obstacle)) {
+            collider->GetGameObject().AddComponent<BlinkOnHit>();
+        }
+    }
+    return location;
+}
 
 engine::GameObject& HiddenObject(engine::World& world, const char* name,
                                  engine::Transform* parent = nullptr) {
@@ -148,10 +161,11 @@ void BuildGameplayScene(engine::World& world, const GameAssets& assets) {
     engine::GameObject& locations = world.CreateGameObject("Locations");
     if (const std::optional<LocationLayouts> layouts = LocationLayouts::Load(world.Assets())) {
         for (const LocationLayout& layout : layouts->locations) {
-            objects.locations.emplace_back(BuildLocation(world, layout, &locations.GetTransform()));
+            objects.locations.emplace_back(
+                WithObstacleHitFlashes(BuildLocation(world, layout, &locations.GetTransform())));
         }
         objects.locationTreasureHunter =
-            BuildLocation(world, layouts->treasureHunter, &locations.GetTransform());
+            WithObstacleHitFlashes(BuildLocation(world, layouts->treasureHunter, &locations.GetTransform()));
     }
 
     const GameplayHudObjects hud = BuildGameplayHud(world, assets);

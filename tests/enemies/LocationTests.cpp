@@ -1,6 +1,9 @@
 // A location set up for a run: its enemy count and spawn orders, its spawn points, the box around its
 // walls and the test whether a point lies inside them; and the shipped locations themselves.
 
+#include "core/physics/GamePhysicsLayers.h"
+#include "enemies/EnemyTemplate.h"
+#include "enemies/EnemyTemplateLibrary.h"
 #include "enemies/spawning/LocationController.h"
 #include "enemies/spawning/LocationLayout.h"
 #include "enemies/spawning/LocationScene.h"
@@ -8,9 +11,11 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "hero/SlowPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -330,6 +335,53 @@ TEST(LocationLayouts, EveryShippedLocationIsPlayable) {
         EXPECT_TRUE(lastWaveHasIt);
     }
     EXPECT_EQ(kinds.size(), 10u) << "one location of each kind";
+}
+
+// Every boss the game builds is met in some location's waves, and a slow zone lies in a location,
+// built as a trigger that slows the hero and that bullets fly through.
+TEST(LocationLayouts, EveryBossAndASlowZoneAreMetInTheShippedLocations) {
+    engine::World world;
+    GamePhysicsLayers::Install(world.System<engine::PhysicsSystem>());
+    const std::optional<LocationLayouts> layouts = LocationLayouts::Load(world.Assets());
+    ASSERT_TRUE(layouts.has_value());
+    std::vector<LocationLayout> all = layouts->locations;
+    all.push_back(layouts->treasureHunter);
+    std::set<EnemyType> met;
+    int zones = 0;
+    for (const LocationLayout& layout : all) {
+        for (const WaveConfigs& wave : layout.waves) {
+            for (const EnemyConfig& entry : wave.enemyConfigs) {
+                met.insert(entry.type);
+            }
+        }
+        if (layout.slowZones.empty()) {
+            continue;
+        }
+        SCOPED_TRACE(layout.name);
+        engine::GameObject& root = BuildLocation(world, layout, nullptr);
+        const std::vector<SlowPlayer*> built = root.GetComponentsInChildren<SlowPlayer>(true);
+        ASSERT_EQ(built.size(), layout.slowZones.size());
+        for (std::size_t i = 0; i < built.size(); ++i) {
+            EXPECT_FLOAT_EQ(built[i]->CurrentZoneSlowFactor(), layout.slowZones[i].slowFactor);
+            EXPECT_GT(built[i]->CurrentZoneSlowFactor(), 0.0f);
+            const engine::Collider2D* const collider = built[i]->GetComponent<engine::Collider2D>();
+            ASSERT_NE(collider, nullptr);
+            EXPECT_TRUE(collider->IsTrigger());
+            EXPECT_EQ(built[i]->GetGameObject().Layer(), GamePhysicsLayers::LocationArea)
+                << "a layer bullets ignore";
+            EXPECT_GT((layout.slowZones[i].center - layout.center).Magnitude(), 2.5f)
+                << "the hero starts out of the mud";
+        }
+        zones += static_cast<int>(built.size());
+    }
+    EXPECT_GT(zones, 0);
+    const EnemyTemplateLibrary library = EnemyTemplateLibrary::Load(world.Assets());
+    for (const EnumNameEntry<EnemyType>& kind : EnumNames<EnemyType>::entries) {
+        const EnemyTemplate* const enemy = library.Find(kind.value);
+        if (enemy != nullptr && enemy->isBoss) {
+            EXPECT_TRUE(met.contains(kind.value)) << kind.name << " is in no location's waves";
+        }
+    }
 }
 
 } // namespace
