@@ -1,6 +1,7 @@
 #include "engine/input/ScriptedInputDevice.h"
 
 #include "engine/input/InputSystem.h"
+#include "engine/input/Keyboard.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -50,10 +51,15 @@ void ScriptedInputDevice::Apply(const InputEvent& event, InputSystem& input) {
         }
         break;
     case InputEventKind::KeyDown:
-        input.GetKeyboard().Press(event.name);
-        break;
     case InputEventKind::KeyUp:
-        input.GetKeyboard().Release(event.name);
+        // A misspelt key would otherwise be pressed silently, and the script would do nothing.
+        if (!Keyboard::IsKeyName(event.name)) {
+            Log::Warning("Scripted input: no key named '" + event.name + "'");
+        } else if (event.kind == InputEventKind::KeyDown) {
+            input.GetKeyboard().Press(event.name);
+        } else {
+            input.GetKeyboard().Release(event.name);
+        }
         break;
     case InputEventKind::Click:
         if (onClick_) {
