@@ -6,12 +6,13 @@ namespace vexium {
 
 namespace {
 
-engine::Vector2 ReadVector(const engine::JsonValue& json) {
+// A scale both ways, from `least` up: a fence part of no size, or of a negative one, draws nothing.
+engine::Vector2 ReadVector(const engine::JsonValue& json, float least) {
     const std::vector<engine::JsonValue> items = json.Elements();
     if (items.size() != 2) {
         json.Fail("must be [x, y]");
     }
-    return {items[0].Float(), items[1].Float()};
+    return {items[0].FloatIn(least, 100.0f), items[1].FloatIn(least, 100.0f)};
 }
 
 } // namespace
@@ -34,8 +35,8 @@ BossFenceVisualConfigSo BossFenceVisualConfigSo::FromJson(const nlohmann::json& 
         }
         FencePartVisualConfig look;
         look.fencePartSprite = entry["sprite"].String();
-        look.defaultScale = ReadVector(entry["defaultScale"]);
-        look.scaleFactor = ReadVector(entry["scaleFactor"]);
+        look.defaultScale = ReadVector(entry["defaultScale"], 0.01f);
+        look.scaleFactor = ReadVector(entry["scaleFactor"], 0.0f);
         look.renderOrder = entry.IntOr("renderOrder", 0);
         visual.fencePartsConfigsDict.Set(part, std::move(look));
     }
