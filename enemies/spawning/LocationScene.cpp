@@ -11,7 +11,6 @@
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "hero/SlowPlayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -135,7 +134,8 @@ void AddObstacle(engine::World& world, engine::GameObject& parent, const Locatio
 }
 
 // A slow zone: a trigger on the location-area layer, which the hero's body touches and bullets fly
-// through, drawn as a patch of mud.
+// through, drawn as a patch of mud. What slows the hero there is the run's to add (the hero's own
+// zone component), in the zones' order under "SlowZones".
 void AddSlowZone(engine::World& world, engine::GameObject& parent, const LocationSlowZone& zone,
                  const std::string& name) {
     engine::GameObject& object = world.CreateGameObject(name, &parent.GetTransform());
@@ -150,7 +150,6 @@ void AddSlowZone(engine::World& world, engine::GameObject& parent, const Locatio
         object.AddComponent<engine::BoxCollider2D>(zone.size).SetIsTrigger(true);
         AddLook(world, object, "LocationSlowZone", {}, zone.size, 0.0f, kSlowZoneOrder);
     }
-    object.AddComponent<SlowPlayer>(zone.slowFactor);
 }
 
 } // namespace

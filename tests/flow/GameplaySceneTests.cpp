@@ -4,17 +4,22 @@
 #include "core/physics/ColliderTags.h"
 #include "core/physics/GamePhysicsLayers.h"
 #include "enemies/spawning/LocationController.h"
+#include "enemies/spawning/LocationLayout.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "flow/RunTestSupport.h"
+#include "hero/SlowPlayer.h"
 #include "hud/BlinkOnHit.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <optional>
 
 #include <string>
 
@@ -59,6 +64,32 @@ TEST(GameplayScene, ABulletStrikingASolidObstacleMakesItFlashAndNothingElseOfThe
         brightest = std::max(brightest, look->GetMaterialFloat(BlinkOnHit::IntensityProperty));
     }
     EXPECT_GT(brightest, 0.0f) << "the obstacle's look whitens";
+}
+
+TEST(GameplayScene, EverySlowZoneOfALocationSlowsTheHeroByItsShare) {
+    const save_test::TempFolder folder;
+    const engine::LogCapture log(engine::LogCapture::Echo::Off);
+    RunSession run(folder.Path());
+    ASSERT_TRUE(run.Booted());
+    const std::optional<LocationLayouts> layouts = LocationLayouts::Load(run.World().Assets());
+    ASSERT_TRUE(layouts.has_value());
+    const engine::GameObject* const locations = run.World().Find("Locations");
+    ASSERT_NE(locations, nullptr);
+    int zones = 0;
+    for (const LocationLayout& layout : layouts->locations) {
+        const engine::Transform* const location = locations->GetTransform().Find(layout.name);
+        ASSERT_NE(location, nullptr) << layout.name;
+        for (std::size_t i = 0; i < layout.slowZones.size(); ++i) {
+            SCOPED_TRACE(layout.name + " zone " + std::to_string(i));
+            const engine::Transform* const zone = location->Find("SlowZones/SlowZone " + std::to_string(i));
+            ASSERT_NE(zone, nullptr);
+            const SlowPlayer* const slow = zone->GetGameObject().GetComponent<SlowPlayer>();
+            ASSERT_NE(slow, nullptr);
+            EXPECT_FLOAT_EQ(slow->CurrentZoneSlowFactor(), layout.slowZones[i].slowFactor);
+            ++zones;
+        }
+    }
+    EXPECT_GT(zones, 0);
 }
 
 } // namespace
