@@ -1,5 +1,6 @@
 #include "RunCommand.h"
 
+#include "core/types/RewardTypes.h"
 #include "data/weapons/WeaponDataController.h"
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
@@ -11,7 +12,6 @@
 #include "flow/MenuManager.h"
 #include "hud/EndGameUI.h"
 #include "popups/RewardPopUpReward.h"
-#include "popups/RewardTypes.h"
 
 #include <charconv>
 #include <cmath>
@@ -147,16 +147,16 @@ std::string RunOptionsUsage() {
 }
 
 void RunCommand::Start() {
-    vexium::GameManager::PlayerLoseEvent().AddListener(this, &RunCommand::OnRunOver);
-    vexium::GameManager::PlayerWinEvent().AddListener(this, &RunCommand::OnRunOver);
+    vexium::GameManager::PlayerLoseEvent().AddListener(this, &RunCommand::OnRunLost);
+    vexium::GameManager::PlayerWinEvent().AddListener(this, &RunCommand::OnRunWon);
     if (options_.startRun) {
         StartRoutine(Drive());
     }
 }
 
 void RunCommand::OnDestroy() {
-    vexium::GameManager::PlayerLoseEvent().RemoveListener(this, &RunCommand::OnRunOver);
-    vexium::GameManager::PlayerWinEvent().RemoveListener(this, &RunCommand::OnRunOver);
+    vexium::GameManager::PlayerLoseEvent().RemoveListener(this, &RunCommand::OnRunLost);
+    vexium::GameManager::PlayerWinEvent().RemoveListener(this, &RunCommand::OnRunWon);
 }
 
 engine::Routine RunCommand::Drive() {
@@ -196,25 +196,25 @@ engine::Routine RunCommand::Drive() {
     if (!options_.endRun) {
         co_return;
     }
-    co_await engine::WaitForSeconds(options_.endRunAfter);
-    const RunEndKind end = *options_.endRun;
-    engine::Log::Info(std::string("vexium: the run is ended by ") + EndName(end));
+    // Game time stands still once a run has ended by itself (its end screen stops it), so the wait
+    // also ends when the run is over before the time asked for.
+    runOver_ = false;
+    runWon_ = false;
+    const double endAt = GetWorld().Time().Time() + options_.endRunAfter;
+    co_await engine::WaitUntil([this, endAt] { return runOver_ || GetWorld().Time().Time() >= endAt; });
+    RunEndKind end = *options_.endRun;
+    if (runOver_) {
+        end = runWon_ ? RunEndKind::Win : RunEndKind::Death;
+        engine::Log::Info(std::string("vexium: the run ended by itself (") + (runWon_ ? "won" : "lost") +
+                          ") before its end by " + EndName(*options_.endRun) +
+                          " was due; its own end is played out");
+    } else {
+        engine::Log::Info(std::string("vexium: the run is ended by ") + EndName(end));
+    }
     engine::Log::Info("vexium: the HUD shows kills " + TextOf("KillsText") + ", coins " +
                       TextOf("CoinsText"));
-    runOver_ = false;
-    switch (end) {
-    case RunEndKind::Death:
-        vexium::GameManager::HeroDied("enemy");
-        break;
-    case RunEndKind::TimeOut:
-        vexium::GameManager::HeroLose();
-        break;
-    case RunEndKind::Win:
-        vexium::GameManager::PlayerWon();
-        break;
-    case RunEndKind::Quit:
-        runOver_ = true;
-        break;
+    if (!runOver_) {
+        StartEnd(end);
     }
     co_await engine::WaitUntil([this] { return runOver_; });
     if (end == RunEndKind::Quit) {
@@ -235,6 +235,23 @@ engine::Routine RunCommand::Drive() {
     });
     if (engine::Device* const device = GetWorld().FindSystem<engine::Device>()) {
         device->Quit();
+    }
+}
+
+void RunCommand::StartEnd(RunEndKind end) {
+    switch (end) {
+    case RunEndKind::Death:
+        vexium::GameManager::HeroDied("enemy");
+        break;
+    case RunEndKind::TimeOut:
+        vexium::GameManager::HeroLose();
+        break;
+    case RunEndKind::Win:
+        vexium::GameManager::PlayerWon();
+        break;
+    case RunEndKind::Quit:
+        runOver_ = true;
+        break;
     }
 }
 

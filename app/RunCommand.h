@@ -40,8 +40,10 @@ std::string RunOptionsUsage();
 // (the menu is open, or a new player's first run has begun) it starts a run unless one is live;
 // then, when an end is asked for, it ends the run that way and goes through the run's screens as a
 // player would: after a death or time-out it lets the revive offer run out, waits for the result
-// plaque's reveal and presses Continue; a quit goes through the pause menu's give-up. What the
-// screens show goes to the log. It closes the application once the menu is back.
+// plaque's reveal and presses Continue; a quit goes through the pause menu's give-up. A run that ends
+// by itself before its end is due (the hero dies, the run is won) is played out the same way through
+// its own end. What the screens show goes to the log. It closes the application once the menu is
+// back.
 class RunCommand : public engine::Component {
 public:
     explicit RunCommand(RunOptions options) : options_(options) {}
@@ -52,7 +54,13 @@ protected:
 
 private:
     engine::Routine Drive();
-    void OnRunOver() { runOver_ = true; }
+    void OnRunLost() { runOver_ = true; }
+    void OnRunWon() {
+        runOver_ = true;
+        runWon_ = true;
+    }
+    // Brings the run to the end asked for.
+    void StartEnd(RunEndKind end);
     void GiveUp();
     void LogPlaque();
     bool Shown(std::string_view name) const;
@@ -61,6 +69,7 @@ private:
 
     RunOptions options_;
     bool runOver_ = false;
+    bool runWon_ = false;
 };
 
 } // namespace vexium_app

@@ -13,9 +13,12 @@
 #include "engine/desktop/DesktopFrontEnd.h"
 #include "engine/desktop/OffscreenShot.h"
 #include "engine/device/Device.h"
+#include "engine/persist/DataFolder.h"
+#include "engine/persist/Resources.h"
 #include "engine/platform/InputScript.h"
 #include "flow/GameAssets.h"
 
+#include <filesystem>
 #include <iostream>
 
 namespace {
@@ -26,6 +29,12 @@ std::string Usage() {
 
 int BadArguments(const std::string& message) {
     std::cerr << "vexium: " << message << "\n" << Usage();
+    return 2;
+}
+
+// Something the game needs is not fit to start with, whatever the arguments.
+int Refused(const std::string& message) {
+    std::cerr << "vexium: " << message << "\n";
     return 2;
 }
 } // namespace
@@ -57,6 +66,20 @@ int main(int argc, char** argv) {
             !missing.empty()) {
             return BadArguments("--assets " + parsed.options.assetsDir.string() + ": " + missing);
         }
+    } else if (const std::string missing = vexium::CheckGameDataFolder(engine::Resources::BuiltInRoot());
+               !missing.empty()) {
+        return Refused("the game's data folder " + engine::Resources::BuiltInRoot().string() + ": " +
+                       missing);
+    }
+    // Every save would fail in a folder that cannot hold the game's files: refused before anything runs.
+    if (!parsed.options.dataDir.empty()) {
+        if (const std::string unusable = engine::DataFolder::CheckUsable(parsed.options.dataDir);
+            !unusable.empty()) {
+            return BadArguments("--data-dir " + parsed.options.dataDir.string() + ": " + unusable);
+        }
+    } else if (const std::filesystem::path root = engine::DataFolder::DefaultRoot("vexium");
+               !engine::DataFolder::CheckUsable(root).empty()) {
+        return Refused("the data folder " + root.string() + ": " + engine::DataFolder::CheckUsable(root));
     }
     engine::InputScript::ParseResult script;
     if (!parsed.options.inputScript.empty()) {

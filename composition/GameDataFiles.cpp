@@ -3,8 +3,11 @@
 #include "core/input/VexiumInputActions.h"
 #include "core/types/EnemyType.h"
 #include "core/utilities/EnumExtensions.h"
+#include "data/ItemPictureTables.h"
 #include "data/augments/AugmentDataTable.h"
 #include "data/evolve/LevelTreeConfigSO.h"
+#include "data/hub/EconomySO.h"
+#include "data/locations/ChapterChestSO.h"
 #include "data/tasks/DailyWeeklyTaskTables.h"
 #include "data/weapons/WeaponDataTable.h"
 #include "enemies/EnemyLocationMultipliersContainerSo.h"
@@ -16,6 +19,7 @@
 #include "weapons/WeaponProjectileType.h"
 #include "weapons/WeaponSO.h"
 
+#include <optional>
 #include <system_error>
 
 namespace vexium {
@@ -32,6 +36,9 @@ std::vector<std::string> GameDataFiles() {
         engine::Resources::JsonFileOf(WeaponDataTable::kAssetPath),
         engine::Resources::JsonFileOf(AugmentDataTable::kAssetPath),
         engine::Resources::JsonFileOf(LevelTreeConfigSO::kAssetPath),
+        engine::Resources::JsonFileOf(EconomySO::kAssetPath),
+        engine::Resources::JsonFileOf(ItemPictureTables::kAssetPath),
+        engine::Resources::JsonFileOf(ChapterChestSO::kAssetPath),
         engine::Resources::JsonFileOf(DailyWeeklyTaskTables::kResourcePath),
         engine::Resources::JsonFileOf(HeroStatsSO::kAssetPath),
         engine::Resources::JsonFileOf(EnemyLocationMultipliersContainerSo::kAssetPath),
@@ -69,6 +76,13 @@ std::string CheckGameDataFolder(const std::filesystem::path& folder) {
         }
     }
     if (missing.empty()) {
+        // The input actions are built as the game starts, before anything could report a bad file
+        // and go on: a damaged one is refused here, with the reason.
+        const std::optional<std::string> actions = assets.LoadText(VexiumInputActions::kAssetPath);
+        const std::string problem = actions ? VexiumInputActions::CheckAsset(*actions) : "it cannot be read";
+        if (!problem.empty()) {
+            return std::string(VexiumInputActions::kAssetPath) + " is not sound: " + problem;
+        }
         return {};
     }
     std::string named;

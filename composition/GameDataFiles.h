@@ -11,7 +11,8 @@ namespace vexium {
 std::vector<std::string> GameDataFiles();
 
 // What keeps `folder` from serving as the game's assets folder: it is not there, it is not a
-// folder, or it lacks some of GameDataFiles() (named). Empty when it will do.
+// folder, it lacks some of GameDataFiles() (named), or its input actions file is not sound (named,
+// with the reason). Empty when it will do.
 std::string CheckGameDataFolder(const std::filesystem::path& folder);
 
 } // namespace vexium

@@ -1,5 +1,6 @@
 #include "composition/GameplayScene.h"
 
+#include "core/physics/ColliderTags.h"
 #include "enemies/DeathAnimationTemplates.h"
 #include "enemies/EnemyDeathSpawnSystem.h"
 #include "enemies/bosses/BossProjectileAssets.h"
@@ -15,12 +16,16 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/FollowCamera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
 #include "flow/GameManager.h"
 #include "flow/GameSessionManager.h"
 #include "flow/run/GameplayStatsController.h"
 #include "hero/HeroStatsSO.h"
 #include "hero/HeroTemplate.h"
+#include "hero/SlowPlayer.h"
+#include "hud/BlinkOnHit.h"
 #include "hud/CameraShake.h"
 #include "hud/CameraShakeConfig.h"
 #include "hud/CameraShift.h"
@@ -41,8 +46,10 @@
 #include "weapons/ProjectilePoolSystem.h"
 #include "weapons/WeaponTemplates.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace vexium {
 
@@ -50,6 +57,23 @@ namespace {
 
 // Seconds for the camera to close most of the gap to the hero.
 constexpr float kCameraDamping = 0.15f;
+
+// What a built location's parts do to the run: bullets that strike a solid obstacle (one that stops
+// them) make it flash, and a slow zone slows the hero by its layout's share.
+engine::GameObject& WithRunFeedback(engine::GameObject& location, const LocationLayout& layout) {
+    for (engine::Collider2D* const collider : location.GetComponentsInChildren<engine::Collider2D>(true)) {
+        if (collider->CompareTag(ColliderTags::Obstacle)) {
+            collider->GetGameObject().AddComponent<BlinkOnHit>();
+        }
+    }
+    for (std::size_t i = 0; i < layout.slowZones.size(); ++i) {
+        if (engine::Transform* const zone =
+                location.GetTransform().Find("SlowZones/SlowZone " + std::to_string(i))) {
+            zone->GetGameObject().AddComponent<SlowPlayer>(layout.slowZones[i].slowFactor);
+        }
+    }
+    return location;
+}
 
 engine::GameObject& HiddenObject(engine::World& world, const char* name,
                                  engine::Transform* parent = nullptr) {
@@ -156,10 +180,12 @@ void BuildGameplayScene(engine::World& world, const GameAssets& assets) {
     engine::GameObject& locations = world.CreateGameObject("Locations");
     if (const std::optional<LocationLayouts> layouts = LocationLayouts::Load(world.Assets())) {
         for (const LocationLayout& layout : layouts->locations) {
-            objects.locations.emplace_back(BuildLocation(world, layout, &locations.GetTransform()));
+            objects.locations.emplace_back(
+                WithRunFeedback(BuildLocation(world, layout, &locations.GetTransform()), layout));
         }
         objects.locationTreasureHunter =
-            BuildLocation(world, layouts->treasureHunter, &locations.GetTransform());
+            WithRunFeedback(BuildLocation(world, layouts->treasureHunter, &locations.GetTransform()),
+                            layouts->treasureHunter);
     }
 
     const GameplayHudObjects hud = BuildGameplayHud(world, assets);

@@ -10,12 +10,16 @@
 #include "core/services/ServicesContainer.h"
 #include "core/services/ServicesInstaller.h"
 #include "core/ui/FpsTracker.h"
+#include "data/ItemPictureTables.h"
 #include "data/augments/AugmentsDataController.h"
 #include "data/auth/AuthSaveLoadService.h"
 #include "data/energy/EnergyDataController.h"
 #include "data/evolve/EvolveDataController.h"
+#include "data/evolve/LevelTreeConfigSO.h"
 #include "data/experience/PlayerExperienceService.h"
 #include "data/hub/DataController.h"
+#include "data/hub/EconomySO.h"
+#include "data/locations/ChapterChestSO.h"
 #include "data/locations/LocationsDataService.h"
 #include "data/monthly/MonthlyLoginDataController.h"
 #include "data/store/StoreDataController.h"
@@ -35,6 +39,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/TypeName.h"
 #include "engine/core/World.h"
+#include "engine/persist/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -79,12 +84,32 @@ namespace {
 // Above every other screen.
 constexpr int kAdvertisementSortingOrder = 100;
 
+template <class T> std::shared_ptr<const T> Shared(std::optional<T> config) {
+    return config ? std::make_shared<const T>(std::move(*config)) : nullptr;
+}
+
 void AddPlayerDataOwners(engine::World& world, const GameAssets& assets) {
+    const engine::Resources& files = world.Assets();
     engine::GameObject& owners = world.CreateGameObject("PlayerData");
-    owners.AddComponent<DataController>();
-    owners.AddComponent<AugmentsDataController>();
-    owners.AddComponent<EnergyDataController>();
+    DataController& hub = owners.AddComponent<DataController>();
+    hub.SetOnCoinsValueChangedChannel(assets.onCoinsValueChangedChannel);
+    hub.SetOnGemsValueChangedChannel(assets.onGemsValueChangedChannel);
+    hub.SetOnVexiumsValueChangedChannel(assets.onVexiumsValueChangedChannel);
+    hub.SetEconomySO(Shared(EconomySO::Load(files)));
+
+    const std::optional<ItemPictureTables> pictures = ItemPictureTables::Load(files);
+    AugmentsDataController& augments = owners.AddComponent<AugmentsDataController>();
+    augments.SetOnShardsValueChangedChannel(assets.onShardsValueChangedChannel);
+    EnergyDataController& energy = owners.AddComponent<EnergyDataController>();
+    energy.SetOnEnergyValueChangedChannel(assets.onEnergyValueChangedChannel);
+    energy.SetOnUpdateEnergyTimerChannel(assets.onUpdateEnergyTimerChannel);
+    energy.SetOnUpdateEnergySilentChannel(assets.onUpdateEnergySilentChannel);
     WeaponDataController& weapons = owners.AddComponent<WeaponDataController>();
+    weapons.SetOnShardsValueChangedChannel(assets.onShardsValueChangedChannel);
+    if (pictures) {
+        augments.SetAugmentsClassSprites(pictures->augmentClassSprites);
+        weapons.SetWeaponSpritesSO(pictures->weaponSprites);
+    }
     const std::shared_ptr<const WeaponWeaponSO> weaponConfigs =
         WeaponTemplates::LoadConfigs(world.Assets(), assets.weaponChannels);
     weapons.SetWeaponWeaponSO(weaponConfigs);
@@ -96,8 +121,10 @@ void AddPlayerDataOwners(engine::World& world, const GameAssets& assets) {
         }
         return std::nullopt;
     });
-    owners.AddComponent<StoreDataController>();
-    owners.AddComponent<EvolveDataController>();
+    StoreDataController& store = owners.AddComponent<StoreDataController>();
+    store.SetOnLabKeyValueChangedChannel(assets.onLabKeyValueChangedChannel);
+    store.SetOnSecretKeyValueChangedChannel(assets.onSecretKeyValueChangedChannel);
+    owners.AddComponent<EvolveDataController>().SetConfigSO(Shared(LevelTreeConfigSO::Load(files)));
     owners.AddComponent<DailyWeeklyTasksDataController>();
     owners.AddComponent<MonthlyLoginDataController>();
 }
@@ -187,6 +214,12 @@ ServicesInstaller& AddServices(engine::World& world, const GameAssets& assets) {
         enemyEffects.SetContainers(effectLooks->effectsContainer, effectLooks->shaderEffectsContainer);
     }
 
+    PlayerExperienceService& experience = AddService<PlayerExperienceService>(world, root);
+    experience.SetOnExperienceRewardedChannel(assets.onExperienceRewardedChannel);
+    LocationsDataService& locations = AddService<LocationsDataService>(world, root);
+    locations.SetChapterChestSO(
+        Shared(ChapterChestSO::Load(world.Assets(), locations.PlayableLocationCount())));
+
     // The service start-up order.
     std::vector<engine::Ref<InstantService>> services{
         screenFader,
@@ -194,8 +227,8 @@ ServicesInstaller& AddServices(engine::World& world, const GameAssets& assets) {
         screenBlocker,
         AddService<ScreensSwitcher>(world, root),
         AddService<AuthSaveLoadService>(world, root),
-        AddService<PlayerExperienceService>(world, root),
-        AddService<LocationsDataService>(world, root),
+        experience,
+        locations,
         AddService<TutorialPhraseService>(world, root),
         AddService<TutorialControlService>(world, root),
         AddService<DroppableCollectorService>(world, root),

@@ -34,10 +34,11 @@ EnemyLocationMultipliersContainerSo::FromJson(const nlohmann::json& json) {
     for (const engine::JsonValue& entry : root["locationsMultipliers"].Elements()) {
         EnemyLocationMultiplierSo multiplier;
         multiplier.locationType = JsonEnumField<LocationType>(entry["locationType"]);
-        multiplier.hpMultiplier = entry["hpMultiplier"].Float();
-        multiplier.damageMultiplier = entry["damageMultiplier"].Float();
-        multiplier.uniqueDamageMultiplier = entry["uniqueDamageMultiplier"].Float();
-        multiplier.goldMultiplier = entry["goldMultiplier"].Float();
+        // Factors on an enemy's own values: a health factor of 0 would kill it as it appears.
+        multiplier.hpMultiplier = entry["hpMultiplier"].FloatIn(0.01f, 1000.0f);
+        multiplier.damageMultiplier = entry["damageMultiplier"].FloatIn(0.0f, 1000.0f);
+        multiplier.uniqueDamageMultiplier = entry["uniqueDamageMultiplier"].FloatIn(0.0f, 1000.0f);
+        multiplier.goldMultiplier = entry["goldMultiplier"].FloatIn(0.0f, 1000.0f);
         stored.emplace_back(multiplier.locationType,
                             std::make_shared<const EnemyLocationMultiplierSo>(multiplier));
     }

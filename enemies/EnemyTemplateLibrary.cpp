@@ -25,6 +25,13 @@ namespace vexium {
 
 namespace {
 
+// Far above any enemy of the game: health, damage and gold; attacks per second; world units per
+// second; world units.
+constexpr int kMaxAmount = 10000000;
+constexpr float kMaxPace = 100.0f;
+constexpr float kMaxSpeed = 100.0f;
+constexpr float kMaxSize = 100.0f;
+
 EnemyDamageableKind ParseDamageableKind(const engine::JsonValue& field) {
     const std::string name = field.String();
     if (name == "Enemy") {
@@ -55,13 +62,15 @@ EnemyMovementKind ParseMovementKind(const engine::JsonValue& field) {
 
 std::shared_ptr<const EnemyStatsSO> ParseStats(const engine::JsonValue& json) {
     EnemyStatsSO stats;
-    stats.hiddenGoldAmount = json["hiddenGoldAmount"].Int();
+    // An enemy without health is dead before it appears; its attack pace is a divisor; the upper
+    // bounds lie far above any enemy of the game.
+    stats.hiddenGoldAmount = json["hiddenGoldAmount"].IntIn(0, kMaxAmount);
     stats.deathType = JsonEnumField<EnemyDeathType>(json["deathType"]);
-    stats.damage = json["damage"].Int();
-    stats.attackSpeed = json["attackSpeed"].Float();
-    stats.moveSpeed = json["moveSpeed"].Float();
-    stats.maxHP = json["maxHP"].Int();
-    stats.poofSize = json["poofSize"].Float();
+    stats.damage = json["damage"].IntIn(0, kMaxAmount);
+    stats.attackSpeed = json["attackSpeed"].FloatIn(0.01f, kMaxPace);
+    stats.moveSpeed = json["moveSpeed"].FloatIn(0.0f, kMaxSpeed);
+    stats.maxHP = json["maxHP"].IntIn(1, kMaxAmount);
+    stats.poofSize = json["poofSize"].FloatIn(0.0f, kMaxSize);
     stats.experienceLootType = JsonEnumField<ExperienceLootType>(json["experienceLootType"]);
     return std::make_shared<const EnemyStatsSO>(stats);
 }
@@ -208,9 +217,9 @@ EnemyShooterTemplate ParseShooter(const engine::JsonValue& json) {
 
 std::shared_ptr<const PabloRadiusStatsSO> ParsePablo(const engine::JsonValue& json) {
     PabloRadiusStatsSO stats;
-    stats.selfhealPercentage = json["selfhealPercentage"].Int();
-    stats.enemyHealPercentage = json["enemyHealPercentage"].Int();
-    stats.playerDamage = json["playerDamage"].Int();
+    stats.selfhealPercentage = json["selfhealPercentage"].IntIn(0, 100);
+    stats.enemyHealPercentage = json["enemyHealPercentage"].IntIn(0, 100);
+    stats.playerDamage = json["playerDamage"].IntIn(0, kMaxAmount);
     stats.radius = json["radius"].Float();
     if (!(stats.radius > 0.0f)) {
         json["radius"].Fail("the aura's radius must be above 0");
@@ -234,7 +243,7 @@ EnemyTemplate EnemyTemplateLibrary::FromJson(const nlohmann::json& json, EnemyTy
     parsed.damageType = JsonEnumField<EnemyDamageType>(templ["damageType"]);
     parsed.unavailableToKillByEvents = templ["unavailableToKillByEvents"].Bool();
     parsed.damageable = ParseDamageableKind(templ["damageable"]);
-    parsed.colliderRadius = templ["colliderRadius"].Float();
+    parsed.colliderRadius = templ["colliderRadius"].FloatIn(0.01f, kMaxSize);
     parsed.sprite = templ["sprite"].String();
     const bool ranged =
         parsed.damageType == EnemyDamageType::Ranged || parsed.damageType == EnemyDamageType::RangedAoe;

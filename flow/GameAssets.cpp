@@ -48,6 +48,14 @@ std::shared_ptr<const GameAssets> GameAssets::CreateDefault(PoolTemplateRef worl
     assets->textOnScreen = std::make_shared<EventTextOnScreen>();
     assets->onShardsValueChangedChannel = std::make_shared<IntEventChannelSO>();
     assets->updateBadgesChannel = std::make_shared<IntEventChannelSO>();
+    for (std::shared_ptr<IntEventChannelSO>* const channel :
+         {&assets->onCoinsValueChangedChannel, &assets->onGemsValueChangedChannel,
+          &assets->onVexiumsValueChangedChannel, &assets->onEnergyValueChangedChannel,
+          &assets->onUpdateEnergyTimerChannel, &assets->onUpdateEnergySilentChannel,
+          &assets->onLabKeyValueChangedChannel, &assets->onSecretKeyValueChangedChannel,
+          &assets->onExperienceRewardedChannel, &assets->onDailyWeeklyValueChangedChannel}) {
+        *channel = std::make_shared<IntEventChannelSO>();
+    }
     assets->inputReader = std::make_shared<InputReaderSO>();
     assets->gainHealthEvent = std::make_shared<EventGainHealth>();
     assets->eventWorldText = std::make_shared<EventWorldText>();

@@ -54,6 +54,18 @@ struct GameAssets {
     // The shards value-changed channel and the badge update channel of the menu.
     std::shared_ptr<IntEventChannelSO> onShardsValueChangedChannel;
     std::shared_ptr<IntEventChannelSO> updateBadgesChannel;
+    // The value-changed channels of the player's other counters, raised by their data owners (the
+    // daily and weekly one by the task rows) and heard by the menu's header counters.
+    std::shared_ptr<IntEventChannelSO> onCoinsValueChangedChannel;
+    std::shared_ptr<IntEventChannelSO> onGemsValueChangedChannel;
+    std::shared_ptr<IntEventChannelSO> onVexiumsValueChangedChannel;
+    std::shared_ptr<IntEventChannelSO> onEnergyValueChangedChannel;
+    std::shared_ptr<IntEventChannelSO> onUpdateEnergyTimerChannel;
+    std::shared_ptr<IntEventChannelSO> onUpdateEnergySilentChannel;
+    std::shared_ptr<IntEventChannelSO> onLabKeyValueChangedChannel;
+    std::shared_ptr<IntEventChannelSO> onSecretKeyValueChangedChannel;
+    std::shared_ptr<IntEventChannelSO> onExperienceRewardedChannel;
+    std::shared_ptr<IntEventChannelSO> onDailyWeeklyValueChangedChannel;
     // The weapons' cooldowns, shots and hit effects.
     WeaponChannels weaponChannels;
     // The shared input reader; started by the installation.

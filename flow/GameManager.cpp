@@ -1,9 +1,9 @@
 #include "flow/GameManager.h"
 
-#include "core/utilities/SceneObjectHelpers.h"
-
+#include "core/saving/RunCredit.h"
 #include "core/scenes/SceneType.h"
 #include "core/services/ServicesContainer.h"
+#include "core/utilities/SceneObjectHelpers.h"
 #include "data/experience/PlayerExperienceService.h"
 #include "data/hub/DataController.h"
 #include "enemies/shared/LocationController.h"
@@ -86,7 +86,7 @@ void GameManager::PrepareGame(GameMode gm) {
     if (ScenesControlService* const scenes = scenesControlService_.Get()) {
         scenes->TryChangeActiveScene(SceneType::Gameplay);
     }
-    engine::Log::Info("GameManager: a run starts in mode " + ModeName(gm));
+    engine::Log::Info("GameManager: a run starts in mode " + ModeName(gm) + " in " + RunPlaceName(gm));
 
     isSubmittedPlayRun_ = false;
     StopRoutine(runStartRecordRoutine_);
@@ -154,6 +154,18 @@ void GameManager::PrepareGame(GameMode gm) {
     lifecycle.gameStatus = true;
     lifecycle.hasPlayerWon = false;
     phase_ = RunPhase::Live;
+}
+
+std::string GameManager::RunPlaceName(GameMode gm) const {
+    if (gm == GameMode::TreasureHunter) {
+        return "the Treasure Hunter arena";
+    }
+    const LocationsDataService* const locations = locationsDataService_.Get();
+    const int index = locations != nullptr ? locations->GetActiveLocation() : 0;
+    if (locations == nullptr || index < 0 || index >= locations->PlayableLocationCount()) {
+        return "location " + std::to_string(index);
+    }
+    return "\"" + locations->GetLocationName(index) + "\"";
 }
 
 void GameManager::SetUpCameraRig() {
@@ -336,6 +348,10 @@ void GameManager::ClearScene(bool isQuit, bool isPiggy, bool doubleCoins) {
         engine::Log::Warning("GameManager: there is no run to clear");
         return;
     }
+    // Everything the run earns is saved in one step at the end of this call, or not at all (the
+    // result plaque may have opened the credit already, when it shared out the run's shards).
+    RunCredit& credit = RunCredit::Current();
+    credit.Open();
     StopEndRoutines();
     RunLifecycle& lifecycle = RunLifecycle::Current();
     if (isQuit) {
@@ -433,6 +449,7 @@ void GameManager::ClearScene(bool isQuit, bool isPiggy, bool doubleCoins) {
     activeLocation_.Reset();
     scene_.run->location.Reset();
     phase_ = RunPhase::None;
+    credit.Close(GetWorld().Data());
 
     if (ScenesControlService* const scenes = scenesControlService_.Get()) {
         scenes->TryChangeActiveScene(SceneType::Menu);

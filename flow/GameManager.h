@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -137,6 +138,8 @@ private:
     // Hands the scene's parts of the run (the spawner, the run's numbers, the spawn parent) to the
     // run context, making one when the scene gives none.
     void ShareSceneWithRun();
+    // The place the run is played in, for the log: the active location's title or the arena.
+    std::string RunPlaceName(GameMode gm) const;
     void DeactivateLocations();
 
     SceneObjects scene_;

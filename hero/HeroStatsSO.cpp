@@ -9,6 +9,15 @@
 
 namespace vexium {
 
+namespace {
+
+// World units per second, health points, seconds: far above any hero of the game.
+constexpr float kMaxSpeed = 100.0f;
+constexpr int kMaxHealth = 10000000;
+constexpr float kMaxSeconds = 600.0f;
+
+} // namespace
+
 HeroStatsSO HeroStatsSO::Load(const engine::Resources& assets) {
     const engine::JsonParseResult read = assets.ReadJson(kAssetPath);
     if (!read.Ok()) {
@@ -26,13 +35,19 @@ HeroStatsSO HeroStatsSO::Load(const engine::Resources& assets) {
 
 HeroStatsSO HeroStatsSO::FromJson(const nlohmann::json& json) {
     const engine::JsonValue root(json);
-    HeroStatsSO stats(root["moveSpeed"].Float(), root["maxMoveSpeed"].Float(), root["minMoveSpeed"].Float(),
-                      root["maxHP"].Int(), root["regenAmount"].Int(), root["regenRate"].Float(),
-                      root["dodgeChance"].Float(), root["armor"].Int());
-    stats.afterReviveSpeedUpdateTime_ =
-        root.FloatOr("afterReviveSpeedUpdateTime", stats.afterReviveSpeedUpdateTime_);
-    stats.afterReviveSpeedModifier_ =
-        root.FloatOr("afterReviveSpeedModifier", stats.afterReviveSpeedModifier_);
+    // A hero without health or speed cannot play; the bounds lie far above any hero of the game.
+    const float minMoveSpeed = root["minMoveSpeed"].FloatIn(0.01f, kMaxSpeed);
+    const float maxMoveSpeed = root["maxMoveSpeed"].FloatIn(minMoveSpeed, kMaxSpeed);
+    HeroStatsSO stats(root["moveSpeed"].FloatIn(minMoveSpeed, maxMoveSpeed), maxMoveSpeed, minMoveSpeed,
+                      root["maxHP"].IntIn(1, kMaxHealth), root["regenAmount"].IntIn(0, kMaxHealth),
+                      root["regenRate"].FloatIn(0.01f, kMaxSeconds),
+                      root["dodgeChance"].FloatIn(0.0f, 100.0f), root["armor"].IntIn(0, 100));
+    if (const std::optional<engine::JsonValue> time = root.Find("afterReviveSpeedUpdateTime")) {
+        stats.afterReviveSpeedUpdateTime_ = time->FloatIn(0.0f, kMaxSeconds);
+    }
+    if (const std::optional<engine::JsonValue> modifier = root.Find("afterReviveSpeedModifier")) {
+        stats.afterReviveSpeedModifier_ = modifier->FloatIn(0.01f, 100.0f);
+    }
     return stats;
 }
 

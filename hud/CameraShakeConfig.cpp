@@ -25,7 +25,8 @@ CameraShakeConfig CameraShakeConfig::Load(const engine::Resources& assets, std::
 
 CameraShakeConfig CameraShakeConfig::FromJson(const nlohmann::json& json) {
     const engine::JsonValue root(json);
-    return {root["duration"].Float(), root["amplitude"].Float(), root["frequency"].Float()};
+    return {root["duration"].FloatIn(0.0f, 60.0f), root["amplitude"].FloatIn(0.0f, 100.0f),
+            root["frequency"].FloatIn(0.0f, 1000.0f)};
 }
 
 } // namespace vexium

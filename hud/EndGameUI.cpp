@@ -3,6 +3,7 @@
 #include "core/utilities/SceneObjectHelpers.h"
 
 #include "core/events/PubSubService.h"
+#include "core/saving/RunCredit.h"
 #include "core/services/ServicesContainer.h"
 #include "data/augments/AugmentsDataController.h"
 #include "data/experience/PlayerExperienceService.h"
@@ -206,6 +207,9 @@ void EndGameUI::ShowResultPlaque() {
     }
     SetText(scene_.bestScoreText, "Best: " + std::to_string(best));
 
+    // The shards the reveal grants are the first gains of the run's end: from here on the run's gains
+    // are saved together when the run is cleared, or not at all.
+    RunCredit::Current().Open();
     StopRoutine(displayRoutine_);
     displayRoutine_ = StartRoutine(Reveal(isWin_));
 }

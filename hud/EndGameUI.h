@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/services/SingletonComponent.h"
+#include "core/types/RewardWithAmount.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/ObjectPool.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "hero/HeroActiveSessionLootService.h"
-#include "popups/RewardWithAmount.h"
 
 #include <array>
 #include <memory>

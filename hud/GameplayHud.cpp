@@ -1,4 +1,5 @@
 #include "hud/GameplayHud.h"
+#include "hud/HudSettings.h"
 
 #include "core/scenes/SceneType.h"
 #include "core/ui/HudWidgets.h"
@@ -51,23 +52,8 @@ constexpr engine::Color kWarnButton{0.8f, 0.25f, 0.22f, 1.0f};
 constexpr engine::Color kGold{1.0f, 0.82f, 0.25f, 1.0f};
 constexpr engine::Color kWhite = engine::Color::White();
 
-// The data file of the run screens' tunable values, and its default.
-constexpr const char* kSettingsPath = "Data/Hud";
-constexpr int kDefaultTreasureHunterReviveSeconds = 30;
-
 int TreasureHunterReviveSeconds(const engine::World& world) {
-    const std::optional<nlohmann::json> settings = world.Assets().LoadJson(kSettingsPath);
-    if (!settings) {
-        return kDefaultTreasureHunterReviveSeconds;
-    }
-    try {
-        const int seconds = engine::JsonValue(*settings, kSettingsPath)
-                                .IntOr("treasureHunterReviveSeconds", kDefaultTreasureHunterReviveSeconds);
-        return seconds > 0 ? seconds : kDefaultTreasureHunterReviveSeconds;
-    } catch (const engine::JsonFieldError& error) {
-        engine::Log::Error(std::string("GameplayHud: ") + error.what());
-        return kDefaultTreasureHunterReviveSeconds;
-    }
+    return HudSettings::Load(world.Assets()).treasureHunterReviveSeconds;
 }
 
 engine::Transform& TransformOf(engine::Component& component) {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/types/RewardTypes.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "popups/RewardTypes.h"
 
 namespace vexium {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/types/RewardTypes.h"
 #include "data/augments/AugmentType.h"
 #include "data/weapons/WeaponType.h"
-#include "popups/RewardTypes.h"
 
 #include <string_view>
 

@@ -17,7 +17,8 @@ public:
     explicit ChestDroppableSO(int spawnInterval) : spawnInterval_(spawnInterval) {}
 
     static ChestDroppableSO FromJson(const nlohmann::json& json) {
-        return ChestDroppableSO(engine::JsonValue(json)["spawnInterval"].Int());
+        // A chest every frame, or never, is no timer.
+        return ChestDroppableSO(engine::JsonValue(json)["spawnInterval"].IntIn(1, 3600));
     }
 
     // Seconds of game time between chests.

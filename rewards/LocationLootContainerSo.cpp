@@ -11,6 +11,11 @@ namespace vexium {
 
 namespace {
 
+// More drops of a kind than a location has enemies, or a drop worth more than a whole run could earn,
+// is no table's intent.
+constexpr int kMaxDropTimes = 10000;
+constexpr int kMaxRewardAmount = 1000000;
+
 std::string Where(LocationType location, LootRewardType kind) {
     return "the " + EnumExtensions::NameOf(kind) + " entry of " + EnumExtensions::NameOf(location);
 }
@@ -27,8 +32,12 @@ LocationLootContainerSo LocationLootContainerSo::FromJson(const nlohmann::json& 
             const LootRewardType kind = JsonEnumField<LootRewardType>(entry["lootRewardType"]);
             LocationLootRewardUnit unit;
             unit.minDropTimes = entry["minDropTimes"].Int();
-            unit.maxDropTimes = entry["maxDropTimes"].Int();
-            unit.rewardAmount = entry["rewardAmount"].Int();
+            unit.maxDropTimes = entry["maxDropTimes"].IntAtLeast(0);
+            if (unit.maxDropTimes > kMaxDropTimes) {
+                entry["maxDropTimes"].Fail("a location drops a kind at most " +
+                                           std::to_string(kMaxDropTimes) + " times");
+            }
+            unit.rewardAmount = entry["rewardAmount"].IntIn(1, kMaxRewardAmount);
             if (kind == LootRewardType::Experience) {
                 entry["lootRewardType"].Fail(Where(config->locationType, kind) +
                                              ": experience cannot be a random drop");

@@ -21,8 +21,8 @@ struct LocationLootRandomConfigSo {
     static LocationLootRandomConfigSo FromJson(const nlohmann::json& json) {
         const engine::JsonValue root(json);
         LocationLootRandomConfigSo config;
-        config.minSpawnRadius = root["minSpawnRadius"].Float();
-        config.dropLootRadius = root["dropLootRadius"].Float();
+        config.minSpawnRadius = root["minSpawnRadius"].FloatIn(0.0f, 100.0f);
+        config.dropLootRadius = root["dropLootRadius"].FloatIn(config.minSpawnRadius, 100.0f);
         return config;
     }
 };

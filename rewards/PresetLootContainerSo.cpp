@@ -18,8 +18,9 @@ PresetLootContainerSo PresetLootContainerSo::Read(const engine::JsonValue& json)
         std::vector<PresetLootInfoSo::LootTable::KeyValuePair> loot;
         for (const engine::JsonValue& drop : location["loot"].Elements()) {
             LootRewardUnit unit;
-            unit.minAmount = drop["minAmount"].Int();
-            unit.maxAmount = drop["maxAmount"].Int();
+            // An enemy drops from none to a good handful of each kind, never fewer than none.
+            unit.minAmount = drop["minAmount"].IntIn(0, 100000);
+            unit.maxAmount = drop["maxAmount"].IntIn(unit.minAmount, 100000);
             loot.emplace_back(JsonEnumField<LootRewardType>(drop["lootRewardType"]), unit);
         }
         info->lootRewardsDict = PresetLootInfoSo::LootTable(std::move(loot));

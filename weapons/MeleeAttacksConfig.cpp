@@ -10,12 +10,14 @@ namespace vexium {
 
 MeleeAttacksConfigSo MeleeAttacksConfigSo::FromJson(const engine::JsonValue& melee,
                                                     int defaultAttacksAmount) {
-    const int amount = melee.IntOr("attacksAmount", defaultAttacksAmount);
+    const std::optional<engine::JsonValue> count = melee.Find("attacksAmount");
+    const int amount = count ? count->IntIn(1, 100) : defaultAttacksAmount;
     std::string prefix = melee.StringOr("attackTriggerPrefix", "Attack");
     std::vector<MeleeAttackConfig> attacks;
     if (const std::optional<engine::JsonValue> list = melee.Find("attacks")) {
         for (const engine::JsonValue& attack : list->Elements()) {
-            attacks.push_back(MeleeAttackConfig{attack.FloatOr("attackAnimationTime", 1.0f)});
+            const std::optional<engine::JsonValue> time = attack.Find("attackAnimationTime");
+            attacks.push_back(MeleeAttackConfig{time ? time->FloatIn(0.01f, 60.0f) : 1.0f});
         }
     }
     return MeleeAttacksConfigSo(amount, std::move(prefix), std::move(attacks));

@@ -15,6 +15,19 @@ namespace vexium {
 
 namespace {
 
+// The ranges in which a weapon's tuning is of any use: a speed, range or rate of 0 makes a weapon
+// that never hits, the upper bounds lie far above any weapon of the game.
+constexpr float kLeast = 0.01f;
+constexpr float kMaxSpeed = 1000.0f;
+constexpr float kMaxRange = 1000.0f;
+constexpr float kMaxRpm = 60000.0f;
+constexpr float kMaxSeconds = 600.0f;
+constexpr float kMaxSlow = 95.0f;
+constexpr int kMaxPellets = 50;
+constexpr int kMaxDamage = 1000000;
+constexpr int kMaxClip = 10000;
+constexpr int kMaxPrice = 1000000;
+
 // Each added term of a stat converts to an integer on its own, toward zero.
 int Truncate(float value) {
     return static_cast<int>(value);
@@ -25,22 +38,23 @@ int Truncate(float value) {
 WeaponTuning WeaponTuning::FromJson(const nlohmann::json& json) {
     const engine::JsonValue root(json);
     WeaponTuning t;
-    t.projectileSpeed = root["projectileSpeed"].Float();
-    t.projectileCount = root["projectileCount"].Int();
-    t.spread = root["spread"].Float();
-    t.attackDamage = root["attackDamage"].Int();
-    t.attackRange = root["attackRange"].Float();
-    t.rpm = root["rpm"].Float();
-    t.clipSize = root["clipSize"].Int();
-    t.reloadTime = root["reloadTime"].Float();
-    t.critChance = root["critChance"].Float();
-    t.knockBackChance = root["knockBackChance"].Float();
-    t.slowAmount = root["slowAmount"].Float();
-    t.menuStatPriceMultiplier = root["menuStatPriceMultiplier"].Int();
-    t.damageMultiplier = root["damageMultiplier"].Float();
-    t.attackSpeedMultiplier = root["attackSpeedMultiplier"].Float();
-    t.critChanceMultiplier = root["critChanceMultiplier"].Float();
-    t.knockBackMultiplier = root["knockBackMultiplier"].Float();
+    t.projectileSpeed = root["projectileSpeed"].FloatIn(kLeast, kMaxSpeed);
+    t.projectileCount = root["projectileCount"].IntIn(1, kMaxPellets);
+    t.spread = root["spread"].FloatIn(0.0f, 180.0f);
+    t.attackDamage = root["attackDamage"].IntIn(1, kMaxDamage);
+    t.attackRange = root["attackRange"].FloatIn(kLeast, kMaxRange);
+    t.rpm = root["rpm"].FloatIn(kLeast, kMaxRpm);
+    t.clipSize = root["clipSize"].IntIn(1, kMaxClip);
+    t.reloadTime = root["reloadTime"].FloatIn(0.0f, kMaxSeconds);
+    t.critChance = root["critChance"].FloatIn(0.0f, 100.0f);
+    t.knockBackChance = root["knockBackChance"].FloatIn(0.0f, 100.0f);
+    // A slow of all the hero's speed would hold it still while the weapon works.
+    t.slowAmount = root["slowAmount"].FloatIn(0.0f, kMaxSlow);
+    t.menuStatPriceMultiplier = root["menuStatPriceMultiplier"].IntIn(1, kMaxPrice);
+    t.damageMultiplier = root["damageMultiplier"].FloatIn(0.0f, static_cast<float>(kMaxDamage));
+    t.attackSpeedMultiplier = root["attackSpeedMultiplier"].FloatIn(0.0f, kMaxRpm);
+    t.critChanceMultiplier = root["critChanceMultiplier"].FloatIn(0.0f, 100.0f);
+    t.knockBackMultiplier = root["knockBackMultiplier"].FloatIn(0.0f, 100.0f);
     return t;
 }
 

@@ -20,6 +20,7 @@
 #include "weapons/Lopata.h"
 #include "weapons/MeleeAnimationTriggers.h"
 #include "weapons/MeleeAttackZone.h"
+#include "weapons/MeleeLook.h"
 #include "weapons/MeleeSwingMotion.h"
 #include "weapons/Pistol.h"
 #include "weapons/ProjectileController.h"
@@ -51,29 +52,6 @@ constexpr int kWeaponOrder = 2;
 constexpr engine::Vector2 kSwingSize{0.6f, 0.6f};
 constexpr const char* kBulletLayer = "Projectiles";
 constexpr const char* kSwingLayer = "Effects";
-
-// How a melee weapon's attacks look and reach.
-struct MeleeLook {
-    std::shared_ptr<const MeleeAttacksConfigSo> attacks;
-    float attackLength = 1.0f;
-    float sweepDegrees = 120.0f;
-    // The moment of an attack, as a share of its time, at which it throws.
-    float throwAt = 0.5f;
-};
-
-MeleeLook ReadMelee(const nlohmann::json& config, int defaultAttacksAmount) {
-    static const nlohmann::json kNone = nlohmann::json::object();
-    const engine::JsonValue root(config);
-    const std::optional<engine::JsonValue> found = root.Find("melee");
-    const engine::JsonValue melee = found ? *found : engine::JsonValue(kNone, "melee");
-    MeleeLook look;
-    look.attacks = std::make_shared<const MeleeAttacksConfigSo>(
-        MeleeAttacksConfigSo::FromJson(melee, defaultAttacksAmount));
-    look.attackLength = melee.FloatOr("attackLength", look.attackLength);
-    look.sweepDegrees = melee.FloatOr("sweepDegrees", look.sweepDegrees);
-    look.throwAt = melee.FloatOr("throwAt", look.throwAt);
-    return look;
-}
 
 // One state per configured attack, entered by its trigger, throwing at its moment, back to idle at
 // its end.
@@ -130,7 +108,7 @@ template <class W>
 engine::Prefab Melee(WeaponProjectileType kind, const WeaponChannels& channels,
                      const nlohmann::json& config) {
     const std::string name = WeaponProjectileTypeName(kind);
-    const MeleeLook look = ReadMelee(config, W::kDefaultAttacksAmount);
+    const MeleeLook look = MeleeLook::FromJson(config, W::kDefaultAttacksAmount);
     const std::shared_ptr<const engine::AnimatorStateTable> states = AttackStates(look);
     return engine::Prefab(name, [name, channels, look, states](engine::GameObject& root) {
         W& weapon = AddWeapon<W>(root, channels);

@@ -1,6 +1,8 @@
 #include "core/input/VexiumInputActions.h"
 
 #include "engine/core/World.h"
+#include "engine/input/InputAssetParser.h"
+#include "engine/input/InputNames.h"
 #include "engine/input/InputSystem.h"
 
 #include <algorithm>
@@ -74,6 +76,41 @@ void Subscribe(engine::InputAction& action, VexiumInputActions::IPlayerActions* 
 }
 
 } // namespace
+
+std::string VexiumInputActions::CheckAsset(std::string_view json) {
+    const engine::InputAssetParseResult parsed = engine::ParseInputAsset(json);
+    if (!parsed.Ok()) {
+        return parsed.error;
+    }
+    const auto findMap = [&parsed](std::string_view name) -> const engine::InputActionMapDescription* {
+        for (const engine::InputActionMapDescription& map : parsed.asset->maps) {
+            if (engine::EqualsNoCase(map.name, name)) {
+                return &map;
+            }
+        }
+        return nullptr;
+    };
+    const auto lacking = [&findMap](std::string_view mapName,
+                                    const std::vector<std::string_view>& actions) -> std::string {
+        const engine::InputActionMapDescription* const map = findMap(mapName);
+        if (map == nullptr) {
+            return "the asset has no map " + std::string(mapName);
+        }
+        for (const std::string_view action : actions) {
+            if (std::none_of(map->actions.begin(), map->actions.end(),
+                             [action](const engine::InputActionDescription& a) {
+                                 return engine::EqualsNoCase(a.name, action);
+                             })) {
+                return "the map " + std::string(mapName) + " has no action " + std::string(action);
+            }
+        }
+        return {};
+    };
+    if (std::string problem = lacking("Player", {"Move", "ScreenTouch"}); !problem.empty()) {
+        return problem;
+    }
+    return lacking("UI", std::vector<std::string_view>(kUiActionNames.begin(), kUiActionNames.end()));
+}
 
 VexiumInputActions::VexiumInputActions(engine::World& world)
     : VexiumInputActions(InputOf(world), TextOf(world)) {}

@@ -96,6 +96,11 @@ public:
         VexiumInputActions* wrapper_;
     };
 
+    // Why an asset text cannot serve the game: it is no sound input asset, or it lacks a map or an
+    // action the game names. Empty when it will do. Needs no input system, so the file can be checked
+    // before the game starts.
+    static std::string CheckAsset(std::string_view json);
+
     // Builds the asset from the game's input file, read from the world's assets, in the world's
     // input system. Throws std::logic_error when the world has no input system, std::runtime_error
     // when the file is missing or not a valid asset, or lacks a map or action the game names.

@@ -16,9 +16,14 @@ PoolingSettingsContainer PoolingSettingsContainer::Load(const engine::Resources&
         engine::Log::Error("PoolingService: there are no pooling settings at " + std::string(ResourcePath));
         return {};
     }
+    return FromJson(*document, templates);
+}
+
+PoolingSettingsContainer PoolingSettingsContainer::FromJson(const nlohmann::json& document,
+                                                            const std::vector<PoolTemplateRef>& templates) {
     PoolingSettingsContainer settings;
     try {
-        const engine::JsonValue root(*document, std::string(ResourcePath));
+        const engine::JsonValue root(document, std::string(ResourcePath));
         settings.usePoolingService_ = root.BoolOr("usePoolingService", true);
         const std::optional<engine::JsonValue> list = root.Find("poolsSettings");
         if (!list) {
@@ -26,7 +31,8 @@ PoolingSettingsContainer PoolingSettingsContainer::Load(const engine::Resources&
         }
         for (const engine::JsonValue& entry : list->Elements()) {
             const std::string name = entry["original"].String();
-            const int amount = entry["amount"].Int();
+            // Clones made in advance, for the whole session.
+            const int amount = entry["amount"].IntIn(0, 100000);
             const auto found =
                 std::find_if(templates.begin(), templates.end(),
                              [&name](const PoolTemplateRef& t) { return t != nullptr && t->Name() == name; });

@@ -3,6 +3,8 @@
 #include "core/pooling/PoolSettings.h"
 #include "core/pooling/PoolTemplate.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string_view>
 #include <vector>
 
@@ -28,6 +30,9 @@ public:
     // A missing or unreadable file gives an empty list (and a logged error).
     static PoolingSettingsContainer Load(const engine::Resources& resources,
                                          const std::vector<PoolTemplateRef>& templates);
+    // The same from the file's parsed text; a refused field is logged and gives an empty list.
+    static PoolingSettingsContainer FromJson(const nlohmann::json& document,
+                                             const std::vector<PoolTemplateRef>& templates);
 
     bool UsePoolingService() const { return usePoolingService_; }
     const std::vector<PoolSettings>& PoolsSettingsList() const { return poolsSettings_; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/saving/ISaveSerializable.h"
+#include "core/saving/SaveRecordFiles.h"
 #include "engine/core/World.h"
 #include "engine/persist/BinarySerializer.h"
 #include "engine/platform/Log.h"
@@ -48,7 +49,7 @@ public:
     // the mark as they were.
     template <SaveRecord T>
     static bool SaveInformation(engine::World& world, const T& information, std::string_view savePath) {
-        if (!engine::SaveRecordFile(world.Data(), savePath, information)) {
+        if (!WriteSaveRecord(world, savePath, information)) {
             return false;
         }
         return MarkPathAsOverwritten(world, savePath);
@@ -59,7 +60,7 @@ public:
     template <SaveRecord T>
     static SavedFileLoad<T> LoadSavedFile(engine::World& world, std::string_view loadPath) {
         world.Data().RemoveStaleTemporaries(loadPath);
-        engine::LoadResult<T> loaded = engine::LoadRecordFile<T>(world.Data(), loadPath);
+        engine::LoadResult<T> loaded = ReadSaveRecord<T>(world, loadPath);
         if (loaded) {
             if (!IsPathOverwritten(world, loadPath)) {
                 RestoreMark(world, loadPath);

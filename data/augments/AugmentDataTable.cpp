@@ -13,6 +13,14 @@
 
 namespace vexium {
 
+namespace {
+
+// The menus stop offering evolves at an augment's top level; neither it nor a shard price can be 0.
+constexpr int kMaxLevel = 1000;
+constexpr int kMaxShardPrice = 100000;
+
+} // namespace
+
 std::optional<AugmentDataTable> AugmentDataTable::Load(const engine::Resources& assets) {
     const engine::JsonParseResult read = assets.ReadJson(kAssetPath);
     if (!read.Ok()) {
@@ -31,8 +39,8 @@ std::optional<AugmentDataTable> AugmentDataTable::Load(const engine::Resources& 
 AugmentDataTable AugmentDataTable::FromJson(const nlohmann::json& json) {
     const engine::JsonValue root(json);
     AugmentDataTable table;
-    table.evolveShardsToUnlock_ = root["evolveShardsToUnlock"].Int();
-    table.evolveShardsPerLevel_ = root["evolveShardsPerLevel"].Int();
+    table.evolveShardsToUnlock_ = root["evolveShardsToUnlock"].IntIn(1, kMaxShardPrice);
+    table.evolveShardsPerLevel_ = root["evolveShardsPerLevel"].IntIn(1, kMaxShardPrice);
     for (const engine::JsonValue& augment : root["augments"].Elements()) {
         AugmentVariant variant;
         variant.Type = JsonEnumField<AugmentType>(augment["type"]);
@@ -40,7 +48,7 @@ AugmentDataTable AugmentDataTable::FromJson(const nlohmann::json& json) {
         variant.Description = augment["description"].String();
         variant.Tier = JsonEnumField<ItemTier>(augment["tier"]);
         variant.Class = JsonEnumField<AugmentClass>(augment["class"]);
-        variant.MaxLevel = augment["maxLevel"].Int();
+        variant.MaxLevel = augment["maxLevel"].IntIn(1, kMaxLevel);
         for (const engine::JsonValue& stat : augment["stats"].Elements()) {
             variant.Stats.push_back(AugmentStat{stat["name"].String(), stat["baseValue"].Float(),
                                                 stat["multiplier"].Float(), stat["isPercentage"].Bool()});

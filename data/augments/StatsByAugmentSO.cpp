@@ -7,25 +7,36 @@
 
 namespace vexium {
 
+namespace {
+
+// A card's stat is a percentage added to the run's modifier of that stat: taking away more than the
+// whole stat, or adding more than ten times it, is no card's doing.
+float Percent(const engine::JsonValue& stats, std::string_view key) {
+    const std::optional<engine::JsonValue> field = stats.Find(key);
+    return field ? field->FloatIn(-100.0f, 1000.0f) : 0.0f;
+}
+
+} // namespace
+
 StatsByAugmentSO StatsByAugmentSO::FromJson(const nlohmann::json& json) {
     std::vector<CardsTable::KeyValuePair> stored;
     for (const engine::JsonValue& entry : engine::JsonValue(json)["cards"].Elements()) {
         const engine::JsonValue stats = entry["stats"];
         ShopCardSO card;
-        card.heroMoveSpeed = stats.FloatOr("heroMoveSpeed", 0.0f);
-        card.heroMaxHP = stats.FloatOr("heroMaxHP", 0.0f);
-        card.heroDodgeChance = stats.FloatOr("heroDodgeChance", 0.0f);
-        card.heroArmor = stats.FloatOr("heroArmor", 0.0f);
-        card.heroRegen = stats.FloatOr("heroRegen", 0.0f);
-        card.weaponAttackRange = stats.FloatOr("weaponAttackRange", 0.0f);
-        card.weaponAttackSpeed = stats.FloatOr("weaponAttackSpeed", 0.0f);
-        card.weaponAttackDamage = stats.FloatOr("weaponAttackDamage", 0.0f);
-        card.weaponReloadTime = stats.FloatOr("weaponReloadTime", 0.0f);
-        card.weaponCritChance = stats.FloatOr("weaponCritChance", 0.0f);
-        card.enemyDamage = stats.FloatOr("enemyDamage", 0.0f);
-        card.enemyMoveSpeed = stats.FloatOr("enemyMoveSpeed", 0.0f);
-        card.enemiesOnScreen = stats.FloatOr("enemiesOnScreen", 0.0f);
-        card.xpDrop = stats.FloatOr("xpDrop", 0.0f);
+        card.heroMoveSpeed = Percent(stats, "heroMoveSpeed");
+        card.heroMaxHP = Percent(stats, "heroMaxHP");
+        card.heroDodgeChance = Percent(stats, "heroDodgeChance");
+        card.heroArmor = Percent(stats, "heroArmor");
+        card.heroRegen = Percent(stats, "heroRegen");
+        card.weaponAttackRange = Percent(stats, "weaponAttackRange");
+        card.weaponAttackSpeed = Percent(stats, "weaponAttackSpeed");
+        card.weaponAttackDamage = Percent(stats, "weaponAttackDamage");
+        card.weaponReloadTime = Percent(stats, "weaponReloadTime");
+        card.weaponCritChance = Percent(stats, "weaponCritChance");
+        card.enemyDamage = Percent(stats, "enemyDamage");
+        card.enemyMoveSpeed = Percent(stats, "enemyMoveSpeed");
+        card.enemiesOnScreen = Percent(stats, "enemiesOnScreen");
+        card.xpDrop = Percent(stats, "xpDrop");
         stored.emplace_back(JsonEnumField<AugmentType>(entry["augment"]),
                             std::make_shared<const ShopCardSO>(card));
     }

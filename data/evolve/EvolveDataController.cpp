@@ -60,13 +60,6 @@ template <class Entry, class Type> int FirstMultiplier(const std::vector<Entry>&
 
 EvolveDataController::EvolveDataController() : DataOwnerComponent(kEvolveFile) {}
 
-void EvolveDataController::Awake() {
-    DataOwnerComponent::Awake();
-    if (std::optional<LevelTreeConfigSO> config = LevelTreeConfigSO::Load(GetWorld().Assets())) {
-        configSO_ = std::make_shared<const LevelTreeConfigSO>(std::move(*config));
-    }
-}
-
 void EvolveDataController::SetProgress(const SaveEvolveDataClass& progress) {
     TakeCloudProgress(progress);
 }

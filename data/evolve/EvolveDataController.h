@@ -11,9 +11,9 @@
 namespace vexium {
 
 // Owner of the evolve perks: the levels of the four basic and five advanced perks that the evolve
-// tree sells, turned into percentages for the hero, the run and the tree's tooltips. Reads the
-// per-level percentages from "Data/EvolveTree" when it awakes; every purchase is written to the file
-// at once.
+// tree sells, turned into percentages for the hero, the run and the tree's tooltips. The per-level
+// percentages come from the tree's config, handed over in the scene; every purchase is written to the
+// file at once.
 //
 // A perk type outside its enumeration throws ArgumentOutOfRangeException naming "type" before
 // anything is read or changed.
@@ -54,13 +54,12 @@ public:
     void SubmitPerkLevelByType(TreePerks type);
     void SubmitAdvancedPerkLevelByType(TreePerksAdvanced type);
 
-    // The tree's config, shared with the tree; read from "Data/EvolveTree" at awake, replaced in the
-    // scene or by tests. Without one every perk is worth 0 %.
+    // The tree's config ("Data/EvolveTree"), shared with the tree; set in the scene. Without one every
+    // perk is worth 0 %.
     const std::shared_ptr<const LevelTreeConfigSO>& GetConfigSO() const { return configSO_; }
     void SetConfigSO(std::shared_ptr<const LevelTreeConfigSO> config) { configSO_ = std::move(config); }
 
 protected:
-    void Awake() override;
     EvolveDataController& GetCurrentInstance() override { return *this; }
     SaveEvolveDataClass MakeDefaultProgress() override { return SaveEvolveDataClass{}; }
     // A cloud copy: no perk level and no purchase count below 0.

@@ -9,6 +9,13 @@
 
 namespace vexium {
 
+namespace {
+
+// A level worth more than the whole base stat has no use; a negative one would turn a perk into a loss.
+constexpr int kMaxPercentPerLevel = 100;
+
+} // namespace
+
 std::optional<LevelTreeConfigSO> LevelTreeConfigSO::Load(const engine::Resources& assets) {
     const engine::JsonParseResult read = assets.ReadJson(kAssetPath);
     if (!read.Ok()) {
@@ -29,11 +36,11 @@ LevelTreeConfigSO LevelTreeConfigSO::FromJson(const nlohmann::json& json) {
     LevelTreeConfigSO config;
     for (const engine::JsonValue& entry : root["statsMultipliers"].Elements()) {
         config.statsMultipliers.push_back(
-            {entry["multiplier"].Int(), JsonEnumField<TreePerks>(entry["type"])});
+            {entry["multiplier"].IntIn(0, kMaxPercentPerLevel), JsonEnumField<TreePerks>(entry["type"])});
     }
     for (const engine::JsonValue& entry : root["advancedStatsMultipliers"].Elements()) {
-        config.advancedStatsMultipliers.push_back(
-            {entry["multiplier"].Int(), JsonEnumField<TreePerksAdvanced>(entry["type"])});
+        config.advancedStatsMultipliers.push_back({entry["multiplier"].IntIn(0, kMaxPercentPerLevel),
+                                                   JsonEnumField<TreePerksAdvanced>(entry["type"])});
     }
     return config;
 }

@@ -34,7 +34,7 @@ struct LevelTreeConfigSO {
 
     // Nothing, with an error logged, when the file is missing or not sound.
     static std::optional<LevelTreeConfigSO> Load(const engine::Resources& assets);
-    // Throws std::exception for an incomplete file.
+    // Throws std::exception for an incomplete file or a percentage outside 0 to 100.
     static LevelTreeConfigSO FromJson(const nlohmann::json& json);
 };
 

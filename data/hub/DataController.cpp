@@ -2,6 +2,7 @@
 #include "data/hub/Counters.h"
 
 #include "core/events/PubSubService.h"
+#include "core/saving/RunCredit.h"
 #include "core/utilities/ArgumentException.h"
 #include "data/augments/AugmentsDataController.h"
 #include "data/auth/AuthSaveLoadService.h"
@@ -66,12 +67,20 @@ void RemoveStaleSaveTemporaries() {
     folder.RemoveStaleTemporaries(AuthSaveLoadService::kAuthSavePath);
 }
 
+// A run's end that a crash cut off is saved whole before any record is read.
+void FinishInterruptedRunCredit() {
+    if (const DataController* const hub = DataController::I()) {
+        RunCredit::Current().FinishInterrupted(hub->GetWorld().Data());
+    }
+}
+
 } // namespace
 
 DataController::DataController() : DataOwnerComponent(kMainFile) {}
 
 void DataController::LoadDataSync() {
     RemoveStaleSaveTemporaries();
+    FinishInterruptedRunCredit();
     // Each owner loads in its own guard, so one that fails leaves the others to read their files
     // instead of holding blank records that a later change would write over intact files.
     const bool augmentsReady = RunLoadStep<AugmentsDataController>([](auto& owner) { owner.Initialize(); });

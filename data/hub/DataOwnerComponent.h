@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/saving/SaveLoadService.h"
+#include "core/saving/SaveRecordFiles.h"
 #include "core/services/SingletonComponent.h"
 #include "data/hub/AuthConnectionProvider.h"
 #include "engine/persist/BinarySerializer.h"
@@ -41,7 +42,7 @@ public:
     virtual void LoadData() {
         const std::string path = GetFilePath();
         engine::DataFolder& folder = this->GetWorld().Data();
-        engine::LoadResult<TRecord> loaded = engine::LoadRecordFile<TRecord>(folder, path);
+        engine::LoadResult<TRecord> loaded = ReadSaveRecord<TRecord>(this->GetWorld(), path);
         if (loaded) {
             progress_ = std::move(loaded).Value();
             fileState_ = FileState::Loaded;
@@ -78,7 +79,7 @@ public:
             return;
         }
         fileState_ = FileState::Loaded;
-        if (this->GetWorld().Data().Remove(GetFilePath())) {
+        if (RemoveSaveFile(this->GetWorld(), GetFilePath())) {
             engine::Log::Info(std::string(file_.resetText));
         } else {
             engine::Log::Info(std::string(file_.nothingToDeleteText));
@@ -101,7 +102,7 @@ protected:
     bool SaveData() {
         switch (fileState_) {
         case FileState::Loaded:
-            return engine::SaveRecordFile(this->GetWorld().Data(), GetFilePath(), progress_);
+            return WriteSaveRecord(this->GetWorld(), GetFilePath(), progress_);
         case FileState::NotLoaded:
             engine::Log::Error("Not saved: \"" + GetFilePath() + "\" has not been loaded in this session");
             return false;

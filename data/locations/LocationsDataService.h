@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/services/InstantService.h"
+#include "data/locations/ChapterChestSO.h"
 #include "data/locations/LocationProgressDataClass.h"
 #include "data/locations/LocationsDataSavable.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vexium {
@@ -34,6 +37,14 @@ public:
     // 1 while there is no list.
     int CountOpenLocations() const;
     int CountTotalLocations() const;
+    // The nine chapters of the chapter list (the titles without the placeholder after them).
+    int PlayableLocationCount() const { return static_cast<int>(locationNames_.size()) - 1; }
+
+    // The chapter-chest track, set in the scene; nothing until then.
+    const std::shared_ptr<const ChapterChestSO>& GetChapterChestSO() const { return chapterChestSo_; }
+    void SetChapterChestSO(std::shared_ptr<const ChapterChestSO> track) {
+        chapterChestSo_ = std::move(track);
+    }
 
     LocationProgressDataClass GetSerializableProgress() const;
     // A cloud copy, taken once and only when no local file was found at load: its active index and
@@ -51,8 +62,6 @@ public:
     void SubmitTreasureHunterBestScore(int value);
 
 private:
-    // The names end with a placeholder title that has no location.
-    int PlayableLocationCount() const { return static_cast<int>(locationNames_.size()) - 1; }
     // Every playable location, the first one open.
     std::vector<LocationDataClass> DefaultLocationList() const;
     void ConstructDefaultLocationsInformation();
@@ -62,6 +71,7 @@ private:
     void KeepActiveLocationInList(const std::string& path);
     bool IsListIndex(int index) const;
 
+    std::shared_ptr<const ChapterChestSO> chapterChestSo_;
     LocationsDataSavable locationsDataSavable_;
     std::vector<std::string> locationNames_;
     bool possibleToAddExternalSafe_ = false;

@@ -15,12 +15,14 @@ std::vector<DailyWeeklyTask> ReadList(const engine::JsonValue& tables, const cha
     std::vector<DailyWeeklyTask> tasks;
     for (const engine::JsonValue& entry : tables[key].Elements()) {
         DailyWeeklyTask task;
-        task.Id = entry["Id"].Int();
+        task.Id = entry["Id"].IntAtLeast(0);
         task.Type = JsonEnumField<DailyWeeklyTaskType>(entry["Type"]);
         task.Name = entry["Name"].String();
-        task.XpReward = entry["XpReward"].Int();
+        // A set is drawn up to a budget of these points: a task worth nothing, or more than the
+        // budget, has no place in it.
+        task.XpReward = entry["XpReward"].IntIn(1, 1000);
         task.Status = DailyWeeklyTaskStatus::Closed;
-        task.RequiredTarget = entry["RequiredTarget"].Int();
+        task.RequiredTarget = entry["RequiredTarget"].IntIn(1, 10000000);
         task.GoTo = JsonEnumField<GoToOption>(entry["GoTo"]);
         tasks.push_back(std::move(task));
     }

@@ -1,6 +1,7 @@
 #include "data/tasks/DailyWeeklyTasksDataController.h"
 #include "data/hub/Counters.h"
 
+#include "core/saving/RunCredit.h"
 #include "core/utilities/ArgumentException.h"
 #include "core/utilities/CustomUtilities.h"
 #include "online/platform/KCustomAnalytics.h"
@@ -194,6 +195,12 @@ DailyWeeklyTasksDataController::DrawSet(const std::vector<DailyWeeklyTask>& pers
 }
 
 void DailyWeeklyTasksDataController::ScheduleDelayedSave() {
+    if (RunCredit::Current().IsHolding()) {
+        // The end of a run is being credited: its counters join the credit now, in memory, and reach
+        // the disk with the rest of the run or not at all.
+        SaveNow();
+        return;
+    }
     CancelDelayedSave();
     savePending_ = true;
     saveDataDelayRoutine_ = GetWorld().Tasks().ScheduleCallback(

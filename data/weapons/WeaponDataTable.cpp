@@ -13,6 +13,15 @@
 
 namespace vexium {
 
+namespace {
+
+// Levels and prices far above any weapon of the game; a level or price below its least has no use.
+constexpr int kMaxLevel = 1000;
+constexpr int kMaxShardPrice = 100000;
+constexpr int kMaxCoins = 100000000;
+
+} // namespace
+
 std::optional<WeaponDataTable> WeaponDataTable::Load(const engine::Resources& assets) {
     const engine::JsonParseResult read = assets.ReadJson(kAssetPath);
     if (!read.Ok()) {
@@ -35,8 +44,9 @@ WeaponDataTable WeaponDataTable::FromJson(const nlohmann::json& json) {
         table.augmentSlots_.push_back(JsonEnumField<AugmentType>(slot));
     }
     for (const engine::JsonValue& stat : root["weaponStats"].Elements()) {
-        table.weaponStats_.push_back(WeaponStat{
-            stat["name"].String(), JsonEnumField<WeaponStatsType>(stat["type"]), stat["level"].Int()});
+        table.weaponStats_.push_back(WeaponStat{stat["name"].String(),
+                                                JsonEnumField<WeaponStatsType>(stat["type"]),
+                                                stat["level"].IntIn(1, kMaxLevel)});
     }
     for (const engine::JsonValue& weapon : root["weapons"].Elements()) {
         WeaponVariant variant;
@@ -44,7 +54,7 @@ WeaponDataTable WeaponDataTable::FromJson(const nlohmann::json& json) {
         variant.Type = JsonEnumField<WeaponType>(weapon["type"]);
         variant.Tier = JsonEnumField<ItemTier>(weapon["tier"]);
         variant.Description = weapon["description"].String();
-        variant.Level = weapon["level"].Int();
+        variant.Level = weapon["level"].IntIn(0, kMaxLevel);
         variant.ShardsAmount = 0;
         variant.AugmentSlots = table.augmentSlots_;
         variant.Stats = table.weaponStats_;
@@ -54,7 +64,7 @@ WeaponDataTable WeaponDataTable::FromJson(const nlohmann::json& json) {
         table.defaultWeapons_.push_back(std::move(variant));
     }
     for (const engine::JsonValue& opening : root["slotOpeningLevels"].Elements()) {
-        const SlotOpening slot{opening["level"].Int(), opening["slot"].Int()};
+        const SlotOpening slot{opening["level"].IntIn(1, kMaxLevel), opening["slot"].Int()};
         if (slot.slot < 0 || slot.slot >= static_cast<int>(table.augmentSlots_.size())) {
             opening.Fail("level " + std::to_string(slot.level) + " opens slot " + std::to_string(slot.slot) +
                          ", which no weapon has");
@@ -62,18 +72,18 @@ WeaponDataTable WeaponDataTable::FromJson(const nlohmann::json& json) {
         table.slotOpenings_.push_back(slot);
     }
     for (const engine::JsonValue& level : root["statLevels"].Elements()) {
-        table.statLevels_.push_back(level.Int());
+        table.statLevels_.push_back(level.IntIn(1, kMaxLevel));
     }
-    table.everyLevelIsStatLevelFrom_ = root["everyLevelIsStatLevelFrom"].Int();
-    table.evolveShardsToUnlock_ = root["evolveShardsToUnlock"].Int();
-    table.evolveShardsPerLevel_ = root["evolveShardsPerLevel"].Int();
+    table.everyLevelIsStatLevelFrom_ = root["everyLevelIsStatLevelFrom"].IntIn(1, kMaxLevel);
+    table.evolveShardsToUnlock_ = root["evolveShardsToUnlock"].IntIn(1, kMaxShardPrice);
+    table.evolveShardsPerLevel_ = root["evolveShardsPerLevel"].IntIn(1, kMaxShardPrice);
     const engine::JsonValue badge = root["statBadge"];
-    table.statBadgeCoinsBelowPrice_ = badge["coinsBelowPrice"].Int();
+    table.statBadgeCoinsBelowPrice_ = badge["coinsBelowPrice"].IntIn(0, kMaxCoins);
     for (const engine::JsonValue& rule : badge["rules"].Elements()) {
-        StatBadgeRule parsed{JsonEnumField<WeaponStatsType>(rule["type"]), rule["minWeaponLevel"].Int(),
-                             std::nullopt};
+        StatBadgeRule parsed{JsonEnumField<WeaponStatsType>(rule["type"]),
+                             rule["minWeaponLevel"].IntIn(0, kMaxLevel), std::nullopt};
         if (const auto maxStatLevel = rule.Find("maxStatLevel")) {
-            parsed.maxStatLevel = maxStatLevel->Int();
+            parsed.maxStatLevel = maxStatLevel->IntIn(0, kMaxLevel);
         }
         table.statBadgeRules_.push_back(parsed);
     }

@@ -17,7 +17,9 @@ BossFenceConfigSo BossFenceConfigSo::FromJson(const nlohmann::json& json) {
     if (!(config.obstacleCheckDelay > 0.0f)) {
         root["obstacleCheckDelay"].Fail("must be above 0");
     }
-    config.obstacleCheckRadius = root.FloatOr("obstacleCheckRadius", config.obstacleCheckRadius);
+    if (const std::optional<engine::JsonValue> radius = root.Find("obstacleCheckRadius")) {
+        config.obstacleCheckRadius = radius->FloatIn(0.01f, 100.0f);
+    }
     config.bossSpawnAvailable = root.BoolOr("bossSpawnAvailable", config.bossSpawnAvailable);
     config.miniBossSpawnAvailable = root.BoolOr("miniBossSpawnAvailable", config.miniBossSpawnAvailable);
     if (const std::optional<engine::JsonValue> mask = root.Find("checkSpawnPossibleMask")) {
@@ -32,6 +34,9 @@ BossFenceConfigSo BossFenceConfigSo::FromJson(const nlohmann::json& json) {
     }
     if (const std::optional<engine::JsonValue> offset = root.Find("fromBorderOffset")) {
         config.fromBorderOffset = ReadVector2(*offset);
+        if (!(config.fromBorderOffset.x >= 0.0f && config.fromBorderOffset.y >= 0.0f)) {
+            offset->Fail("an offset from the borders cannot be negative");
+        }
     }
     if (const std::optional<engine::JsonValue> sizes = root.Find("fenceSizeConfigs")) {
         for (const engine::JsonValue& entry : sizes->Elements()) {
@@ -43,7 +48,7 @@ BossFenceConfigSo BossFenceConfigSo::FromJson(const nlohmann::json& json) {
             if (!(size.fenceSize.x > 0.0f) || !(size.fenceSize.y > 0.0f)) {
                 entry["fenceSize"].Fail("a fence needs a width and a height");
             }
-            size.maxPlayerOffset = entry["maxPlayerOffset"].Float();
+            size.maxPlayerOffset = entry["maxPlayerOffset"].FloatIn(0.0f, 100.0f);
             config.fenceSizeConfigs.push_back(std::move(size));
         }
     }

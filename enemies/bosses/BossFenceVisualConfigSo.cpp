@@ -1,9 +1,21 @@
 #include "enemies/bosses/BossFenceVisualConfigSo.h"
 
-#include "core/utilities/JsonVector.h"
 #include "engine/persist/JsonValue.h"
 
 namespace vexium {
+
+namespace {
+
+// A scale both ways, from `least` up: a fence part of no size, or of a negative one, draws nothing.
+engine::Vector2 ReadScale(const engine::JsonValue& json, float least) {
+    const std::vector<engine::JsonValue> items = json.Elements();
+    if (items.size() != 2) {
+        json.Fail("must be [x, y]");
+    }
+    return {items[0].FloatIn(least, 100.0f), items[1].FloatIn(least, 100.0f)};
+}
+
+} // namespace
 
 BossFenceVisualConfigSo BossFenceVisualConfigSo::FromJson(const nlohmann::json& json) {
     const engine::JsonValue root(json);
@@ -23,8 +35,8 @@ BossFenceVisualConfigSo BossFenceVisualConfigSo::FromJson(const nlohmann::json& 
         }
         FencePartVisualConfig look;
         look.fencePartSprite = entry["sprite"].String();
-        look.defaultScale = ReadVector2(entry["defaultScale"]);
-        look.scaleFactor = ReadVector2(entry["scaleFactor"]);
+        look.defaultScale = ReadScale(entry["defaultScale"], 0.01f);
+        look.scaleFactor = ReadScale(entry["scaleFactor"], 0.0f);
         look.renderOrder = entry.IntOr("renderOrder", 0);
         visual.fencePartsConfigsDict.Set(part, std::move(look));
     }

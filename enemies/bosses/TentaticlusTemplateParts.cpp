@@ -50,10 +50,11 @@ float Radius(const engine::JsonValue& json) {
 std::shared_ptr<const TentaticlusGeneralSO> Limbs(const engine::JsonValue& json) {
     TentaticlusGeneralSO limbs;
     limbs.tentacleDamage = json["tentacleDamage"].Int();
-    limbs.knockbackForceTentacle = json["knockbackForceTentacle"].Float();
-    limbs.knockbackTimeTentacle = json["knockbackTimeTentacle"].Float();
-    limbs.knockbackTimeTail = json["knockbackTimeTail"].Float();
-    limbs.knockbackForceTail = json["knockbackForceTail"].Float();
+    // A knock-back pushes away from the boss, for a while: neither can be negative.
+    limbs.knockbackForceTentacle = json["knockbackForceTentacle"].FloatIn(0.0f, 1000.0f);
+    limbs.knockbackTimeTentacle = json["knockbackTimeTentacle"].FloatIn(0.0f, 60.0f);
+    limbs.knockbackTimeTail = json["knockbackTimeTail"].FloatIn(0.0f, 60.0f);
+    limbs.knockbackForceTail = json["knockbackForceTail"].FloatIn(0.0f, 1000.0f);
     limbs.tailAttackRate = json["tailAttackRate"].Float();
     if (!(limbs.tailAttackRate > 0.0f)) {
         json["tailAttackRate"].Fail("the tail rests more than 0 seconds between hits");

@@ -20,8 +20,8 @@ UniqueAttacksContainerSo UniqueAttacksContainerSo::FromJson(const nlohmann::json
         UniqueAttackStatsSo stats;
         stats.uniqueAttackType = JsonEnumField<UniqueAttackType>(fields["uniqueAttackType"]);
         stats.attackRangeType = JsonEnumField<AttackRangeType>(fields["attackRangeType"]);
-        stats.minAttackCooldown = fields["minAttackCooldown"].Float();
-        stats.maxAttackCooldown = fields["maxAttackCooldown"].Float();
+        stats.minAttackCooldown = fields["minAttackCooldown"].FloatIn(0.0f, 600.0f);
+        stats.maxAttackCooldown = fields["maxAttackCooldown"].FloatIn(stats.minAttackCooldown, 600.0f);
         const std::string where = entry.Path();
         if (key != stats.uniqueAttackType) {
             engine::Log::Error("Unique attacks: " + where + " is filed under " + EnumExtensions::NameOf(key) +

@@ -41,7 +41,9 @@ EnemyEffectVisualAssets EnemyEffectVisualAssets::FromJson(const nlohmann::json& 
             entry["size"].Fail("an effect's size must be above 0");
         }
         settings.sprite = entry["sprite"].String();
-        settings.animDuration = entry.FloatOr("animDuration", settings.animDuration);
+        if (const std::optional<engine::JsonValue> duration = entry.Find("animDuration")) {
+            settings.animDuration = duration->FloatIn(0.01f, 60.0f);
+        }
         PoolTemplateRef made = EnemyEffectVisualTemplates::Make(type, settings);
         if (!made) {
             entry.Fail(name + " has no effect object");

@@ -15,10 +15,11 @@ RaycastNavigationAssets RaycastNavigationAssets::FromJson(const nlohmann::json& 
     const engine::JsonValue root(json);
     const engine::JsonValue configJson = root["config"];
     RaycastMovementNavConfigSo config;
-    config.checkDelay = configJson["checkDelay"].Float();
-    config.raysCount = configJson["raysCount"].Int();
-    config.rayLength = configJson["rayLength"].Float();
-    config.raysOffsetEulerAngle = configJson["raysOffsetEulerAngle"].Float();
+    // A check every frame at most, a ray or a few hundred, a ray that reaches somewhere.
+    config.checkDelay = configJson["checkDelay"].FloatIn(0.0f, 60.0f);
+    config.raysCount = configJson["raysCount"].IntIn(1, 360);
+    config.rayLength = configJson["rayLength"].FloatIn(0.01f, 1000.0f);
+    config.raysOffsetEulerAngle = configJson["raysOffsetEulerAngle"].FloatIn(-360.0f, 360.0f);
     config.needToDrawRaycastGizmos = configJson["needToDrawRaycastGizmos"].Bool();
     for (const engine::JsonValue& layerName : configJson["interactionLayers"].Elements()) {
         const int layer = GamePhysicsLayers::NameToLayer(layerName.String());

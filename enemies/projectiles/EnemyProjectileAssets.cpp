@@ -38,7 +38,7 @@ std::shared_ptr<const CraigProjectileSO> ParseCraig(const engine::JsonValue& jso
     CraigProjectileSO stats;
     stats.damage = Damage(json["damage"]);
     stats.speed = Speed(json["speed"]);
-    stats.duration = json["duration"].Float();
+    stats.duration = json["duration"].FloatIn(0.0f, 60.0f);
     stats.slowAmount = json["slowAmount"].Float();
     if (stats.slowAmount < 0.0f || stats.slowAmount > 100.0f) {
         json["slowAmount"].Fail("the slow is a percentage from 0 to 100");
@@ -58,7 +58,7 @@ EnemyProjectileAssets EnemyProjectileAssets::FromJson(const nlohmann::json& json
 
     const engine::JsonValue jellybean = root["Jellybean"];
     JellybeanStatsSO jellybeanStats;
-    jellybeanStats.shootInterval = jellybean["shootInterval"].Float();
+    jellybeanStats.shootInterval = jellybean["shootInterval"].FloatIn(0.01f, 600.0f);
     jellybeanStats.projectileSpeed = Speed(jellybean["projectileSpeed"]);
     jellybeanStats.projectileDamage = Damage(jellybean["projectileDamage"]);
     assets.jellybean = std::make_shared<const JellybeanStatsSO>(jellybeanStats);

@@ -11,6 +11,16 @@ namespace vexium {
 
 namespace {
 
+// Beyond these a wave or a location would be no use to anyone: more enemies than any screen holds,
+// a pause of hours.
+constexpr int kMaxEntryCount = 1000;
+constexpr int kMaxOnScreen = 500;
+constexpr int kMaxHearts = 100;
+constexpr int kMaxHeal = 100000;
+constexpr int kMaxRewardCount = 100;
+constexpr float kMaxPauseSeconds = 600.0f;
+constexpr float kMaxModifier = 1000.0f;
+
 std::string_view NameOf(LocationType type) {
     for (const EnumNameEntry<LocationType>& kind : EnumNames<LocationType>::entries) {
         if (kind.value == type) {
@@ -53,19 +63,25 @@ std::shared_ptr<const LocationEnemiesParamsModifiers> ReadModifiers(const engine
         }
         return nullptr;
     }
-    return std::make_shared<const LocationEnemiesParamsModifiers>((*modifiers)["hpModifier"].Float(),
-                                                                  (*modifiers)["damageModifier"].Float());
+    // Factors on the enemies' health and damage: 0 would make them die at once or do no harm.
+    return std::make_shared<const LocationEnemiesParamsModifiers>(
+        (*modifiers)["hpModifier"].FloatIn(0.01f, kMaxModifier),
+        (*modifiers)["damageModifier"].FloatIn(0.0f, kMaxModifier));
 }
 
 EnemyConfig ReadEntry(const engine::JsonValue& json) {
     EnemyConfig config;
     config.type = JsonEnumField<EnemyType>(json["type"]);
-    config.count = json["count"].Int();
+    config.count = json["count"].IntIn(1, kMaxEntryCount);
     config.isLastBoss = json.BoolOr("isLastBoss", false);
     config.overrideModifiers = json.BoolOr("overrideModifiers", false);
     config.locationEnemiesParamsModifiers = ReadModifiers(json, config.overrideModifiers);
-    config.minRewardCount = json.IntOr("minRewardCount", 0);
-    config.maxRewardCount = json.IntOr("maxRewardCount", 0);
+    if (const std::optional<engine::JsonValue> least = json.Find("minRewardCount")) {
+        config.minRewardCount = least->IntIn(0, kMaxRewardCount);
+    }
+    if (const std::optional<engine::JsonValue> most = json.Find("maxRewardCount")) {
+        config.maxRewardCount = most->IntIn(config.minRewardCount, kMaxRewardCount);
+    }
     return config;
 }
 
@@ -74,8 +90,8 @@ WaveConfigs ReadWave(const engine::JsonValue& json) {
     for (const engine::JsonValue& entry : json["enemyConfigs"].Elements()) {
         wave.enemyConfigs.push_back(ReadEntry(entry));
     }
-    wave.maxEnemyOnScreen = json["maxEnemyOnScreen"].Int();
-    wave.secondsBetweenSpawnEnemies = json["secondsBetweenSpawnEnemies"].Float();
+    wave.maxEnemyOnScreen = json["maxEnemyOnScreen"].IntIn(0, kMaxOnScreen);
+    wave.secondsBetweenSpawnEnemies = json["secondsBetweenSpawnEnemies"].FloatIn(0.0f, kMaxPauseSeconds);
     if (const std::optional<engine::JsonValue> texts = json.Find("textConfig")) {
         wave.textConfig.onWaveStartText = texts->StringOr("onWaveStartText", "");
         wave.textConfig.onWaveEndText = texts->StringOr("onWaveEndText", "");
@@ -84,8 +100,12 @@ WaveConfigs ReadWave(const engine::JsonValue& json) {
     wave.overrideModifiers = json.BoolOr("overrideModifiers", false);
     wave.locationEnemiesParamsModifiers = ReadModifiers(json, wave.overrideModifiers);
     wave.hasHearts = json.BoolOr("hasHearts", false);
-    wave.heartsCount = json.IntOr("heartsCount", 0);
-    wave.healAmount = json.IntOr("healAmount", 0);
+    if (const std::optional<engine::JsonValue> hearts = json.Find("heartsCount")) {
+        wave.heartsCount = hearts->IntIn(0, kMaxHearts);
+    }
+    if (const std::optional<engine::JsonValue> heal = json.Find("healAmount")) {
+        wave.healAmount = heal->IntIn(0, kMaxHeal);
+    }
     return wave;
 }
 
@@ -117,14 +137,30 @@ LocationObstacle ReadObstacle(const engine::JsonValue& json) {
     }
     if (json.Contains("radius")) {
         obstacle.shape = LocationObstacle::Shape::Circle;
-        obstacle.radius = json["radius"].Float();
-        if (!(obstacle.radius > 0.0f)) {
-            json["radius"].Fail("a radius must be above 0");
-        }
+        obstacle.radius = json["radius"].FloatAbove(0.0f);
         return obstacle;
     }
     obstacle.size = ReadSize(json["size"]);
     return obstacle;
+}
+
+LocationSlowZone ReadSlowZone(const engine::JsonValue& json) {
+    LocationSlowZone zone;
+    zone.center = ReadPoint(json["center"]);
+    zone.rotation = json.FloatOr("rotation", 0.0f);
+    const engine::JsonValue factor = json["slowFactor"];
+    zone.slowFactor = factor.FloatAtLeast(0.0f);
+    // A zone that takes all the hero's speed would hold it for good.
+    if (!(zone.slowFactor < 100.0f)) {
+        factor.Fail("a slow zone takes less than 100 % of the speed");
+    }
+    if (json.Contains("radius")) {
+        zone.shape = LocationSlowZone::Shape::Circle;
+        zone.radius = json["radius"].FloatAbove(0.0f);
+        return zone;
+    }
+    zone.size = ReadSize(json["size"]);
+    return zone;
 }
 
 LocationLayout ReadLayout(const engine::JsonValue& json) {
@@ -135,7 +171,9 @@ LocationLayout ReadLayout(const engine::JsonValue& json) {
     layout.spawnPoints = ReadPoints(json["spawnPoints"]);
     layout.enemySpawnArea = ReadPoints(json["enemySpawnArea"]);
     layout.cameraBorders = ReadPoints(json["cameraBorders"]);
-    layout.cameraHeight = json.FloatOr("cameraHeight", layout.cameraHeight);
+    if (const std::optional<engine::JsonValue> height = json.Find("cameraHeight")) {
+        layout.cameraHeight = height->FloatAbove(0.0f);
+    }
     for (const engine::JsonValue& wall : json["walls"].Elements()) {
         layout.walls.push_back(ReadWall(wall));
     }
@@ -148,7 +186,14 @@ LocationLayout ReadLayout(const engine::JsonValue& json) {
             layout.obstacles.push_back(ReadObstacle(obstacle));
         }
     }
-    layout.secondsBetweenWaves = json.FloatOr("secondsBetweenWaves", 0.0f);
+    if (const std::optional<engine::JsonValue> zones = json.Find("slowZones")) {
+        for (const engine::JsonValue& zone : zones->Elements()) {
+            layout.slowZones.push_back(ReadSlowZone(zone));
+        }
+    }
+    if (const std::optional<engine::JsonValue> pause = json.Find("secondsBetweenWaves")) {
+        layout.secondsBetweenWaves = pause->FloatIn(0.0f, kMaxPauseSeconds);
+    }
     for (const engine::JsonValue& wave : json["waves"].Elements()) {
         layout.waves.push_back(ReadWave(wave));
     }

@@ -39,6 +39,19 @@ struct LocationObstacle {
     std::string tag = "Obstacle";
 };
 
+// A patch of a location that slows the hero down while it walks through it: a box (which may be
+// turned) or a circle, and how many percent of its speed the hero loses there (below 100).
+struct LocationSlowZone {
+    enum class Shape { Box, Circle };
+
+    Shape shape = Shape::Box;
+    engine::Vector2 center;
+    engine::Vector2 size;
+    float radius = 0.0f;
+    float rotation = 0.0f;
+    float slowFactor = 0.0f;
+};
+
 // How one location is laid out in the scene: everything its scene object is built from.
 struct LocationLayout {
     std::string name;
@@ -50,10 +63,12 @@ struct LocationLayout {
     float cameraHeight = 6.0f;
     std::vector<LocationWall> walls;
     std::vector<LocationObstacle> obstacles;
+    std::vector<LocationSlowZone> slowZones;
     float secondsBetweenWaves = 0.0f;
     std::vector<WaveConfigs> waves;
 
-    // Throws std::exception for an incomplete entry or one without walls.
+    // Throws std::exception for an incomplete entry, one without walls, or a number outside its use (a
+    // count, a cap or a size below what it can be, a pause below 0, a slow of 100 % or more).
     static LocationLayout FromJson(const nlohmann::json& json);
 };
 

@@ -23,9 +23,10 @@ namespace vexium {
 
 namespace {
 
-// Drawing orders within the location: floor, spawn area, spawn points, walls.
+// Drawing orders within the location: floor, spawn area, slow zones, spawn points, walls.
 constexpr int kFloorOrder = -30;
 constexpr int kSpawnAreaOrder = -20;
+constexpr int kSlowZoneOrder = -15;
 constexpr int kSpawnPointOrder = -10;
 constexpr int kWallOrder = 0;
 constexpr float kSpawnPointSize = 0.3f;
@@ -132,6 +133,25 @@ void AddObstacle(engine::World& world, engine::GameObject& parent, const Locatio
             kWallOrder);
 }
 
+// A slow zone: a trigger on the location-area layer, which the hero's body touches and bullets fly
+// through, drawn as a patch of mud. What slows the hero there is the run's to add (the hero's own
+// zone component), in the zones' order under "SlowZones".
+void AddSlowZone(engine::World& world, engine::GameObject& parent, const LocationSlowZone& zone,
+                 const std::string& name) {
+    engine::GameObject& object = world.CreateGameObject(name, &parent.GetTransform());
+    object.SetLayer(GamePhysicsLayers::LocationArea);
+    object.GetTransform().SetLocalPosition({zone.center.x, zone.center.y, 0.0f});
+    object.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, zone.rotation});
+    if (zone.shape == LocationSlowZone::Shape::Circle) {
+        object.AddComponent<engine::CircleCollider2D>(zone.radius).SetIsTrigger(true);
+        AddLook(world, object, "LocationSlowZoneRound", {}, {2.0f * zone.radius, 2.0f * zone.radius}, 0.0f,
+                kSlowZoneOrder);
+    } else {
+        object.AddComponent<engine::BoxCollider2D>(zone.size).SetIsTrigger(true);
+        AddLook(world, object, "LocationSlowZone", {}, zone.size, 0.0f, kSlowZoneOrder);
+    }
+}
+
 } // namespace
 
 engine::GameObject& BuildLocation(engine::World& world, const LocationLayout& layout,
@@ -187,6 +207,12 @@ engine::GameObject& BuildLocation(engine::World& world, const LocationLayout& la
     engine::GameObject& obstacles = world.CreateGameObject("Obstacles", &root.GetTransform());
     for (std::size_t i = 0; i < layout.obstacles.size(); ++i) {
         AddObstacle(world, obstacles, layout.obstacles[i], "Obstacle " + std::to_string(i));
+    }
+    if (!layout.slowZones.empty()) {
+        engine::GameObject& zones = world.CreateGameObject("SlowZones", &root.GetTransform());
+        for (std::size_t i = 0; i < layout.slowZones.size(); ++i) {
+            AddSlowZone(world, zones, layout.slowZones[i], "SlowZone " + std::to_string(i));
+        }
     }
     controller.SetBoundsColliders(std::move(wallColliders));
     return root;

@@ -32,9 +32,12 @@ EnemiesSpawnSystemDistributionConfigSo::FromJson(const nlohmann::json& json) {
             config.prohibitedLayers_.push_back(layer.String());
         }
     }
-    config.criticalAmount_ = root.IntOr("criticalAmount", config.criticalAmount_);
-    config.checkSpawnAvailableRadius_ =
-        root.FloatOr("checkSpawnAvailableRadius", config.checkSpawnAvailableRadius_);
+    if (const std::optional<engine::JsonValue> tries = root.Find("criticalAmount")) {
+        config.criticalAmount_ = tries->IntIn(1, 100000);
+    }
+    if (const std::optional<engine::JsonValue> radius = root.Find("checkSpawnAvailableRadius")) {
+        config.checkSpawnAvailableRadius_ = radius->FloatIn(0.0f, 100.0f);
+    }
     return config;
 }
 

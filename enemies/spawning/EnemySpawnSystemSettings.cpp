@@ -9,8 +9,11 @@ namespace vexium {
 
 namespace {
 
+constexpr int kMaxDivisions = 10;
+
 EventCameraShakeConfig ReadShake(const engine::JsonValue& json) {
-    return {json["duration"].Float(), json["amplitude"].Float(), json["frequency"].Float()};
+    return {json["duration"].FloatIn(0.0f, 60.0f), json["amplitude"].FloatIn(0.0f, 100.0f),
+            json["frequency"].FloatIn(0.0f, 1000.0f)};
 }
 
 } // namespace
@@ -33,10 +36,11 @@ EnemySpawnSystemSettings EnemySpawnSystemSettings::Load(const engine::Resources&
 EnemySpawnSystemSettings EnemySpawnSystemSettings::FromJson(const nlohmann::json& json) {
     const engine::JsonValue root(json);
     EnemySpawnSystemSettings settings;
-    settings.dividorDivision = root["dividorDivision"].Int();
-    settings.maxDivision = root["maxDivision"].Int();
-    settings.miniBossDivision = root["miniBossDivision"].Int();
-    settings.miniBossMaxDivision = root["miniBossMaxDivision"].Int();
+    // Each split doubles a family: beyond a handful of splits the copies would flood any location.
+    settings.dividorDivision = root["dividorDivision"].IntIn(0, kMaxDivisions);
+    settings.maxDivision = root["maxDivision"].IntIn(0, kMaxDivisions);
+    settings.miniBossDivision = root["miniBossDivision"].IntIn(0, kMaxDivisions);
+    settings.miniBossMaxDivision = root["miniBossMaxDivision"].IntIn(0, kMaxDivisions);
     settings.cameraShakeConfig1 = ReadShake(root["cameraShakeConfig1"]);
     settings.cameraShakeConfig2 = ReadShake(root["cameraShakeConfig2"]);
     return settings;

@@ -3,6 +3,7 @@
 #include "engine/input/InputNames.h"
 
 #include <array>
+#include <string>
 #include <utility>
 
 namespace engine {
@@ -27,6 +28,33 @@ std::string Keyboard::KeyName(std::string_view key) {
         }
     }
     return name;
+}
+
+bool Keyboard::IsKeyName(std::string_view key) {
+    static constexpr std::array<std::string_view, 26> kNamed = {
+        "uparrow",   "downarrow", "leftarrow", "rightarrow", "enter",     "numpadenter", "escape",
+        "space",     "tab",       "backspace", "delete",     "leftshift", "rightshift",  "leftctrl",
+        "rightctrl", "leftalt",   "rightalt",  "home",       "end",       "pageup",      "pagedown",
+        "minus",     "equals",    "comma",     "period",     "slash",
+    };
+    const std::string name = KeyName(key);
+    if (name.size() == 1) {
+        return (name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9');
+    }
+    if (name.size() >= 2 && name.size() <= 3 && name[0] == 'f') {
+        const std::string_view number = std::string_view(name).substr(1);
+        if (number.find_first_not_of("0123456789") == std::string_view::npos && number[0] != '0') {
+            const int n = std::stoi(std::string(number));
+            return n >= 1 && n <= 12;
+        }
+        return false;
+    }
+    for (const std::string_view named : kNamed) {
+        if (name == named) {
+            return true;
+        }
+    }
+    return false;
 }
 
 InputControl& Keyboard::Key(const std::string& name) {

@@ -24,6 +24,9 @@ public:
 
     // The key's name as the keyboard files it: lower case, other spellings replaced.
     static std::string KeyName(std::string_view key);
+    // Whether a keyboard has a key of that name (in any of its spellings): the letters, digits, F1 to
+    // F12, the arrows, space, enter, escape and the other keys the desktop's keyboard sends.
+    static bool IsKeyName(std::string_view key);
 
     std::optional<InputControlRef> FindControl(std::string_view lowerPath) override;
     std::optional<InputControlRef> FindUsage(std::string_view lowerUsage) override;

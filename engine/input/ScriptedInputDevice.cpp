@@ -1,6 +1,7 @@
 #include "engine/input/ScriptedInputDevice.h"
 
 #include "engine/input/InputSystem.h"
+#include "engine/input/Keyboard.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -50,12 +51,15 @@ void ScriptedInputDevice::Apply(const InputEvent& event, InputSystem& input) {
         }
         break;
     case InputEventKind::KeyDown:
-        if (!onKey_ || !onKey_(event.name, true)) {
-            input.GetKeyboard().Press(event.name);
-        }
-        break;
     case InputEventKind::KeyUp:
-        if (!onKey_ || !onKey_(event.name, false)) {
+        // A misspelt key would otherwise be pressed silently, and the script would do nothing.
+        if (!Keyboard::IsKeyName(event.name)) {
+            Log::Warning("Scripted input: no key named '" + event.name + "'");
+        } else if (onKey_ && onKey_(event.name, event.kind == InputEventKind::KeyDown)) {
+            // The front end took the key for the window.
+        } else if (event.kind == InputEventKind::KeyDown) {
+            input.GetKeyboard().Press(event.name);
+        } else {
             input.GetKeyboard().Release(event.name);
         }
         break;

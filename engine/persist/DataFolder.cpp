@@ -111,6 +111,28 @@ std::filesystem::path DataFolder::DefaultRoot(std::string_view applicationName) 
     return HomeFolder() / ".local" / "share" / applicationName;
 }
 
+std::string DataFolder::CheckUsable(const std::filesystem::path& root) {
+    const std::filesystem::path absolute = MakeAbsolute(root);
+    std::error_code ec;
+    // The nearest part of the path that is there: the folder itself, or where it would be made.
+    std::filesystem::path existing = absolute;
+    while (!std::filesystem::exists(std::filesystem::symlink_status(existing, ec)) &&
+           existing.has_parent_path() && existing != existing.parent_path()) {
+        existing = existing.parent_path();
+    }
+    if (!std::filesystem::is_directory(existing, ec)) {
+        const std::string what = engine::DescribeNonFile(existing);
+        return (existing == absolute ? std::string("it is ") : existing.string() + " is ") +
+               (what.empty() ? std::string("a file") : what) + ", not a folder";
+    }
+    if (::access(existing.c_str(), W_OK | X_OK) != 0) {
+        return existing == absolute
+                   ? std::string("the folder cannot be written")
+                   : "the folder " + existing.string() + ", where it would be made, cannot be written";
+    }
+    return {};
+}
+
 std::optional<std::filesystem::path> DataFolder::PathOf(std::string_view relative) const {
     auto path = ResolveInside(root_, relative);
     if (!path) {

@@ -35,6 +35,12 @@ public:
     // variable holds an absolute path, otherwise ~/.local/share/<name>.
     static std::filesystem::path DefaultRoot(std::string_view applicationName);
 
+    // What keeps `root` from serving as a data folder: something that is no folder stands at it or
+    // on its way (a file, a FIFO, a device), or the folder (or, while it is not there yet, the
+    // nearest folder above it, where it would be made) cannot be written. Empty when it will do.
+    // Looks only: nothing is made.
+    static std::string CheckUsable(const std::filesystem::path& root);
+
     const std::filesystem::path& Root() const { return root_; }
     // The full path of a relative one, or nothing (and an error line) when it leaves the root.
     std::optional<std::filesystem::path> PathOf(std::string_view relative) const;

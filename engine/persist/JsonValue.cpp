@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <sstream>
 
 namespace engine {
 
@@ -31,6 +32,13 @@ std::string TypeName(const nlohmann::json& value) {
 }
 
 constexpr std::size_t kShownValueBytes = 40;
+
+// A bound as a data file would write it: 0.5, 100, 1e+06.
+std::string Shown(double number) {
+    std::ostringstream out;
+    out << number;
+    return out.str();
+}
 
 } // namespace
 
@@ -165,6 +173,47 @@ bool JsonValue::BoolOr(std::string_view key, bool fallback) const {
 std::string JsonValue::StringOr(std::string_view key, std::string fallback) const {
     const auto member = Find(key);
     return member ? member->String() : std::move(fallback);
+}
+
+int JsonValue::IntAtLeast(int min) const {
+    const int number = Int();
+    if (number < min) {
+        Fail("must be " + std::to_string(min) + " or more, not " + std::to_string(number));
+    }
+    return number;
+}
+
+int JsonValue::IntIn(int min, int max) const {
+    const int number = Int();
+    if (number < min || number > max) {
+        Fail("must be from " + std::to_string(min) + " to " + std::to_string(max) + ", not " +
+             std::to_string(number));
+    }
+    return number;
+}
+
+float JsonValue::FloatAtLeast(float min) const {
+    const float number = Float();
+    if (!(number >= min)) {
+        Fail("must be " + Shown(min) + " or more, not " + Shown(number));
+    }
+    return number;
+}
+
+float JsonValue::FloatIn(float min, float max) const {
+    const float number = Float();
+    if (!(number >= min && number <= max)) {
+        Fail("must be from " + Shown(min) + " to " + Shown(max) + ", not " + Shown(number));
+    }
+    return number;
+}
+
+float JsonValue::FloatAbove(float bound) const {
+    const float number = Float();
+    if (!(number > bound)) {
+        Fail("must be more than " + Shown(bound) + ", not " + Shown(number));
+    }
+    return number;
 }
 
 } // namespace engine

@@ -57,6 +57,15 @@ public:
     bool Bool() const;
     std::string String() const;
 
+    // Numbers that only make sense within a range (a count, a price, a size, a duration): the field's
+    // error names the range. The bounds are inclusive except in FloatAbove.
+    int IntAtLeast(int min) const;
+    int IntIn(int min, int max) const;
+    float FloatAtLeast(float min) const;
+    float FloatIn(float min, float max) const;
+    // Above `bound`: a size, speed or duration that must be more than 0.
+    float FloatAbove(float bound) const;
+
     // The member's value, or `fallback` when the member is left out.
     int IntOr(std::string_view key, int fallback) const;
     float FloatOr(std::string_view key, float fallback) const;

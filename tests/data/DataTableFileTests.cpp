@@ -1,8 +1,11 @@
 // The player-data tables read from the game's data files refuse a bad number with an error that
 // names the file and the field, instead of wrapping it or converting it out of range.
 
+#include "data/ItemPictureTables.h"
 #include "data/augments/AugmentDataTable.h"
 #include "data/evolve/LevelTreeConfigSO.h"
+#include "data/hub/EconomySO.h"
+#include "data/locations/ChapterChestSO.h"
 #include "data/tasks/DailyWeeklyTaskTables.h"
 #include "data/weapons/WeaponDataTable.h"
 #include "engine/persist/Resources.h"
@@ -10,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,6 +43,11 @@ const std::vector<Loader>& Loaders() {
          [](const engine::Resources& assets) {
              return !DailyWeeklyTaskTables::Load(assets).possibleDailyTasks.empty();
          }},
+        {"Data/Economy", [](const engine::Resources& assets) { return EconomySO::Load(assets).has_value(); }},
+        {"Data/ItemPictures",
+         [](const engine::Resources& assets) { return ItemPictureTables::Load(assets).has_value(); }},
+        {"Data/ChapterChests",
+         [](const engine::Resources& assets) { return ChapterChestSO::Load(assets, 9).has_value(); }},
     };
     return loaders;
 }
@@ -61,14 +70,35 @@ TEST(DataTableFiles, TheShippedFilesLoad) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
+// A shipped file with one value replaced, and what the error must name.
+struct Case {
+    const char* file;
+    const char* pointer;
+    const char* value;
+    const char* field;
+    const char* says;
+};
+
+template <std::size_t N> void ExpectEachRefused(const Case (&cases)[N]) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.pointer + " = " + c.value);
+        const test_support::TempFolder root;
+        test_support::WriteAssetWithValue(root.Path(), c.file, c.pointer, c.value);
+        const engine::Resources assets(root.Path());
+        const engine::LogCapture log(engine::LogCapture::Echo::Off);
+
+        EXPECT_FALSE(LoaderOf(c.file).load(assets));
+
+        ASSERT_EQ(log.Lines().size(), 1U);
+        const engine::LogLine line = log.Lines().front();
+        EXPECT_EQ(line.level, engine::LogLevel::Error);
+        EXPECT_NE(line.text.find(std::string(c.file) + ".json"), std::string::npos) << line.text;
+        EXPECT_NE(line.text.find(c.field), std::string::npos) << line.text;
+        EXPECT_NE(line.text.find(c.says), std::string::npos) << line.text;
+    }
+}
+
 TEST(DataTableFiles, ABadNumberIsAnErrorNamingTheFileAndTheField) {
-    struct Case {
-        const char* file;
-        const char* pointer;
-        const char* value;
-        const char* field;
-        const char* says;
-    };
     const Case cases[] = {
         {"Data/Weapons", "/weapons/2/level", "1e309", "weapons[2].level", "number overflow"},
         {"Data/Weapons", "/weapons/2/level", "1e72", "weapons[2].level", "must be a whole number"},
@@ -88,22 +118,36 @@ TEST(DataTableFiles, ABadNumberIsAnErrorNamingTheFileAndTheField) {
         {"Data/TasksTables", "/possibleDailyTasks/0/RequiredTarget", "\"ten\"",
          "possibleDailyTasks[0].RequiredTarget", "not a text"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.file) + " " + c.pointer + " = " + c.value);
-        const test_support::TempFolder root;
-        test_support::WriteAssetWithValue(root.Path(), c.file, c.pointer, c.value);
-        const engine::Resources assets(root.Path());
-        const engine::LogCapture log(engine::LogCapture::Echo::Off);
+    ExpectEachRefused(cases);
+}
 
-        EXPECT_FALSE(LoaderOf(c.file).load(assets));
-
-        ASSERT_EQ(log.Lines().size(), 1U);
-        const engine::LogLine line = log.Lines().front();
-        EXPECT_EQ(line.level, engine::LogLevel::Error);
-        EXPECT_NE(line.text.find(std::string(c.file) + ".json"), std::string::npos) << line.text;
-        EXPECT_NE(line.text.find(c.field), std::string::npos) << line.text;
-        EXPECT_NE(line.text.find(c.says), std::string::npos) << line.text;
-    }
+TEST(DataTableFiles, ANumberOutsideItsUseIsRefusedNamingTheFileAndTheField) {
+    const Case cases[] = {
+        {"Data/EvolveTree", "/statsMultipliers/1/multiplier", "-5", "statsMultipliers[1].multiplier",
+         "must be from 0 to 100"},
+        {"Data/EvolveTree", "/advancedStatsMultipliers/0/multiplier", "250",
+         "advancedStatsMultipliers[0].multiplier", "must be from 0 to 100"},
+        {"Data/Economy", "/weaponEvolveCoinsPriceMultiplier", "0", "weaponEvolveCoinsPriceMultiplier",
+         "must be from 1"},
+        {"Data/Economy", "/augmentEvolveCoinsPriceMultiplier", "-60", "augmentEvolveCoinsPriceMultiplier",
+         "must be from 1"},
+        {"Data/ChapterChests", "/chapterChestItems/2/chapterNumber", "10",
+         "chapterChestItems[2].chapterNumber", "there is no chapter 10"},
+        {"Data/ChapterChests", "/chapterChestItems/0/chapterNumber", "0",
+         "chapterChestItems[0].chapterNumber", "there is no chapter 0"},
+        {"Data/ChapterChests", "/chapterChestItems/0/amountToKill", "0", "chapterChestItems[0].amountToKill",
+         "must be from 1"},
+        {"Data/ChapterChests", "/chapterChestItems/0/reward/0/amount", "-150",
+         "chapterChestItems[0].reward[0].amount", "must be from 1"},
+        {"Data/ChapterChests", "/chapterChestItems", "[]", "chapterChestItems", "at least one chest"},
+        {"Data/ItemPictures", "/augmentClassSprites", "[]", "augmentClassSprites",
+         "every augment class needs a picture"},
+        {"Data/ItemPictures", "/weaponSprites/1/type", "\"Pistol\"", "weaponSprites[1].type",
+         "has a picture already"},
+        {"Data/ItemPictures", "/weaponSprites/0/image", "\"\"", "weaponSprites[0].image",
+         "needs a sprite id"},
+    };
+    ExpectEachRefused(cases);
 }
 
 } // namespace

@@ -287,17 +287,17 @@ TEST_F(EvolveDataControllerTest, ACloudCopyWithANegativeLevelOrCountIsRefused) {
 
 TEST_F(EvolveDataControllerTest, TheShippedTreeGivesEveryPerkAPercentage) {
     session_.emplace(folder_.Path(), save_test::kOffline);
-    const EvolveDataController& shipped =
-        World().CreateGameObject("PlayerData").AddComponent<EvolveDataController>();
+    // The tree the start-up hands to the owner.
+    const std::optional<LevelTreeConfigSO> shipped = LevelTreeConfigSO::Load(World().Assets());
 
-    ASSERT_NE(shipped.GetConfigSO(), nullptr);
+    ASSERT_TRUE(shipped.has_value());
     std::set<TreePerks> basic;
-    for (const StatsMultipliers& entry : shipped.GetConfigSO()->statsMultipliers) {
+    for (const StatsMultipliers& entry : shipped->statsMultipliers) {
         EXPECT_GT(entry.multiplier, 0);
         basic.insert(entry.type);
     }
     std::set<TreePerksAdvanced> advanced;
-    for (const AdvancedStatsMultipliers& entry : shipped.GetConfigSO()->advancedStatsMultipliers) {
+    for (const AdvancedStatsMultipliers& entry : shipped->advancedStatsMultipliers) {
         EXPECT_GT(entry.multiplier, 0);
         advanced.insert(entry.type);
     }

@@ -1,19 +1,25 @@
 // A location set up for a run: its enemy count and spawn orders, its spawn points, the box around its
 // walls and the test whether a point lies inside them; and the shipped locations themselves.
 
+#include "core/physics/GamePhysicsLayers.h"
+#include "enemies/EnemyTemplate.h"
+#include "enemies/EnemyTemplateLibrary.h"
 #include "enemies/shared/LocationController.h"
 #include "enemies/shared/LocationLayout.h"
 #include "enemies/shared/LocationScene.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <set>
@@ -330,6 +336,54 @@ TEST(LocationLayouts, EveryShippedLocationIsPlayable) {
         EXPECT_TRUE(lastWaveHasIt);
     }
     EXPECT_EQ(kinds.size(), 10u) << "one location of each kind";
+}
+
+// Every boss the game builds is met in some location's waves, and a slow zone lies in a location,
+// built as a trigger that the hero walks into and bullets fly through.
+TEST(LocationLayouts, EveryBossAndASlowZoneAreMetInTheShippedLocations) {
+    engine::World world;
+    GamePhysicsLayers::Install(world.System<engine::PhysicsSystem>());
+    const std::optional<LocationLayouts> layouts = LocationLayouts::Load(world.Assets());
+    ASSERT_TRUE(layouts.has_value());
+    std::vector<LocationLayout> all = layouts->locations;
+    all.push_back(layouts->treasureHunter);
+    std::set<EnemyType> met;
+    int zones = 0;
+    for (const LocationLayout& layout : all) {
+        for (const WaveConfigs& wave : layout.waves) {
+            for (const EnemyConfig& entry : wave.enemyConfigs) {
+                met.insert(entry.type);
+            }
+        }
+        if (layout.slowZones.empty()) {
+            continue;
+        }
+        SCOPED_TRACE(layout.name);
+        engine::GameObject& root = BuildLocation(world, layout, nullptr);
+        for (std::size_t i = 0; i < layout.slowZones.size(); ++i) {
+            const engine::Transform* const zone =
+                root.GetTransform().Find("SlowZones/SlowZone " + std::to_string(i));
+            ASSERT_NE(zone, nullptr);
+            const engine::Collider2D* const collider =
+                zone->GetGameObject().GetComponent<engine::Collider2D>();
+            ASSERT_NE(collider, nullptr);
+            EXPECT_TRUE(collider->IsTrigger());
+            EXPECT_EQ(zone->GetGameObject().Layer(), GamePhysicsLayers::LocationArea)
+                << "a layer bullets ignore";
+            EXPECT_GT(layout.slowZones[i].slowFactor, 0.0f);
+            EXPECT_GT((layout.slowZones[i].center - layout.center).Magnitude(), 2.5f)
+                << "the hero starts out of the mud";
+        }
+        zones += static_cast<int>(layout.slowZones.size());
+    }
+    EXPECT_GT(zones, 0);
+    const EnemyTemplateLibrary library = EnemyTemplateLibrary::Load(world.Assets());
+    for (const EnumNameEntry<EnemyType>& kind : EnumNames<EnemyType>::entries) {
+        const EnemyTemplate* const enemy = library.Find(kind.value);
+        if (enemy != nullptr && enemy->isBoss) {
+            EXPECT_TRUE(met.contains(kind.value)) << kind.name << " is in no location's waves";
+        }
+    }
 }
 
 } // namespace

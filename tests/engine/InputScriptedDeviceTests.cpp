@@ -151,5 +151,24 @@ TEST_F(ScriptedInputTest, KeysDriveTheKeyboardComposite) {
     EXPECT_TRUE(input_.GetKeyboard().IsPressed("w"));
 }
 
+TEST_F(ScriptedInputTest, AnUnknownKeyIsLoggedAndPressesNothingWhileEveryKeyOfAKeyboardIsTaken) {
+    Play("0.0 key Escpe down\n"
+         "0.0 key F13 down\n"
+         "0.0 key Esc down\n"
+         "0.0 key F11 down\n"
+         "0.0 key upArrow down\n"
+         "0.0 key 7 down\n");
+    LogCapture log(LogCapture::Echo::Off);
+    world_.Step(0.1);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "no key named 'Escpe'"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "no key named 'F13'"));
+    EXPECT_EQ(log.Count("no key named"), 2u);
+    EXPECT_FALSE(input_.GetKeyboard().IsPressed("escpe"));
+    for (const char* key : {"escape", "f11", "upArrow", "7"}) {
+        EXPECT_TRUE(input_.GetKeyboard().IsPressed(key)) << key;
+    }
+    EXPECT_EQ(HeardNames(), (Names{"Pause.started", "Pause.performed"})) << "Esc is the escape key";
+}
+
 } // namespace
 } // namespace engine

@@ -110,6 +110,33 @@ TEST(JsonValue, NumbersAreReadOnlyWhenTheyFit) {
     }
 }
 
+TEST(JsonValue, RangedReadsNameTheRangeAFieldBreaks) {
+    const auto count = [](const JsonValue& v) { return std::to_string(v.IntIn(1, 200)); };
+    const auto atLeastZero = [](const JsonValue& v) { return std::to_string(v.IntAtLeast(0)); };
+    const auto duration = [](const JsonValue& v) { return std::to_string(v.FloatAbove(0.0f)); };
+    const auto share = [](const JsonValue& v) { return std::to_string(v.FloatIn(0.0f, 100.0f)); };
+    const auto radius = [](const JsonValue& v) { return std::to_string(v.FloatAtLeast(0.5f)); };
+    const FieldCase cases[] = {
+        {"1", count, "1"},
+        {"200", count, "200"},
+        {"0", count, "list[1].v: must be from 1 to 200, not 0"},
+        {"201", count, "must be from 1 to 200, not 201"},
+        {"1.5", count, "must be a whole number"},
+        {"0", atLeastZero, "0"},
+        {"-1", atLeastZero, "must be 0 or more, not -1"},
+        {"0.25", duration, "0.250000"},
+        {"0", duration, "must be more than 0, not 0"},
+        {"-3", duration, "must be more than 0, not -3"},
+        {"100", share, "100.000000"},
+        {"100.5", share, "must be from 0 to 100, not 100.5"},
+        {"0.5", radius, "0.500000"},
+        {"0.4", radius, "must be 0.5 or more, not 0.4"},
+    };
+    for (const FieldCase& c : cases) {
+        EXPECT_NE(ReadField(c).find(c.expected), std::string::npos) << c.json << " gave " << ReadField(c);
+    }
+}
+
 TEST(JsonValue, MissingMembersAndWrongShapesNameTheirPlace) {
     const nlohmann::json document = nlohmann::json::parse(R"({"weapons": [{"name": "Pistol"}], "count": 2})");
     const JsonValue root(document);

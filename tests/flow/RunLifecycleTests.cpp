@@ -305,4 +305,21 @@ TEST_F(RunLifecycleTest, TheLastLocationOfTheChapterIsNoNewLocationEvenWhenWon) 
                               std::to_string(last) + ", new location no"));
 }
 
+TEST_F(RunLifecycleTest, AWinOpensAndActivatesTheNextLocationWhichTheNextRunPlaysAndTheLogNames) {
+    Run().StartRun();
+    EXPECT_TRUE(log_.Contains("GameManager: a run starts in mode Common in \"1. Laboratory\""));
+    GameManager::PlayerWon();
+    Run().Advance(6.0);
+    Manager().ClearScene(false, false, false);
+    EXPECT_EQ(Run().Locations().GetActiveLocation(), 1);
+
+    Run().StartRun();
+    EXPECT_EQ(Manager().ActiveLocation()->GetGameObject().Name(), "2. Laboratory Yard");
+    EXPECT_TRUE(log_.Contains("GameManager: a run starts in mode Common in \"2. Laboratory Yard\""));
+    Manager().ClearScene(true, false, false);
+    Run().StartRun(GameMode::TreasureHunter);
+    EXPECT_TRUE(
+        log_.Contains("GameManager: a run starts in mode TreasureHunter in the Treasure Hunter arena"));
+}
+
 } // namespace

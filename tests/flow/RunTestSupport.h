@@ -20,7 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace run_test {
@@ -62,8 +64,9 @@ private:
 class RunSession {
 public:
     explicit RunSession(const std::filesystem::path& dataRoot,
-                        engine::NetworkReachability network = save_test::kOffline)
-        : session_(dataRoot, network) {
+                        engine::NetworkReachability network = save_test::kOffline,
+                        std::shared_ptr<engine::FileFaults> fileFaults = nullptr)
+        : session_(dataRoot, network, startup_test::kLaunchTime, std::move(fileFaults)) {
         vexium::TutorialPhraseSave finished;
         finished.tutorialPhrase = 5;
         finished.tutorialSubPhrase = 1;

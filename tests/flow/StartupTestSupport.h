@@ -36,6 +36,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace startup_test {
 
@@ -47,9 +48,11 @@ class GameSession {
 public:
     explicit GameSession(const std::filesystem::path& dataRoot,
                          engine::NetworkReachability network = save_test::kOffline,
-                         engine::DateTime now = kLaunchTime) {
+                         engine::DateTime now = kLaunchTime,
+                         std::shared_ptr<engine::FileFaults> fileFaults = nullptr) {
         engine::WorldSettings settings;
         settings.dataRoot = dataRoot;
+        settings.fileFaults = std::move(fileFaults);
         world_ = std::make_unique<engine::World>(settings);
         world_->Net().SetReachability(network);
         world_->Clock().SetFixed(now);

@@ -1,70 +1,78 @@
-// The game's data-file loaders fed arbitrary text: the first byte picks the loader, the rest is the
-// file. A bad file is refused with an exception or an error, never a crash or undefined behaviour.
+// The game's data-file loaders fed arbitrary text: the first byte picks the loader (AssetLoaderTable.h
+// holds one for every data file under assets/, then come the desktop's look and tone tables, the
+// input actions and the input scripts), the second byte the variant of a folder's loader (the enemy
+// kind), the rest is the file. A bad file is refused with an exception or an error, never a crash or
+// undefined behaviour.
 
-#include "data/augments/AugmentDataTable.h"
-#include "data/evolve/LevelTreeConfigSO.h"
-#include "data/tasks/DailyWeeklyTaskTables.h"
-#include "data/weapons/WeaponDataTable.h"
-#include "enemies/EnemyLocationMultipliersContainerSo.h"
-#include "enemies/EnemyTemplateLibrary.h"
-#include "enemies/shared/LocationLayout.h"
-#include "engine/input/InputAssetParser.h"
+#include "AssetLoaderTable.h"
+
+#include "core/input/VexiumInputActions.h"
+#include "core/utilities/EnumExtensions.h"
+#include "engine/desktop/LookTable.h"
+#include "engine/desktop/ToneTable.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/persist/JsonDocument.h"
-#include "hero/HeroStatsSO.h"
-#include "weapons/WeaponSO.h"
+#include "engine/platform/InputScript.h"
+#include "engine/platform/Log.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <exception>
-#include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
-using Loader = std::function<void(const nlohmann::json&)>;
+std::string_view EnemyKind(std::uint8_t pick) {
+    constexpr auto& kinds = vexium::EnumNames<vexium::EnemyType>::entries;
+    return kinds[pick % (sizeof(kinds) / sizeof(kinds[0]))].name;
+}
 
-const Loader kLoaders[] = {
-    [](const nlohmann::json& json) { (void)vexium::WeaponDataTable::FromJson(json); },
-    [](const nlohmann::json& json) { (void)vexium::AugmentDataTable::FromJson(json); },
-    [](const nlohmann::json& json) { (void)vexium::LevelTreeConfigSO::FromJson(json); },
-    [](const nlohmann::json& json) { (void)vexium::DailyWeeklyTaskTables::FromJson(json); },
-    [](const nlohmann::json& json) { (void)vexium::HeroStatsSO::FromJson(json); },
-    [](const nlohmann::json& json) { (void)vexium::LocationLayout::FromJson(json); },
-    [](const nlohmann::json& json) {
-        (void)vexium::EnemyTemplateLibrary::FromJson(json, vexium::EnemyType::Bluo);
-    },
-    [](const nlohmann::json& json) { (void)vexium::EnemyLocationMultipliersContainerSo::FromJson(json); },
-    [](const nlohmann::json& json) { (void)vexium::WeaponTuning::FromJson(json); },
-    [](const nlohmann::json& json) {
-        if (const auto curve = engine::AnimationCurve::FromJson(json)) {
-            for (const float time : {-1.0f, 0.0f, 0.5f, 1.0f, 1e30f}) {
-                (void)curve->Evaluate(time);
-            }
-        }
-    },
-};
-constexpr std::size_t kLoaderCount = sizeof(kLoaders) / sizeof(kLoaders[0]);
+// The entries after the table's, in this order.
+enum class Extra : std::size_t { Looks, Tones, Curve, InputActions, InputScript, Count };
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) {
+    if (size < 2) {
         return 0;
     }
-    const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    const std::size_t choice = data[0];
-    if (choice == kLoaderCount) {
-        // The input asset parser reads the text itself.
-        (void)engine::ParseInputAsset(text);
+    static const bool quiet = [] {
+        engine::Log::SetStderrEnabled(false);
+        return true;
+    }();
+    (void)quiet;
+    const std::vector<asset_fuzz::AssetLoader>& loaders = asset_fuzz::AssetLoaders();
+    const std::size_t choice = data[0] % (loaders.size() + static_cast<std::size_t>(Extra::Count));
+    const std::string_view text(reinterpret_cast<const char*>(data) + 2, size - 2);
+    if (choice == loaders.size() + static_cast<std::size_t>(Extra::InputActions)) {
+        (void)vexium::VexiumInputActions::CheckAsset(text);
+        return 0;
+    }
+    if (choice == loaders.size() + static_cast<std::size_t>(Extra::InputScript)) {
+        (void)engine::InputScript::Parse(text);
         return 0;
     }
     const engine::JsonParseResult parsed = engine::ParseJsonDocument(text, true);
     if (!parsed.Ok()) {
         return 0;
     }
+    const nlohmann::json& json = *parsed.json;
     try {
-        kLoaders[choice % kLoaderCount](*parsed.json);
+        if (choice < loaders.size()) {
+            loaders[choice].load(json, EnemyKind(data[1]));
+        } else if (choice == loaders.size() + static_cast<std::size_t>(Extra::Looks)) {
+            std::vector<std::string> problems;
+            (void)engine::desktop::LookTable::FromJson(json, problems);
+        } else if (choice == loaders.size() + static_cast<std::size_t>(Extra::Tones)) {
+            std::vector<std::string> problems;
+            (void)engine::desktop::ToneTable::FromJson(json, problems);
+        } else if (const auto curve = engine::AnimationCurve::FromJson(json)) {
+            for (const float time : {-1.0f, 0.0f, 0.5f, 1.0f, 1e30f}) {
+                (void)curve->Evaluate(time);
+            }
+        }
     } catch (const std::exception&) {
         // A bad file, refused as it must be.
     }

@@ -5,19 +5,23 @@
 #include "engine/persist/PreferenceStore.h"
 #include "engine/platform/Log.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <signal.h>
 #include <string>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace {
 
-// One folder per user, reused by every run (the fuzzer ends without running exit handlers, so a
-// fresh folder per run would be left behind each time).
+// One folder per run of the target, so that two runs side by side (or a run beside the tests) never
+// write into each other's folder. The fuzzer ends without running exit handlers, so no run removes
+// its own folder: each run removes those of the runs that have ended.
 const std::filesystem::path& Folder() {
     static const std::filesystem::path folder = [] {
         // Every save flushes to the disk: in memory that costs nothing, so many more inputs run.
@@ -26,7 +30,19 @@ const std::filesystem::path& Folder() {
                                                ? std::filesystem::path("/dev/shm")
                                                : std::filesystem::temp_directory_path();
         engine::Log::SetStderrEnabled(false);
-        return base / ("vexium-fuzz-prefs-" + std::to_string(::getuid()));
+        const std::string prefix = "vexium-fuzz-prefs-" + std::to_string(::getuid()) + "-";
+        for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(base, ec)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(prefix, 0) != 0) {
+                continue;
+            }
+            const std::string pid = name.substr(prefix.size());
+            if (!pid.empty() && pid.find_first_not_of("0123456789") == std::string::npos &&
+                ::kill(static_cast<pid_t>(std::stol(pid)), 0) != 0 && errno == ESRCH) {
+                std::filesystem::remove_all(entry.path(), ec);
+            }
+        }
+        return base / (prefix + std::to_string(::getpid()));
     }();
     return folder;
 }

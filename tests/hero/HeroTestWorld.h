@@ -17,6 +17,7 @@
 #include "core/services/ServicesContainer.h"
 #include "data/augments/AugmentsDataController.h"
 #include "data/evolve/EvolveDataController.h"
+#include "data/evolve/LevelTreeConfigSO.h"
 #include "data/hub/AuthConnectionProvider.h"
 #include "data/hub/DataController.h"
 #include "data/tasks/DailyWeeklyTasksDataController.h"
@@ -50,6 +51,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -214,7 +216,10 @@ private:
         engine::GameObject& data = World().CreateGameObject("PlayerData");
         data.AddComponent<vexium::DataController>();
         data.AddComponent<vexium::DailyWeeklyTasksDataController>();
-        data.AddComponent<vexium::EvolveDataController>();
+        // The perks' percentages of the game's own tree, as the start-up scene hands them over.
+        std::optional<vexium::LevelTreeConfigSO> tree = vexium::LevelTreeConfigSO::Load(World().Assets());
+        data.AddComponent<vexium::EvolveDataController>().SetConfigSO(
+            std::make_shared<const vexium::LevelTreeConfigSO>(tree.value_or(vexium::LevelTreeConfigSO{})));
         data.AddComponent<vexium::AugmentsDataController>();
         vexium::WeaponDataController& weapons = data.AddComponent<vexium::WeaponDataController>();
         vexium::DataController::LoadDataSync();

@@ -1,0 +1,164 @@
+#pragma once
+
+// Which loader reads each data file under assets/: one entry per file, or per folder of files of one
+// kind (an enemy's file, a weapon's, a location's). The asset fuzz target feeds them arbitrary text,
+// and a test checks that every shipped file has its entry and that its loader takes it.
+
+#include "core/pooling/PoolingSettingsContainer.h"
+#include "core/types/EnemyType.h"
+#include "data/ItemPictureTables.h"
+#include "data/augments/AugmentDataTable.h"
+#include "data/augments/StatsByAugmentSO.h"
+#include "data/evolve/LevelTreeConfigSO.h"
+#include "data/hub/EconomySO.h"
+#include "data/locations/ChapterChestSO.h"
+#include "data/tasks/DailyWeeklyTaskTables.h"
+#include "data/weapons/WeaponDataTable.h"
+#include "enemies/EnemyLocationMultipliersContainerSo.h"
+#include "enemies/EnemyTemplateLibrary.h"
+#include "enemies/PuddleStats.h"
+#include "enemies/bosses/BossFenceConfigSo.h"
+#include "enemies/bosses/BossFenceVisualConfigSo.h"
+#include "enemies/bosses/BossProjectileAssets.h"
+#include "enemies/effects/EnemyEffectVisualAssets.h"
+#include "enemies/navigation/RaycastNavigationAssets.h"
+#include "enemies/projectiles/EnemyProjectileAssets.h"
+#include "enemies/shared/LocationLayout.h"
+#include "enemies/spawning/EnemiesSpawnSystemDistributionConfigSo.h"
+#include "enemies/spawning/EnemySpawnSystemSettings.h"
+#include "hero/HeroStatsSO.h"
+#include "hud/CameraShakeConfig.h"
+#include "hud/HudSettings.h"
+#include "hud/WorldTextTemplate.h"
+#include "online/DataSettings.h"
+#include "online/StoreSettings.h"
+#include "powers/model/AugmentsToSynergiesContainerSo.h"
+#include "powers/model/FatalitiesAttachedAugmentsConfigSo.h"
+#include "powers/model/FatalitiesRenderContainerSo.h"
+#include "rewards/CardStatIconsSO.h"
+#include "rewards/ChestDroppableSO.h"
+#include "rewards/DroppableCollectorConfigSo.h"
+#include "rewards/DroppableRepartisationSystemSO.h"
+#include "rewards/ExperienceValuesConfigurationSo.h"
+#include "rewards/LevelUpSO.h"
+#include "rewards/LocationLootContainerSo.h"
+#include "rewards/LocationLootEnemiesDropLimitationSo.h"
+#include "rewards/LocationLootRandomConfigSo.h"
+#include "rewards/LuckyTrainFirstActivationService.h"
+#include "rewards/LuckyTrainSpawnContainerSo.h"
+#include "rewards/PresetLootLibrary.h"
+#include "weapons/MeleeLook.h"
+#include "weapons/WeaponSO.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace asset_fuzz {
+
+// `variant` is the file's own name within a folder entry (an enemy kind, a weapon); a loader refuses
+// a bad file by throwing.
+struct AssetLoader {
+    // A file as the resources name it ("Data/Weapons"), or a folder ("Enemies/") for the files of
+    // that folder that have no entry of their own.
+    std::string_view file;
+    std::function<void(const nlohmann::json&, std::string_view variant)> load;
+};
+
+template <class T> AssetLoader Plain(std::string_view file) {
+    return {file, [](const nlohmann::json& json, std::string_view) { (void)T::FromJson(json); }};
+}
+
+inline vexium::EnemyType EnemyKindNamed(std::string_view name) {
+    for (const vexium::EnumNameEntry<vexium::EnemyType>& kind :
+         vexium::EnumNames<vexium::EnemyType>::entries) {
+        if (kind.name == name) {
+            return kind.value;
+        }
+    }
+    throw std::invalid_argument("no enemy kind " + std::string(name));
+}
+
+inline const std::vector<AssetLoader>& AssetLoaders() {
+    static const std::vector<AssetLoader> loaders = {
+        Plain<vexium::WeaponDataTable>("Data/Weapons"),
+        Plain<vexium::AugmentDataTable>("Data/Augments"),
+        Plain<vexium::LevelTreeConfigSO>("Data/EvolveTree"),
+        Plain<vexium::DailyWeeklyTaskTables>("Data/TasksTables"),
+        Plain<vexium::HeroStatsSO>("Data/HeroStats"),
+        Plain<vexium::EconomySO>("Data/Economy"),
+        Plain<vexium::ItemPictureTables>("Data/ItemPictures"),
+        {"Data/ChapterChests", [](const nlohmann::json& json,
+                                  std::string_view) { (void)vexium::ChapterChestSO::FromJson(json, 9); }},
+        Plain<vexium::HudSettings>("Data/Hud"),
+        Plain<vexium::CameraShakeConfig>("Data/HeroHitCameraShake"),
+        Plain<vexium::EnemySpawnSystemSettings>("Data/EnemySpawnSystem"),
+        Plain<vexium::EnemiesSpawnSystemDistributionConfigSo>("Data/EnemiesSpawnDistribution"),
+        {"Data/BossFence",
+         [](const nlohmann::json& json, std::string_view) {
+             (void)vexium::BossFenceConfigSo::FromJson(json.at("config"));
+             (void)vexium::BossFenceVisualConfigSo::FromJson(json.at("visual"));
+         }},
+        Plain<vexium::EnemyLocationMultipliersContainerSo>("Enemies/LocationMultipliers"),
+        Plain<vexium::PuddleStats>("Enemies/Puddles"),
+        Plain<vexium::EnemyEffectVisualAssets>("Enemies/EffectVisuals"),
+        Plain<vexium::RaycastNavigationAssets>("Enemies/RaycastNavigation"),
+        Plain<vexium::BossProjectileAssets>("Enemies/BossProjectiles"),
+        Plain<vexium::EnemyProjectileAssets>("Enemies/Projectiles"),
+        {"Enemies/",
+         [](const nlohmann::json& json, std::string_view kind) {
+             (void)vexium::EnemyTemplateLibrary::FromJson(json, EnemyKindNamed(kind));
+         }},
+        Plain<vexium::LocationLayout>("Locations/"),
+        {"Weapons/",
+         [](const nlohmann::json& json, std::string_view) {
+             (void)vexium::WeaponTuning::FromJson(json);
+             (void)vexium::MeleeLook::FromJson(json, 1);
+         }},
+        Plain<vexium::ChestDroppableSO>("Loot/Chest"),
+        Plain<vexium::LocationLootRandomConfigSo>("Loot/DropZone"),
+        Plain<vexium::DroppableCollectorConfigSo>("Loot/DroppableCollector"),
+        Plain<vexium::ExperienceValuesConfigurationSo>("Loot/ExperienceValues"),
+        Plain<vexium::LocationLootContainerSo>("Loot/LocationLoot"),
+        Plain<vexium::PresetLootLibrary>("Loot/PresetLoot"),
+        Plain<vexium::LocationLootEnemiesDropLimitationSo>("Loot/RandomLootEnemies"),
+        Plain<vexium::CardStatIconsSO>("Rewards/CardStatIcons"),
+        Plain<vexium::DroppableRepartisationSystemSO>("Rewards/DroppableRepartisation"),
+        Plain<vexium::LevelUpSO>("Rewards/LevelUp"),
+        Plain<vexium::LuckyTrainFirstRunConfigSo>("Rewards/LuckyTrainFirstRun"),
+        Plain<vexium::LuckyTrainSpawnContainerSo>("Rewards/LuckyTrainSpawn"),
+        Plain<vexium::StatsByAugmentSO>("Rewards/StatCards"),
+        Plain<vexium::AugmentsToSynergiesContainerSo>("Powers/AugmentsToSynergies"),
+        Plain<vexium::FatalitiesAttachedAugmentsConfigSo>("Powers/FatalityRecipes"),
+        Plain<vexium::FatalitiesRenderContainerSo>("Powers/FatalityRenders"),
+        Plain<vexium::StoreSettings>("Settings/StoreSettings"),
+        Plain<vexium::DataSettings>("Settings/DataSettings"),
+        // The pooling settings name the templates the game pools.
+        {"GameCore/RuntimeSystems/Pooling/PoolingSettings",
+         [](const nlohmann::json& json, std::string_view) {
+             (void)vexium::PoolingSettingsContainer::FromJson(json, {vexium::WorldTextTemplate()});
+         }},
+    };
+    return loaders;
+}
+
+// The entry that reads a file (the resources' name of it, "Enemies/Bluo"), or nullptr.
+inline const AssetLoader* LoaderOf(std::string_view file) {
+    const AssetLoader* folder = nullptr;
+    for (const AssetLoader& loader : AssetLoaders()) {
+        if (loader.file == file) {
+            return &loader;
+        }
+        if (loader.file.ends_with('/') && file.starts_with(loader.file) &&
+            file.find('/', loader.file.size()) == std::string_view::npos) {
+            folder = &loader;
+        }
+    }
+    return folder;
+}
+
+} // namespace asset_fuzz
