@@ -71,4 +71,9 @@ struct TweenNode {
     float tau = 0.0f;                // the eased time that the children were last moved to
 };
 
+// Whether the node is still the tween that a handle or a sequence item of this generation names.
+inline bool StillAlive(const TweenNode& n, std::uint32_t generation) {
+    return n.alive && n.generation == generation;
+}
+
 } // namespace engine::tween_detail

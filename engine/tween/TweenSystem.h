@@ -1,7 +1,8 @@
 #pragma once
 
 // Internal to the tween library: pooled storage and stepping of every tween of one manager. The
-// public face is TweenManager, Tween and Sequence.
+// public face is TweenManager, Tween and Sequence. The storage, the timeline's stepping, the
+// settings, the queries and the sequence building each have a source file of their own.
 
 #include "engine/tween/TweenNode.h"
 #include "engine/tween/TweenRef.h"
