@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -25,6 +26,17 @@ inline Vector2 FromB2(const b2Vec2& v) {
 inline float PlanarAngle(const Quaternion& q) {
     const Vector3 right = q * Vector3::Right();
     return std::atan2(right.y, right.x);
+}
+
+// A transform's place and scale on the physics plane.
+inline Vector2 PlanarPosition(const Transform& t) {
+    const Vector3 p = t.Position();
+    return {p.x, p.y};
+}
+
+inline Vector2 PlanarScale(const Transform& t) {
+    const Vector3 s = t.LossyScale();
+    return {s.x, s.y};
 }
 
 inline b2BodyType ToBodyType(RigidbodyType2D type) {

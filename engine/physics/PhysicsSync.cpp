@@ -1,0 +1,220 @@
+// Each step, the physics world and the game's transforms follow each other: layers and moved
+// transforms go to the bodies and shapes before Box2D steps, MovePosition targets become one step's
+// velocity, and the bodies' poses come back to the transforms after it.
+
+#include "engine/physics/PhysicsSystem.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/FixtureData.h"
+#include "engine/physics/PhysicsMath.h"
+#include "engine/physics/Rigidbody2D.h"
+
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+using physics_math::FromB2;
+using physics_math::kRadToDeg;
+using physics_math::PlanarAngle;
+using physics_math::PlanarPosition;
+using physics_math::PlanarScale;
+using physics_math::ToB2;
+
+void PhysicsSystem::PushLayers() {
+    // Colliders read their layer as they join; afterwards only a changed layer needs a look.
+    if (steppedWorld_ != nullptr) {
+        const std::uint64_t changes = steppedWorld_->LayerChangeCount();
+        if (changes == seenLayerChanges_) {
+            return;
+        }
+        seenLayerChanges_ = changes;
+    }
+    for (Collider2D* c : colliders_) {
+        SyncLayer(*c);
+    }
+}
+
+void PhysicsSystem::SyncLayer(Collider2D& c) {
+    const int layer = PhysicsLayers::Normalize(c.Layer());
+    if (layer != c.filterLayer_) {
+        c.filterLayer_ = layer;
+        for (b2Fixture* f : c.fixtures_) {
+            f->SetFilterData(MakeFixtureFilter(layer, FixtureSharesCollider(*f))); // refilters its contacts
+        }
+    }
+}
+
+void PhysicsSystem::SyncLayer(const GameObject& object) {
+    for (Collider2D* c : object.GetComponents<Collider2D>()) {
+        if (c->system_ == this) {
+            SyncLayer(*c);
+        }
+    }
+}
+
+void PhysicsSystem::PushTransforms() {
+    // Several colliders may watch one transform, so change flags are cleared only after all looked.
+    for (Rigidbody2D* rb : bodies_) {
+        const Transform& t = rb->GetTransform();
+        if (!t.HasChanged()) {
+            continue;
+        }
+        const Vector2 position = PlanarPosition(t);
+        const float angle = PlanarAngle(t.Rotation());
+        if (position != rb->syncedPosition_ || angle != rb->syncedAngle_) {
+            rb->body_->SetTransform(ToB2(position), angle);
+            rb->body_->SetAwake(true);
+            rb->syncedPosition_ = position;
+            rb->syncedAngle_ = angle;
+        }
+        const Vector2 scale = PlanarScale(t);
+        for (Collider2D* c : rb->colliders_) {
+            if (c->placement_ == Collider2D::Placement::OnBody && c->frame_.scale != scale) {
+                ShapeFrame frame = c->frame_;
+                frame.scale = scale;
+                Rebuild(*c, frame);
+            }
+        }
+    }
+    // A moved collider may also have been moved to another parent, and so to another body.
+    std::vector<Collider2D*> carriedElsewhere;
+    for (Collider2D* c : underBody_) {
+        if (!c->GetTransform().HasChanged()) {
+            continue;
+        }
+        if (FindCarrier(*c) != c->attached_) {
+            carriedElsewhere.push_back(c);
+            continue;
+        }
+        const ShapeFrame frame = FrameOn(*c, c->attached_);
+        if (frame != c->frame_) {
+            Rebuild(*c, frame);
+        }
+    }
+    for (Collider2D* c : static_) {
+        const Transform& t = c->GetTransform();
+        if (!t.HasChanged()) {
+            continue;
+        }
+        if (FindCarrier(*c) != nullptr) {
+            carriedElsewhere.push_back(c);
+            continue;
+        }
+        const b2Vec2 position = ToB2(PlanarPosition(t));
+        const float angle = PlanarAngle(t.Rotation());
+        if (position != c->ownBody_->GetPosition() || angle != c->ownBody_->GetAngle()) {
+            c->ownBody_->SetTransform(position, angle);
+            WakeAround(*c);
+        }
+        const ShapeFrame frame = FrameOn(*c, nullptr);
+        if (frame != c->frame_) {
+            Rebuild(*c, frame);
+        }
+    }
+    for (Collider2D* c : carriedElsewhere) {
+        Unplace(*c, true);
+        Place(*c);
+    }
+    for (Rigidbody2D* rb : bodies_) {
+        rb->GetTransform().ClearChanged();
+    }
+    for (Collider2D* c : underBody_) {
+        c->GetTransform().ClearChanged();
+    }
+    for (Collider2D* c : static_) {
+        c->GetTransform().ClearChanged();
+    }
+}
+
+void PhysicsSystem::ApplyMoves(float delta) {
+    for (Rigidbody2D* rb : moves_) {
+        rb->moveQueued_ = false;
+        b2Body* body = rb->body_;
+        if (body->GetType() == b2_staticBody) {
+            // A static body has no velocity to move by: it is placed.
+            const std::optional<Vector2> position = rb->movePosition_;
+            const std::optional<float> angle = rb->moveRotation_;
+            rb->movePosition_.reset();
+            rb->moveRotation_.reset();
+            if (position) {
+                rb->SetPosition(*position);
+            }
+            if (angle) {
+                rb->SetRotation(*angle * kRadToDeg);
+            }
+            continue;
+        }
+        rb->heldVelocity_ = FromB2(body->GetLinearVelocity());
+        rb->heldAngularVelocity_ = body->GetAngularVelocity();
+        // Drag would keep the body short of the target; it is off for the move step.
+        if (rb->movePosition_) {
+            body->SetLinearVelocity(ToB2((*rb->movePosition_ - FromB2(body->GetPosition())) / delta));
+            body->SetLinearDamping(0.0f);
+        }
+        if (rb->moveRotation_) {
+            const float turn =
+                std::remainder(*rb->moveRotation_ - body->GetAngle(), 2.0f * std::numbers::pi_v<float>);
+            body->SetAngularVelocity(turn / delta);
+            body->SetAngularDamping(0.0f);
+        }
+        body->SetAwake(true);
+    }
+}
+
+void PhysicsSystem::EndMoves() {
+    for (Rigidbody2D* rb : moves_) {
+        b2Body* body = rb->body_;
+        if (body != nullptr && body->GetType() != b2_staticBody) {
+            if (rb->movePosition_) {
+                body->SetLinearVelocity(ToB2(rb->heldVelocity_));
+                body->SetLinearDamping(rb->linearDrag_);
+            }
+            if (rb->moveRotation_) {
+                body->SetAngularVelocity(rb->heldAngularVelocity_);
+                body->SetAngularDamping(rb->angularDrag_);
+            }
+        }
+        rb->movePosition_.reset();
+        rb->moveRotation_.reset();
+    }
+    moves_.clear();
+}
+
+void PhysicsSystem::PullTransforms() {
+    for (Rigidbody2D* rb : bodies_) {
+        const b2Body* body = rb->body_;
+        if (body->GetType() == b2_staticBody || !body->IsAwake() || !body->IsEnabled()) {
+            continue;
+        }
+        const Vector2 position = FromB2(body->GetPosition());
+        const float angle = body->GetAngle();
+        const bool moved = position != rb->syncedPosition_;
+        const bool turned = angle != rb->syncedAngle_;
+        if (!moved && !turned) {
+            continue;
+        }
+        Transform& t = rb->GetTransform();
+        if (moved) {
+            t.SetPosition({position.x, position.y, t.Position().z});
+        }
+        if (turned) {
+            t.SetRotation(Quaternion::Euler(0.0f, 0.0f, angle * kRadToDeg));
+        }
+        rb->syncedPosition_ = position;
+        rb->syncedAngle_ = angle;
+        t.ClearChanged();
+        // The body carried the colliders of its child objects along: their places on it are as they
+        // were, so the next step need not look at them again.
+        for (Collider2D* c : rb->colliders_) {
+            if (c->placement_ == Collider2D::Placement::UnderBody) {
+                c->GetTransform().ClearChanged();
+            }
+        }
+    }
+}
+
+} // namespace engine
