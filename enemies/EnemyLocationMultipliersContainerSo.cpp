@@ -1,11 +1,10 @@
 #include "enemies/EnemyLocationMultipliersContainerSo.h"
 
+#include "core/utilities/DataFileLoader.h"
 #include "core/utilities/JsonEnumField.h"
 #include "engine/persist/JsonValue.h"
 #include "engine/persist/Resources.h"
-#include "engine/platform/Log.h"
 
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -13,18 +12,7 @@ namespace vexium {
 
 std::optional<EnemyLocationMultipliersContainerSo>
 EnemyLocationMultipliersContainerSo::Load(const engine::Resources& assets) {
-    const engine::JsonParseResult read = assets.ReadJson(kAssetPath);
-    if (!read.Ok()) {
-        engine::Log::Error("Enemy multipliers: could not be read: " + read.error);
-        return std::nullopt;
-    }
-    try {
-        return FromJson(*read.json);
-    } catch (const std::exception& error) {
-        engine::Log::Error("Enemy multipliers: '" + engine::Resources::JsonFileOf(kAssetPath) +
-                           "' is not sound: " + error.what());
-        return std::nullopt;
-    }
+    return LoadDataFile<EnemyLocationMultipliersContainerSo>(assets, kAssetPath, "Enemy multipliers");
 }
 
 EnemyLocationMultipliersContainerSo

@@ -1,5 +1,6 @@
 #include "enemies/EnemyTemplateLibrary.h"
 
+#include "core/utilities/DataFileLoader.h"
 #include "core/utilities/JsonEnumField.h"
 #include "enemies/bosses/BazookaStatsSo.h"
 #include "enemies/bosses/BossKindSections.h"
@@ -14,7 +15,6 @@
 #include "engine/persist/Resources.h"
 #include "engine/platform/Log.h"
 
-#include <exception>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -303,22 +303,18 @@ EnemyTemplateLibrary EnemyTemplateLibrary::Load(const engine::Resources& assets)
             continue;
         }
         const std::string path = std::string(kAssetFolder) + std::string(kind.name);
-        const engine::JsonParseResult read = assets.ReadJson(path);
-        if (!read.Ok()) {
-            engine::Log::Error("Enemy templates: could not be read: " + read.error + "; " +
-                               std::string(kind.name) + " cannot spawn");
-            continue;
-        }
-        try {
-            EnemyTemplate parsed = FromJson(*read.json, kind.value);
-            LinkBossProjectiles(parsed, bossProjectiles, std::string(kind.name));
-            if (parsed.shooter.kind == EnemyShooterKind::Jellybean) {
-                parsed.shooter.jellybeanStats = jellybeanStats;
-            }
-            library.templates_.emplace(kind.value, std::move(parsed));
-        } catch (const std::exception& error) {
-            engine::Log::Error("Enemy templates: '" + engine::Resources::JsonFileOf(path) +
-                               "' is not sound: " + error.what());
+        const std::string cannotSpawn = std::string(kind.name) + " cannot spawn";
+        std::optional<EnemyTemplate> parsed = LoadDataFile<EnemyTemplate>(
+            assets, path, {"Enemy templates", cannotSpawn}, [&](const nlohmann::json& json) {
+                EnemyTemplate read = FromJson(json, kind.value);
+                LinkBossProjectiles(read, bossProjectiles, std::string(kind.name));
+                if (read.shooter.kind == EnemyShooterKind::Jellybean) {
+                    read.shooter.jellybeanStats = jellybeanStats;
+                }
+                return read;
+            });
+        if (parsed) {
+            library.templates_.emplace(kind.value, *std::move(parsed));
         }
     }
     return library;

@@ -1,10 +1,9 @@
 #include "enemies/PuddleStats.h"
 
+#include "core/utilities/DataFileLoader.h"
 #include "engine/persist/JsonValue.h"
 #include "engine/persist/Resources.h"
-#include "engine/platform/Log.h"
 
-#include <exception>
 #include <string>
 
 namespace vexium {
@@ -39,18 +38,8 @@ PuddleStats PuddleStats::FromJson(const nlohmann::json& json) {
 }
 
 PuddleStats PuddleStats::Load(const engine::Resources& assets) {
-    const engine::JsonParseResult read = assets.ReadJson(kAssetPath);
-    if (!read.Ok()) {
-        engine::Log::Error("Puddles: could not be read: " + read.error + "; the puddles hurt nobody");
-        return {};
-    }
-    try {
-        return FromJson(*read.json);
-    } catch (const std::exception& error) {
-        engine::Log::Error("Puddles: '" + engine::Resources::JsonFileOf(kAssetPath) +
-                           "' is not sound: " + error.what() + "; the puddles hurt nobody");
-        return {};
-    }
+    return LoadDataFile<PuddleStats>(assets, kAssetPath, {"Puddles", "the puddles hurt nobody"})
+        .value_or(PuddleStats{});
 }
 
 } // namespace vexium

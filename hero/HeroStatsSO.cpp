@@ -1,9 +1,8 @@
 #include "hero/HeroStatsSO.h"
 
+#include "core/utilities/DataFileLoader.h"
 #include "engine/persist/JsonValue.h"
-#include "engine/platform/Log.h"
 
-#include <exception>
 #include <optional>
 #include <string>
 
@@ -19,18 +18,7 @@ constexpr float kMaxSeconds = 600.0f;
 } // namespace
 
 HeroStatsSO HeroStatsSO::Load(const engine::Resources& assets) {
-    const engine::JsonParseResult read = assets.ReadJson(kAssetPath);
-    if (!read.Ok()) {
-        engine::Log::Error("Hero stats: could not be read: " + read.error);
-        return HeroStatsSO();
-    }
-    try {
-        return FromJson(*read.json);
-    } catch (const std::exception& error) {
-        engine::Log::Error("Hero stats: '" + engine::Resources::JsonFileOf(kAssetPath) +
-                           "' is not sound: " + error.what());
-        return HeroStatsSO();
-    }
+    return LoadDataFile<HeroStatsSO>(assets, kAssetPath, "Hero stats").value_or(HeroStatsSO());
 }
 
 HeroStatsSO HeroStatsSO::FromJson(const nlohmann::json& json) {

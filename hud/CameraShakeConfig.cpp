@@ -1,26 +1,14 @@
 #include "hud/CameraShakeConfig.h"
 
+#include "core/utilities/DataFileLoader.h"
 #include "engine/persist/JsonValue.h"
-#include "engine/platform/Log.h"
 
-#include <exception>
 #include <string>
 
 namespace vexium {
 
 CameraShakeConfig CameraShakeConfig::Load(const engine::Resources& assets, std::string_view path) {
-    const engine::JsonParseResult read = assets.ReadJson(path);
-    if (!read.Ok()) {
-        engine::Log::Error("Camera shake: could not be read: " + read.error);
-        return {};
-    }
-    try {
-        return FromJson(*read.json);
-    } catch (const std::exception& error) {
-        engine::Log::Error("Camera shake: '" + engine::Resources::JsonFileOf(path) +
-                           "' is not sound: " + error.what());
-        return {};
-    }
+    return LoadDataFile<CameraShakeConfig>(assets, path, "Camera shake").value_or(CameraShakeConfig{});
 }
 
 CameraShakeConfig CameraShakeConfig::FromJson(const nlohmann::json& json) {

@@ -1,13 +1,12 @@
 #include "weapons/WeaponSO.h"
 
+#include "core/utilities/DataFileLoader.h"
 #include "engine/persist/JsonValue.h"
 #include "engine/persist/Resources.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "weapons/WeaponStatsController.h"
 
 #include <algorithm>
-#include <exception>
 #include <optional>
 #include <utility>
 
@@ -63,30 +62,22 @@ std::string WeaponSO::AssetPath(std::string_view name) {
 }
 
 std::optional<nlohmann::json> WeaponSO::LoadJson(const engine::Resources& assets, std::string_view name) {
-    engine::JsonParseResult read = assets.ReadJson(AssetPath(name));
-    if (!read.Ok()) {
-        engine::Log::Error("The weapon config could not be read: " + read.error);
-        return std::nullopt;
-    }
-    return std::move(read.json);
+    return LoadDataFile<nlohmann::json>(assets, AssetPath(name), kLogOwner,
+                                        [](const nlohmann::json& json) { return json; });
 }
 
 std::shared_ptr<WeaponSO> WeaponSO::FromJson(std::string_view name, const nlohmann::json& json,
                                              engine::Prefab weaponTemplate) {
-    try {
-        return std::make_shared<WeaponSO>(std::string(name), WeaponTuning::FromJson(json),
-                                          std::move(weaponTemplate));
-    } catch (const std::exception& error) {
-        engine::Log::Error("The weapon config '" + engine::Resources::JsonFileOf(AssetPath(name)) +
-                           "' is not sound: " + error.what());
-        return nullptr;
-    }
+    return std::make_shared<WeaponSO>(std::string(name), WeaponTuning::FromJson(json),
+                                      std::move(weaponTemplate));
 }
 
 std::shared_ptr<WeaponSO> WeaponSO::Load(const engine::Resources& assets, std::string_view name,
                                          engine::Prefab weaponTemplate) {
-    const std::optional<nlohmann::json> json = LoadJson(assets, name);
-    return json ? FromJson(name, *json, std::move(weaponTemplate)) : nullptr;
+    return LoadDataFile<std::shared_ptr<WeaponSO>>(
+               assets, AssetPath(name), kLogOwner,
+               [&](const nlohmann::json& json) { return FromJson(name, json, std::move(weaponTemplate)); })
+        .value_or(nullptr);
 }
 
 WeaponSO::WeaponSO(std::string name, WeaponTuning tuning, engine::Prefab weaponTemplate)

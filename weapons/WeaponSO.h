@@ -69,12 +69,15 @@ public:
 
     // Where the configs are: "Weapons/<name>".
     static std::string AssetPath(std::string_view name);
+    // Who reads the configs, as the log names it.
+    static constexpr const char* kLogOwner = "Weapon config";
     // The data file of the config named `name`; nothing, with an error logged, when it is missing.
     static std::optional<nlohmann::json> LoadJson(const engine::Resources& assets, std::string_view name);
-    // The config from its data file's content; nullptr, with an error logged, when it is incomplete.
+    // The config from its data file's content; throws naming the field when it is incomplete.
     static std::shared_ptr<WeaponSO> FromJson(std::string_view name, const nlohmann::json& json,
                                               engine::Prefab weaponTemplate);
-    // Both of the above.
+    // Both of the above; nullptr, with an error logged naming the file and the field, when the
+    // file is missing or incomplete.
     static std::shared_ptr<WeaponSO> Load(const engine::Resources& assets, std::string_view name,
                                           engine::Prefab weaponTemplate);
 

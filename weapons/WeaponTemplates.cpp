@@ -1,5 +1,6 @@
 #include "weapons/WeaponTemplates.h"
 
+#include "core/utilities/DataFileLoader.h"
 #include "core/utilities/SceneObjectHelpers.h"
 
 #include "core/physics/ColliderTags.h"
@@ -11,7 +12,6 @@
 #include "engine/persist/Resources.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/Log.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorStateTable.h"
 #include "engine/render/ParticleSystem.h"
@@ -32,7 +32,6 @@
 #include "weapons/WeaponSO.h"
 #include "weapons/WeaponStatsController.h"
 
-#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -217,22 +216,17 @@ std::shared_ptr<WeaponWeaponSO> WeaponTemplates::LoadConfigs(const engine::Resou
                                                              const WeaponChannels& channels) {
     auto configs = std::make_shared<WeaponWeaponSO>();
     for (const EnumNameEntry<WeaponType>& entry : EnumNames<WeaponType>::entries) {
-        const std::optional<nlohmann::json> json = WeaponSO::LoadJson(assets, entry.name);
-        if (!json) {
-            continue;
-        }
         const WeaponProjectileType kind = WeaponProjectileTypeFromAssetName(entry.name);
-        engine::Prefab weaponTemplate;
-        try {
-            weaponTemplate = Weapon(kind, channels, *json);
-        } catch (const std::exception& error) {
-            engine::Log::Error("The weapon config '" +
-                               engine::Resources::JsonFileOf(WeaponSO::AssetPath(entry.name)) +
-                               "' is not sound: " + error.what());
-            continue;
-        }
-        if (std::shared_ptr<WeaponSO> config =
-                WeaponSO::FromJson(entry.name, *json, std::move(weaponTemplate))) {
+        // The weapon's template reads its looks and melee attacks from the same file as its tuning.
+        std::shared_ptr<WeaponSO> config =
+            LoadDataFile<std::shared_ptr<WeaponSO>>(
+                assets, WeaponSO::AssetPath(entry.name), WeaponSO::kLogOwner,
+                [&](const nlohmann::json& json) {
+                    engine::Prefab weaponTemplate = Weapon(kind, channels, json);
+                    return WeaponSO::FromJson(entry.name, json, std::move(weaponTemplate));
+                })
+                .value_or(nullptr);
+        if (config) {
             configs->weaponSO.push_back(WeaponsSO{entry.value, std::move(config)});
         }
     }

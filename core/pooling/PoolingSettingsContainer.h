@@ -26,11 +26,11 @@ public:
         : usePoolingService_(usePoolingService), poolsSettings_(std::move(poolsSettings)) {}
 
     // The file's entries whose template is among `templates`, in file order; an entry naming a
-    // template the game does not have, or an unreadable field, is reported in the log and skipped.
-    // A missing or unreadable file gives an empty list (and a logged error).
+    // template the game does not have is reported in the log and skipped. A missing file, or one
+    // with a refused field, gives the defaults: pooling on, an empty list (and a logged error).
     static PoolingSettingsContainer Load(const engine::Resources& resources,
                                          const std::vector<PoolTemplateRef>& templates);
-    // The same from the file's parsed text; a refused field is logged and gives an empty list.
+    // The same from the file's parsed text; throws naming a refused field.
     static PoolingSettingsContainer FromJson(const nlohmann::json& document,
                                              const std::vector<PoolTemplateRef>& templates);
 

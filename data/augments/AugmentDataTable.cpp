@@ -1,12 +1,11 @@
 #include "data/augments/AugmentDataTable.h"
 
+#include "core/utilities/DataFileLoader.h"
 #include "core/utilities/JsonEnumField.h"
 #include "engine/persist/JsonValue.h"
-#include "engine/platform/Log.h"
 
 #include <algorithm>
 #include <array>
-#include <exception>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -22,18 +21,7 @@ constexpr int kMaxShardPrice = 100000;
 } // namespace
 
 std::optional<AugmentDataTable> AugmentDataTable::Load(const engine::Resources& assets) {
-    const engine::JsonParseResult read = assets.ReadJson(kAssetPath);
-    if (!read.Ok()) {
-        engine::Log::Error("Augment data: the table could not be read: " + read.error);
-        return std::nullopt;
-    }
-    try {
-        return FromJson(*read.json);
-    } catch (const std::exception& error) {
-        engine::Log::Error("Augment data: the table '" + engine::Resources::JsonFileOf(kAssetPath) +
-                           "' is not sound: " + error.what());
-        return std::nullopt;
-    }
+    return LoadDataFile<AugmentDataTable>(assets, kAssetPath, "Augment data");
 }
 
 AugmentDataTable AugmentDataTable::FromJson(const nlohmann::json& json) {

@@ -1,10 +1,9 @@
 #include "data/evolve/LevelTreeConfigSO.h"
 
+#include "core/utilities/DataFileLoader.h"
 #include "core/utilities/JsonEnumField.h"
 #include "engine/persist/JsonValue.h"
-#include "engine/platform/Log.h"
 
-#include <exception>
 #include <string>
 
 namespace vexium {
@@ -17,18 +16,7 @@ constexpr int kMaxPercentPerLevel = 100;
 } // namespace
 
 std::optional<LevelTreeConfigSO> LevelTreeConfigSO::Load(const engine::Resources& assets) {
-    const engine::JsonParseResult read = assets.ReadJson(kAssetPath);
-    if (!read.Ok()) {
-        engine::Log::Error("Evolve data: the tree config could not be read: " + read.error);
-        return std::nullopt;
-    }
-    try {
-        return FromJson(*read.json);
-    } catch (const std::exception& error) {
-        engine::Log::Error("Evolve data: the tree config '" + engine::Resources::JsonFileOf(kAssetPath) +
-                           "' is not sound: " + error.what());
-        return std::nullopt;
-    }
+    return LoadDataFile<LevelTreeConfigSO>(assets, kAssetPath, "Evolve data");
 }
 
 LevelTreeConfigSO LevelTreeConfigSO::FromJson(const nlohmann::json& json) {

@@ -1,10 +1,9 @@
 #include "data/tasks/DailyWeeklyTaskTables.h"
 
+#include "core/utilities/DataFileLoader.h"
 #include "core/utilities/JsonEnumField.h"
 #include "engine/persist/JsonValue.h"
-#include "engine/platform/Log.h"
 
-#include <exception>
 #include <string>
 
 namespace vexium {
@@ -32,19 +31,8 @@ std::vector<DailyWeeklyTask> ReadList(const engine::JsonValue& tables, const cha
 } // namespace
 
 DailyWeeklyTaskTables DailyWeeklyTaskTables::Load(const engine::Resources& resources) {
-    const engine::JsonParseResult read = resources.ReadJson(kResourcePath);
-    if (!read.Ok()) {
-        engine::Log::Error("Daily and weekly tasks: no task tables: " + read.error);
-        return {};
-    }
-    try {
-        return FromJson(*read.json);
-    } catch (const std::exception& error) {
-        engine::Log::Error("Daily and weekly tasks: the task tables in '" +
-                           engine::Resources::JsonFileOf(kResourcePath) +
-                           "' cannot be read: " + error.what());
-        return {};
-    }
+    return LoadDataFile<DailyWeeklyTaskTables>(resources, kResourcePath, "Daily and weekly tasks")
+        .value_or(DailyWeeklyTaskTables{});
 }
 
 DailyWeeklyTaskTables DailyWeeklyTaskTables::FromJson(const nlohmann::json& json) {

@@ -1,12 +1,11 @@
 #include "data/weapons/WeaponDataTable.h"
 
+#include "core/utilities/DataFileLoader.h"
 #include "core/utilities/JsonEnumField.h"
 #include "engine/persist/JsonValue.h"
-#include "engine/platform/Log.h"
 
 #include <algorithm>
 #include <array>
-#include <exception>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -23,18 +22,7 @@ constexpr int kMaxCoins = 100000000;
 } // namespace
 
 std::optional<WeaponDataTable> WeaponDataTable::Load(const engine::Resources& assets) {
-    const engine::JsonParseResult read = assets.ReadJson(kAssetPath);
-    if (!read.Ok()) {
-        engine::Log::Error("Weapon data: the table could not be read: " + read.error);
-        return std::nullopt;
-    }
-    try {
-        return FromJson(*read.json);
-    } catch (const std::exception& error) {
-        engine::Log::Error("Weapon data: the table '" + engine::Resources::JsonFileOf(kAssetPath) +
-                           "' is not sound: " + error.what());
-        return std::nullopt;
-    }
+    return LoadDataFile<WeaponDataTable>(assets, kAssetPath, "Weapon data");
 }
 
 WeaponDataTable WeaponDataTable::FromJson(const nlohmann::json& json) {

@@ -1,11 +1,10 @@
 #include "enemies/bosses/BossProjectileAssets.h"
 
+#include "core/utilities/DataFileLoader.h"
 #include "core/utilities/EnumExtensions.h"
 #include "engine/persist/JsonValue.h"
 #include "engine/persist/Resources.h"
-#include "engine/platform/Log.h"
 
-#include <exception>
 #include <string>
 
 namespace vexium {
@@ -113,19 +112,8 @@ BossProjectileAssets BossProjectileAssets::FromJson(const nlohmann::json& json) 
 }
 
 std::optional<BossProjectileAssets> BossProjectileAssets::Load(const engine::Resources& assets) {
-    const engine::JsonParseResult read = assets.ReadJson(kAssetPath);
-    if (!read.Ok()) {
-        engine::Log::Error("Boss projectiles: could not be read: " + read.error +
-                           "; the bosses shoot nothing");
-        return std::nullopt;
-    }
-    try {
-        return FromJson(*read.json);
-    } catch (const std::exception& error) {
-        engine::Log::Error("Boss projectiles: '" + engine::Resources::JsonFileOf(kAssetPath) +
-                           "' is not sound: " + error.what() + "; the bosses shoot nothing");
-        return std::nullopt;
-    }
+    return LoadDataFile<BossProjectileAssets>(assets, kAssetPath,
+                                              {"Boss projectiles", "the bosses shoot nothing"});
 }
 
 } // namespace vexium

@@ -1,12 +1,11 @@
 #include "enemies/effects/EnemyEffectVisualAssets.h"
 
+#include "core/utilities/DataFileLoader.h"
 #include "core/utilities/EnumExtensions.h"
 #include "enemies/effects/EnemyEffectVisualTemplates.h"
 #include "engine/persist/JsonValue.h"
 #include "engine/persist/Resources.h"
-#include "engine/platform/Log.h"
 
-#include <exception>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,19 +65,8 @@ EnemyEffectVisualAssets EnemyEffectVisualAssets::FromJson(const nlohmann::json& 
 }
 
 std::optional<EnemyEffectVisualAssets> EnemyEffectVisualAssets::Load(const engine::Resources& assets) {
-    const engine::JsonParseResult read = assets.ReadJson(kAssetPath);
-    if (!read.Ok()) {
-        engine::Log::Error("Status effect looks: could not be read: " + read.error +
-                           "; effects take effect unseen");
-        return std::nullopt;
-    }
-    try {
-        return FromJson(*read.json);
-    } catch (const std::exception& error) {
-        engine::Log::Error("Status effect looks: '" + engine::Resources::JsonFileOf(kAssetPath) +
-                           "' is not sound: " + error.what() + "; effects take effect unseen");
-        return std::nullopt;
-    }
+    return LoadDataFile<EnemyEffectVisualAssets>(assets, kAssetPath,
+                                                 {"Status effect looks", "effects take effect unseen"});
 }
 
 } // namespace vexium

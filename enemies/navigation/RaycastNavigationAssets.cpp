@@ -1,12 +1,11 @@
 #include "enemies/navigation/RaycastNavigationAssets.h"
 
 #include "core/physics/GamePhysicsLayers.h"
+#include "core/utilities/DataFileLoader.h"
 #include "core/utilities/JsonEnumField.h"
 #include "engine/persist/JsonValue.h"
 #include "engine/persist/Resources.h"
-#include "engine/platform/Log.h"
 
-#include <exception>
 #include <string>
 
 namespace vexium {
@@ -47,19 +46,8 @@ RaycastNavigationAssets RaycastNavigationAssets::FromJson(const nlohmann::json& 
 }
 
 std::optional<RaycastNavigationAssets> RaycastNavigationAssets::Load(const engine::Resources& assets) {
-    const engine::JsonParseResult read = assets.ReadJson(kAssetPath);
-    if (!read.Ok()) {
-        engine::Log::Error("Enemy navigation: could not be read: " + read.error +
-                           "; enemies walk straight at the hero");
-        return std::nullopt;
-    }
-    try {
-        return FromJson(*read.json);
-    } catch (const std::exception& error) {
-        engine::Log::Error("Enemy navigation: '" + engine::Resources::JsonFileOf(kAssetPath) +
-                           "' is not sound: " + error.what() + "; enemies walk straight at the hero");
-        return std::nullopt;
-    }
+    return LoadDataFile<RaycastNavigationAssets>(assets, kAssetPath,
+                                                 {"Enemy navigation", "enemies walk straight at the hero"});
 }
 
 } // namespace vexium

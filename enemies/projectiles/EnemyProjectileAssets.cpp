@@ -1,10 +1,9 @@
 #include "enemies/projectiles/EnemyProjectileAssets.h"
 
+#include "core/utilities/DataFileLoader.h"
 #include "engine/persist/JsonValue.h"
 #include "engine/persist/Resources.h"
-#include "engine/platform/Log.h"
 
-#include <exception>
 #include <string>
 
 namespace vexium {
@@ -74,19 +73,8 @@ EnemyProjectileAssets EnemyProjectileAssets::FromJson(const nlohmann::json& json
 }
 
 std::optional<EnemyProjectileAssets> EnemyProjectileAssets::Load(const engine::Resources& assets) {
-    const engine::JsonParseResult read = assets.ReadJson(kAssetPath);
-    if (!read.Ok()) {
-        engine::Log::Error("Enemy projectiles: could not be read: " + read.error +
-                           "; the shooters fire nothing");
-        return std::nullopt;
-    }
-    try {
-        return FromJson(*read.json);
-    } catch (const std::exception& error) {
-        engine::Log::Error("Enemy projectiles: '" + engine::Resources::JsonFileOf(kAssetPath) +
-                           "' is not sound: " + error.what() + "; the shooters fire nothing");
-        return std::nullopt;
-    }
+    return LoadDataFile<EnemyProjectileAssets>(assets, kAssetPath,
+                                               {"Enemy projectiles", "the shooters fire nothing"});
 }
 
 } // namespace vexium

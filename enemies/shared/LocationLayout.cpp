@@ -1,10 +1,10 @@
 #include "enemies/shared/LocationLayout.h"
 
+#include "core/utilities/DataFileLoader.h"
 #include "core/utilities/JsonEnumField.h"
 #include "engine/persist/JsonValue.h"
 #include "engine/platform/Log.h"
 
-#include <exception>
 #include <memory>
 
 namespace vexium {
@@ -202,23 +202,13 @@ LocationLayout ReadLayout(const engine::JsonValue& json) {
 
 std::optional<LocationLayout> LoadOne(const engine::Resources& assets, LocationType type) {
     const std::string path = LocationLayouts::AssetPath(type);
-    const engine::JsonParseResult read = assets.ReadJson(path);
-    if (!read.Ok()) {
-        engine::Log::Error("Locations: could not be read: " + read.error);
-        return std::nullopt;
-    }
-    try {
-        LocationLayout layout = LocationLayout::FromJson(*read.json);
+    return LoadDataFile<LocationLayout>(assets, path, "Locations", [type](const nlohmann::json& json) {
+        LocationLayout layout = LocationLayout::FromJson(json);
         if (layout.type != type) {
-            engine::JsonValue(*read.json)["type"].Fail("the file is the location of " +
-                                                       std::string(NameOf(type)));
+            engine::JsonValue(json)["type"].Fail("the file is the location of " + std::string(NameOf(type)));
         }
         return layout;
-    } catch (const std::exception& error) {
-        engine::Log::Error("Locations: '" + engine::Resources::JsonFileOf(path) +
-                           "' is not sound: " + error.what());
-        return std::nullopt;
-    }
+    });
 }
 
 } // namespace

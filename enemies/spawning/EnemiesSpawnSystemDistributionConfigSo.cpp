@@ -1,26 +1,14 @@
 #include "enemies/spawning/EnemiesSpawnSystemDistributionConfigSo.h"
 
+#include "core/utilities/DataFileLoader.h"
 #include "engine/persist/JsonValue.h"
-#include "engine/platform/Log.h"
-
-#include <exception>
 
 namespace vexium {
 
 EnemiesSpawnSystemDistributionConfigSo
 EnemiesSpawnSystemDistributionConfigSo::Load(const engine::Resources& assets) {
-    const engine::JsonParseResult read = assets.ReadJson(kAssetPath);
-    if (!read.Ok()) {
-        engine::Log::Error("Spawn distribution: could not be read: " + read.error);
-        return {};
-    }
-    try {
-        return FromJson(*read.json);
-    } catch (const std::exception& error) {
-        engine::Log::Error("Spawn distribution: '" + engine::Resources::JsonFileOf(kAssetPath) +
-                           "' is not sound: " + error.what());
-        return {};
-    }
+    return LoadDataFile<EnemiesSpawnSystemDistributionConfigSo>(assets, kAssetPath, "Spawn distribution")
+        .value_or(EnemiesSpawnSystemDistributionConfigSo{});
 }
 
 EnemiesSpawnSystemDistributionConfigSo

@@ -1,9 +1,7 @@
 #include "enemies/spawning/EnemySpawnSystemSettings.h"
 
+#include "core/utilities/DataFileLoader.h"
 #include "engine/persist/JsonValue.h"
-#include "engine/platform/Log.h"
-
-#include <exception>
 
 namespace vexium {
 
@@ -19,18 +17,8 @@ EventCameraShakeConfig ReadShake(const engine::JsonValue& json) {
 } // namespace
 
 EnemySpawnSystemSettings EnemySpawnSystemSettings::Load(const engine::Resources& assets) {
-    const engine::JsonParseResult read = assets.ReadJson(kAssetPath);
-    if (!read.Ok()) {
-        engine::Log::Error("Enemy spawn system: could not be read: " + read.error);
-        return {};
-    }
-    try {
-        return FromJson(*read.json);
-    } catch (const std::exception& error) {
-        engine::Log::Error("Enemy spawn system: '" + engine::Resources::JsonFileOf(kAssetPath) +
-                           "' is not sound: " + error.what());
-        return {};
-    }
+    return LoadDataFile<EnemySpawnSystemSettings>(assets, kAssetPath, "Enemy spawn system")
+        .value_or(EnemySpawnSystemSettings{});
 }
 
 EnemySpawnSystemSettings EnemySpawnSystemSettings::FromJson(const nlohmann::json& json) {
