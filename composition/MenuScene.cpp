@@ -1,5 +1,6 @@
 #include "composition/MenuScene.h"
 
+#include "core/ui/UiPalette.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -29,7 +30,6 @@ constexpr engine::Vector2 kToastSize{820.0f, 116.0f};
 constexpr float kToastLift = 14.0f;
 constexpr float kToastPadding = 20.0f;
 constexpr float kToastFontSize = 38.0f;
-constexpr engine::Color kToastBackdrop{0.05f, 0.05f, 0.07f, 0.9f};
 
 } // namespace
 
@@ -67,7 +67,7 @@ void BuildMenuScene(engine::World& world, const GameAssets& assets) {
     boxRect.SetSizeDelta(kToastSize);
     boxRect.SetAnchoredPosition({0.0f, kToastLift});
     engine::Image& backdrop = box.AddComponent<engine::Image>();
-    backdrop.SetColor(kToastBackdrop);
+    backdrop.SetColor(ui_palette::kToastBackdrop);
     backdrop.SetRaycastTarget(false);
     engine::GameObject& toast = engine::CreateUiObject(world, "Toast", &box.GetTransform());
     engine::RectTransform& toastRect = engine::EnsureRectTransform(toast);

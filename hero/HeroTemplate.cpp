@@ -1,5 +1,6 @@
 #include "hero/HeroTemplate.h"
 
+#include "core/ui/UiPalette.h"
 #include "core/utilities/SceneObjectHelpers.h"
 
 #include "core/physics/ColliderTags.h"
@@ -65,8 +66,6 @@ constexpr int kBarOrder = 7;
 constexpr float kLevelUpEffectSize = 1.6f;
 constexpr float kTooltipHeight = 1.0f;
 constexpr float kGlowSize = 2.1f;
-// The reload bars glow towards this while the standing-still bonus is on.
-constexpr engine::Color kSpotPulseColor{1.0f, 0.8f, 0.2f, 1.0f};
 
 // Lifts the part and everything under it to the hero's layer.
 void OverEnemies(engine::GameObject& part, int order) {
@@ -227,7 +226,7 @@ engine::Prefab HeroTemplate(HeroTemplateAssets assets) {
             cdBars.emplace_back(index, engine::Ref<HeroCdBar>(cdBar));
         }
         barParts.cdBarsFill = HPBarController::CdBars(std::move(cdBars));
-        barParts.spotAnimatedColor = kSpotPulseColor;
+        barParts.spotAnimatedColor = ui_palette::kReloadGlow;
         HPBarController& bars = root.AddComponent<HPBarController>();
         bars.SetParts(std::move(barParts));
 

@@ -3,6 +3,7 @@
 
 #include "core/scenes/SceneType.h"
 #include "core/ui/HudWidgets.h"
+#include "core/ui/UiPalette.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/OnScreenStick.h"
@@ -41,16 +42,7 @@ using hud_widgets::Place;
 constexpr engine::Vector2 kReferenceResolution{1080.0f, 1920.0f};
 constexpr int kHudSortingOrder = 10;
 
-constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.65f};
-constexpr engine::Color kBand{0.07f, 0.08f, 0.11f, 0.8f};
-// Opaque: nothing under a panel shows through it.
-constexpr engine::Color kPanel{0.13f, 0.15f, 0.2f, 1.0f};
-constexpr engine::Color kButton{0.22f, 0.45f, 0.85f, 1.0f};
-constexpr engine::Color kQuietButton{0.35f, 0.37f, 0.42f, 1.0f};
-constexpr engine::Color kAdButton{0.2f, 0.65f, 0.3f, 1.0f};
-constexpr engine::Color kWarnButton{0.8f, 0.25f, 0.22f, 1.0f};
-constexpr engine::Color kGold{1.0f, 0.82f, 0.25f, 1.0f};
-constexpr engine::Color kWhite = engine::Color::White();
+constexpr engine::Color kHudShade = ui_palette::kShade.WithAlpha(0.65f);
 
 int TreasureHunterReviveSeconds(const engine::World& world) {
     return HudSettings::Load(world.Assets()).treasureHunterReviveSeconds;
@@ -92,8 +84,8 @@ engine::Prefab RewardIconTemplate() {
             hud_widgets::Picture(world, "RewardGlow", parent, {kTop, {0.0f, 5.0f}, {160.0f, 160.0f}},
                                  {1.0f, 1.0f, 1.0f, 0.25f})
                 .GetGameObject();
-        engine::Image& image = hud_widgets::Picture(world, "RewardImage", parent,
-                                                    {kTop, {0.0f, -75.0f}, {120.0f, 120.0f}}, kWhite);
+        engine::Image& image = hud_widgets::Picture(
+            world, "RewardImage", parent, {kTop, {0.0f, -75.0f}, {120.0f, 120.0f}}, ui_palette::kWhite);
         // A weapon's picture is scaled about the tile's middle.
         engine::EnsureRectTransform(image.GetGameObject()).SetPivot({0.5f, 0.5f});
         image.SetPreserveAspect(true);
@@ -146,7 +138,7 @@ void BuildTopBar(engine::World& world, engine::Transform& hud, GameplayUI::Scene
     bandRect.SetPivot({0.5f, 1.0f});
     bandRect.SetSizeDelta({0.0f, hud_widgets::kTopBandHeight});
     engine::Image& bandImage = band.AddComponent<engine::Image>();
-    bandImage.SetColor(kBand);
+    bandImage.SetColor(ui_palette::kBand);
     bandImage.SetRaycastTarget(false);
     // In the band: the kills over the coins on the left, the wave in the middle and the pause button on
     // the right, and under them all the level bar (or a boss's bar), from 225 units down.
@@ -155,8 +147,8 @@ void BuildTopBar(engine::World& world, engine::Transform& hud, GameplayUI::Scene
     ui.killsText =
         hud_widgets::Label(world, "KillsText", hud, {{0.0f, 1.0f}, {140.0f, -35.0f}, {320.0f, 80.0f}}, "0",
                            60.0f, engine::TextAlignment::MiddleLeft);
-    hud_widgets::Picture(world, "CoinsIcon", hud, {{0.0f, 1.0f}, {40.0f, -125.0f}, {80.0f, 80.0f}}, kGold,
-                         "Coin");
+    hud_widgets::Picture(world, "CoinsIcon", hud, {{0.0f, 1.0f}, {40.0f, -125.0f}, {80.0f, 80.0f}},
+                         ui_palette::kGold, "Coin");
     ui.coinsText =
         hud_widgets::Label(world, "CoinsText", hud, {{0.0f, 1.0f}, {140.0f, -125.0f}, {320.0f, 80.0f}}, "0",
                            60.0f, engine::TextAlignment::MiddleLeft);
@@ -178,7 +170,7 @@ void BuildTopBar(engine::World& world, engine::Transform& hud, GameplayUI::Scene
     ui.timerObject = timer;
 
     hud_widgets::PushButton(world, "PauseButton", hud, {{1.0f, 1.0f}, {-40.0f, -40.0f}, {130.0f, 130.0f}},
-                            kQuietButton, "II", Calling(pause, &PauseUI::PauseGame));
+                            ui_palette::kQuietButton, "II", Calling(pause, &PauseUI::PauseGame));
 }
 
 void BuildPauseMenu(engine::World& world, engine::Transform& hud, PauseUI& pause,
@@ -188,10 +180,11 @@ void BuildPauseMenu(engine::World& world, engine::Transform& hud, PauseUI& pause
     objects.pauseMenu = menu;
     ui.pauseMenu = menu;
     engine::Transform& root = menu.GetTransform();
-    engine::EnsureRectTransform(hud_widgets::Picture(world, "PauseShade", root, {}, kShade).GetGameObject())
+    engine::EnsureRectTransform(
+        hud_widgets::Picture(world, "PauseShade", root, {}, kHudShade).GetGameObject())
         .StretchToParent();
-    engine::Transform& panel = TransformOf(
-        hud_widgets::Picture(world, "PausePanel", root, {{0.5f, 0.5f}, {}, {840.0f, 1180.0f}}, kPanel));
+    engine::Transform& panel = TransformOf(hud_widgets::Picture(
+        world, "PausePanel", root, {{0.5f, 0.5f}, {}, {840.0f, 1180.0f}}, ui_palette::kPanel));
     hud_widgets::Label(world, "PauseTitle", panel, {{0.5f, 1.0f}, {0.0f, -40.0f}, {700.0f, 110.0f}}, "Paused",
                        84.0f);
 
@@ -199,7 +192,7 @@ void BuildPauseMenu(engine::World& world, engine::Transform& hud, PauseUI& pause
                             void (PauseUI::*method)()) {
         engine::Button& button =
             hud_widgets::PushButton(world, name, panel, {{0.5f, 1.0f}, {x, -210.0f}, {200.0f, 200.0f}},
-                                    kWhite, "", Calling(pause, method));
+                                    ui_palette::kWhite, "", Calling(pause, method));
         hud_widgets::Label(world, std::string(name) + "Caption", panel,
                            {{0.5f, 1.0f}, {x, -420.0f}, {240.0f, 60.0f}}, caption, 40.0f);
         engine::Image* const face = button.GetGameObject().GetComponent<engine::Image>();
@@ -215,11 +208,11 @@ void BuildPauseMenu(engine::World& world, engine::Transform& hud, PauseUI& pause
         "VibrationButton", 260.0f, "Vibration", {"VibrationOff", "VibrationOn"}, &PauseUI::ToggleVibration);
 
     hud_widgets::PushButton(world, "ContinueGameButton", panel,
-                            {{0.5f, 0.0f}, {0.0f, 330.0f}, {600.0f, 140.0f}}, kButton, "Continue",
+                            {{0.5f, 0.0f}, {0.0f, 330.0f}, {600.0f, 140.0f}}, ui_palette::kButton, "Continue",
                             Calling(pause, &PauseUI::ContinueGame));
     objects.giveUpButton = hud_widgets::PushButton(
                                world, "GiveUpButton", panel, {{0.5f, 0.0f}, {0.0f, 140.0f}, {600.0f, 140.0f}},
-                               kWarnButton, "Give up", Calling(pause, &PauseUI::OpenExitPrompt))
+                               ui_palette::kWarnButton, "Give up", Calling(pause, &PauseUI::OpenExitPrompt))
                                .GetGameObject();
     // The run's gains: their list fills "Gains" with entries that share the tooltip, which stands
     // over the rest of the panel.
@@ -229,17 +222,17 @@ void BuildPauseMenu(engine::World& world, engine::Transform& hud, PauseUI& pause
     engine::GameObject& prompt = Hidden(hud_widgets::Cover(world, "ExitPrompt", root));
     engine::Transform& promptRoot = prompt.GetTransform();
     engine::EnsureRectTransform(
-        hud_widgets::Picture(world, "ExitPromptShade", promptRoot, {}, kShade).GetGameObject())
+        hud_widgets::Picture(world, "ExitPromptShade", promptRoot, {}, kHudShade).GetGameObject())
         .StretchToParent();
     engine::Transform& promptPanel = TransformOf(hud_widgets::Picture(
-        world, "ExitPromptPanel", promptRoot, {{0.5f, 0.5f}, {}, {800.0f, 560.0f}}, kPanel));
+        world, "ExitPromptPanel", promptRoot, {{0.5f, 0.5f}, {}, {800.0f, 560.0f}}, ui_palette::kPanel));
     hud_widgets::Label(world, "ExitPromptText", promptPanel, {{0.5f, 1.0f}, {0.0f, -50.0f}, {720.0f, 220.0f}},
                        "Give up this run?<br>What it has gained is lost.", 52.0f);
     hud_widgets::PushButton(world, "ExitYesButton", promptPanel,
-                            {{0.5f, 0.0f}, {-190.0f, 60.0f}, {320.0f, 140.0f}}, kWarnButton, "Give up",
-                            Calling(pause, &PauseUI::GiveUp, true));
+                            {{0.5f, 0.0f}, {-190.0f, 60.0f}, {320.0f, 140.0f}}, ui_palette::kWarnButton,
+                            "Give up", Calling(pause, &PauseUI::GiveUp, true));
     hud_widgets::PushButton(world, "ExitNoButton", promptPanel,
-                            {{0.5f, 0.0f}, {190.0f, 60.0f}, {320.0f, 140.0f}}, kButton, "Play on",
+                            {{0.5f, 0.0f}, {190.0f, 60.0f}, {320.0f, 140.0f}}, ui_palette::kButton, "Play on",
                             Calling(pause, &PauseUI::GiveUp, false));
     objects.exitPrompt = prompt;
     pause.SetSceneObjects(std::move(objects));
@@ -251,12 +244,13 @@ void BuildReviveOffer(engine::World& world, engine::Transform& screen, EndGameUI
         Hidden(hud_widgets::Group(world, "ReviveOffer", screen, {{0.5f, 0.5f}, {}, {860.0f, 1100.0f}}));
     objects.reviveObj = offer;
     engine::Transform& root = offer.GetTransform();
-    engine::EnsureRectTransform(hud_widgets::Picture(world, "RevivePanel", root, {}, kPanel).GetGameObject())
+    engine::EnsureRectTransform(
+        hud_widgets::Picture(world, "RevivePanel", root, {}, ui_palette::kPanel).GetGameObject())
         .StretchToParent();
     hud_widgets::Label(world, "ReviveTitle", root, {{0.5f, 1.0f}, {0.0f, -50.0f}, {760.0f, 120.0f}},
                        "Revive?", 90.0f);
     hud_widgets::Picture(world, "CountDownRing", root, {{0.5f, 0.5f}, {0.0f, 110.0f}, {380.0f, 380.0f}},
-                         kWhite, "CountDownRing");
+                         ui_palette::kWhite, "CountDownRing");
     engine::Image& fill =
         hud_widgets::Picture(world, "CountDownImage", root, {{0.5f, 0.5f}, {0.0f, 110.0f}, {380.0f, 380.0f}},
                              {0.3f, 0.85f, 0.45f, 1.0f}, "CountDownFill");
@@ -265,16 +259,16 @@ void BuildReviveOffer(engine::World& world, engine::Transform& screen, EndGameUI
     fill.SetFillOrigin(2);
     objects.countDownImage = fill;
     hud_widgets::Picture(world, "CountDownHole", root, {{0.5f, 0.5f}, {0.0f, 110.0f}, {300.0f, 300.0f}},
-                         kWhite, "CountDownHole");
+                         ui_palette::kWhite, "CountDownHole");
     objects.countDownText = hud_widgets::Label(
         world, "CountDownText", root, {{0.5f, 0.5f}, {0.0f, 110.0f}, {300.0f, 200.0f}}, "10", 150.0f);
     objects.reviveByAdButton =
         hud_widgets::PushButton(world, "ReviveByAdButton", root,
-                                {{0.5f, 0.0f}, {0.0f, 230.0f}, {640.0f, 150.0f}}, kAdButton,
+                                {{0.5f, 0.0f}, {0.0f, 230.0f}, {640.0f, 150.0f}}, ui_palette::kAdButton,
                                 "Revive (watch an ad)", Calling(end, &EndGameUI::ReviveByAd))
             .GetGameObject();
     hud_widgets::PushButton(world, "NoReviveButton", root, {{0.5f, 0.0f}, {0.0f, 60.0f}, {640.0f, 120.0f}},
-                            kQuietButton, "No, thanks", Calling(end, &EndGameUI::NoRevive));
+                            ui_palette::kQuietButton, "No, thanks", Calling(end, &EndGameUI::NoRevive));
 }
 
 void BuildPlaque(engine::World& world, engine::Transform& screen, EndGameUI& end,
@@ -283,14 +277,15 @@ void BuildPlaque(engine::World& world, engine::Transform& screen, EndGameUI& end
         Hidden(hud_widgets::Group(world, "EndPlaque", screen, {{0.5f, 0.5f}, {}, {960.0f, 1640.0f}}));
     objects.endPlaque = plaque;
     engine::Transform& root = plaque.GetTransform();
-    engine::EnsureRectTransform(hud_widgets::Picture(world, "PlaquePanel", root, {}, kPanel).GetGameObject())
+    engine::EnsureRectTransform(
+        hud_widgets::Picture(world, "PlaquePanel", root, {}, ui_palette::kPanel).GetGameObject())
         .StretchToParent();
 
     engine::GameObject& header =
         Hidden(hud_widgets::Group(world, "Header", root, {{0.5f, 1.0f}, {0.0f, -30.0f}, {900.0f, 300.0f}}));
     objects.header = header;
     objects.headerImage = hud_widgets::Picture(world, "HeaderImage", header.GetTransform(),
-                                               {{0.5f, 1.0f}, {}, {700.0f, 170.0f}}, kWhite);
+                                               {{0.5f, 1.0f}, {}, {700.0f, 170.0f}}, ui_palette::kWhite);
     objects.headerSprites = {"VictoryHeader", "DefeatHeader"};
     objects.headerText = hud_widgets::Label(world, "HeaderText", header.GetTransform(),
                                             {{0.5f, 1.0f}, {}, {700.0f, 170.0f}}, "", 100.0f);
@@ -370,10 +365,10 @@ void BuildPlaque(engine::World& world, engine::Transform& screen, EndGameUI& end
         hud_widgets::Group(world, "ButtonContainer", root, {{0.5f, 0.0f}, {0.0f, 40.0f}, {900.0f, 320.0f}}));
     objects.buttonContainer = buttons;
     hud_widgets::PushButton(world, "DoubleCoinsButton", buttons.GetTransform(),
-                            {{0.5f, 1.0f}, {}, {700.0f, 140.0f}}, kAdButton, "Double the coins (ad)",
-                            Calling(end, &EndGameUI::DoubleCoins));
+                            {{0.5f, 1.0f}, {}, {700.0f, 140.0f}}, ui_palette::kAdButton,
+                            "Double the coins (ad)", Calling(end, &EndGameUI::DoubleCoins));
     hud_widgets::PushButton(world, "ContinueButton", buttons.GetTransform(),
-                            {{0.5f, 0.0f}, {}, {700.0f, 140.0f}}, kButton, "Continue",
+                            {{0.5f, 0.0f}, {}, {700.0f, 140.0f}}, ui_palette::kButton, "Continue",
                             Calling(end, &EndGameUI::Continue, false));
 }
 
@@ -427,7 +422,7 @@ GameplayHudObjects BuildGameplayHud(engine::World& world, const GameAssets& asse
     engine::GameObject& screen = Hidden(hud_widgets::Cover(world, "EndGameScreen", hudRoot));
     endObjects.endGameUI = screen;
     engine::EnsureRectTransform(
-        hud_widgets::Picture(world, "EndShade", screen.GetTransform(), {}, kShade).GetGameObject())
+        hud_widgets::Picture(world, "EndShade", screen.GetTransform(), {}, kHudShade).GetGameObject())
         .StretchToParent();
     BuildReviveOffer(world, screen.GetTransform(), end, endObjects);
     BuildPlaque(world, screen.GetTransform(), end, endObjects);

@@ -1,5 +1,6 @@
 #include "rewards/AugmentPictureBuilders.h"
 
+#include "core/ui/UiPalette.h"
 #include "rewards/PulseAnimation.h"
 
 #include <string>
@@ -9,7 +10,6 @@
 namespace vexium {
 
 AugmentViewWithLevels& BuildAugmentWithLevels(engine::World& world, engine::GameObject& holder, float size) {
-    constexpr engine::Color kWhite = engine::Color::White();
     constexpr int kPips = 3;
     AugmentViewWithLevels& view = BuildAugmentPicture<AugmentViewWithLevels>(world, holder, size);
     engine::Transform& root = holder.GetTransform();
@@ -24,7 +24,7 @@ AugmentViewWithLevels& BuildAugmentWithLevels(engine::World& world, engine::Game
         const float x = (static_cast<float>(i) - 1.0f) * pip * 1.33f;
         engine::Image& image =
             hud_widgets::Picture(world, "LevelPip" + std::to_string(i), root,
-                                 {{0.5f, 0.0f}, {x, 10.0f}, {pip, pip}}, kWhite, "LevelPip");
+                                 {{0.5f, 0.0f}, {x, 10.0f}, {pip, pip}}, ui_palette::kWhite, "LevelPip");
         PulseAnimation& pulse = image.GetGameObject().AddComponent<PulseAnimation>();
         pulse.SetImage(image);
         pulse.SetAutoPlay(false);
@@ -36,8 +36,8 @@ AugmentViewWithLevels& BuildAugmentWithLevels(engine::World& world, engine::Game
         pips.emplace_back(pulse);
         engine::GameObject& marker =
             hud_widgets::Picture(world, "LevelUpMarker" + std::to_string(i), root,
-                                 {{0.5f, 0.0f}, {x, 14.0f + pip}, {pip * 0.73f, pip * 0.73f}}, kWhite,
-                                 "LevelUpMarker")
+                                 {{0.5f, 0.0f}, {x, 14.0f + pip}, {pip * 0.73f, pip * 0.73f}},
+                                 ui_palette::kWhite, "LevelUpMarker")
                 .GetGameObject();
         marker.SetActive(false);
         markers.emplace_back(marker);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/HudWidgets.h"
+#include "core/ui/UiPalette.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -14,17 +15,17 @@ namespace vexium {
 // and icon ("Icon"), with the view that draws them.
 template <class View>
 View& BuildAugmentPicture(engine::World& world, engine::GameObject& holder, float size) {
-    constexpr engine::Color kWhite = engine::Color::White();
     engine::Transform& root = holder.GetTransform();
     engine::GameObject& outline =
-        hud_widgets::Picture(world, "Outline", root, {{0.5f, 0.5f}, {}, {size * 1.18f, size * 1.18f}}, kWhite,
-                             "AugmentOutline")
+        hud_widgets::Picture(world, "Outline", root, {{0.5f, 0.5f}, {}, {size * 1.18f, size * 1.18f}},
+                             ui_palette::kWhite, "AugmentOutline")
             .GetGameObject();
     outline.SetActive(false);
-    engine::Image& background = hud_widgets::Picture(
-        world, "Background", root, {{0.5f, 0.5f}, {}, {size, size}}, kWhite, "AugmentFrameCommon");
-    engine::Image& icon =
-        hud_widgets::Picture(world, "Icon", root, {{0.5f, 0.5f}, {}, {size * 0.62f, size * 0.62f}}, kWhite);
+    engine::Image& background =
+        hud_widgets::Picture(world, "Background", root, {{0.5f, 0.5f}, {}, {size, size}}, ui_palette::kWhite,
+                             "AugmentFrameCommon");
+    engine::Image& icon = hud_widgets::Picture(
+        world, "Icon", root, {{0.5f, 0.5f}, {}, {size * 0.62f, size * 0.62f}}, ui_palette::kWhite);
     background.SetRaycastTarget(false);
     icon.SetRaycastTarget(false);
     outline.GetComponent<engine::Image>()->SetRaycastTarget(false);

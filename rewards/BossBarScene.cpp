@@ -1,6 +1,7 @@
 #include "rewards/BossBarScene.h"
 
 #include "core/ui/HudWidgets.h"
+#include "core/ui/UiPalette.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -10,12 +11,7 @@
 
 namespace vexium {
 
-namespace {
-
-constexpr engine::Color kBarBack{0.1f, 0.1f, 0.12f, 0.85f};
-constexpr engine::Color kBarFill{0.85f, 0.12f, 0.15f, 1.0f};
-
-} // namespace
+namespace {} // namespace
 
 BossBarController& BuildBossBar(engine::World& world, engine::Transform& hud,
                                 std::shared_ptr<EventBossBar> bossBarEvent) {
@@ -29,9 +25,10 @@ BossBarController& BuildBossBar(engine::World& world, engine::Transform& hud,
     holder.SetActive(false);
     engine::Transform& holderTransform = holder.GetTransform();
     hud_widgets::Picture(world, "BossBarBack", holderTransform, {{0.5f, 0.5f}, {}, {1000.0f, 56.0f}},
-                         kBarBack, "BossBarBack");
-    engine::Image& fill = hud_widgets::Picture(world, "BossBarFill", holderTransform,
-                                               {{0.5f, 0.5f}, {}, {992.0f, 46.0f}}, kBarFill, "BossBarFill");
+                         ui_palette::kBarBack, "BossBarBack");
+    engine::Image& fill =
+        hud_widgets::Picture(world, "BossBarFill", holderTransform, {{0.5f, 0.5f}, {}, {992.0f, 46.0f}},
+                             ui_palette::kBossBarFill, "BossBarFill");
     fill.SetType(engine::ImageType::Filled);
     fill.SetFillMethod(engine::ImageFillMethod::Horizontal);
     // Wider than it is tall, so the badge's "BOSS" has room to be read on a small screen.

@@ -1,6 +1,7 @@
 #include "rewards/LevelUpScreens.h"
 
 #include "core/ui/HudWidgets.h"
+#include "core/ui/UiPalette.h"
 #include "core/utilities/EnumExtensions.h"
 #include "data/augments/AugmentsDataController.h"
 #include "data/augments/AugmentsRaritySpritesSo.h"
@@ -57,13 +58,7 @@ namespace {
 
 using hud_widgets::Place;
 
-constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.7f};
-// Opaque: nothing under a panel shows through it.
-constexpr engine::Color kPanel{0.13f, 0.15f, 0.2f, 1.0f};
-constexpr engine::Color kBarBack{0.1f, 0.1f, 0.12f, 0.85f};
-constexpr engine::Color kButton{0.22f, 0.45f, 0.85f, 1.0f};
-constexpr engine::Color kWhite = engine::Color::White();
-constexpr engine::Color kClear{1.0f, 1.0f, 1.0f, 0.0f};
+constexpr engine::Color kLevelUpShade = ui_palette::kShade.WithAlpha(0.7f);
 constexpr int kStatLines = 4;
 constexpr int kOfferButtons = 3;
 constexpr int kRecipeViews = 4;
@@ -156,8 +151,8 @@ LevelUpController& BuildLevelBar(engine::World& world, const GameAssets& assets,
     engine::GameObject& parts =
         hud_widgets::Group(world, "LevelBarParts", bar.GetTransform(), {{0.5f, 0.5f}, {}, {1000.0f, 56.0f}});
     engine::Transform& barRoot = parts.GetTransform();
-    hud_widgets::Picture(world, "LevelBarBack", barRoot, {{0.5f, 0.5f}, {}, {1000.0f, 56.0f}}, kBarBack,
-                         "LevelBarBack");
+    hud_widgets::Picture(world, "LevelBarBack", barRoot, {{0.5f, 0.5f}, {}, {1000.0f, 56.0f}},
+                         ui_palette::kBarBack, "LevelBarBack");
     engine::Image& fill = hud_widgets::Picture(
         world, "LevelBarFill", barRoot, {{0.5f, 0.5f}, {}, {992.0f, 46.0f}}, LevelUpController::BarColor);
     fill.SetType(engine::ImageType::Filled);
@@ -166,12 +161,12 @@ LevelUpController& BuildLevelBar(engine::World& world, const GameAssets& assets,
     fill.SetFillAmount(0.0f);
     engine::GameObject& full =
         Hidden(hud_widgets::Picture(world, "LevelBarFull", barRoot, {{0.5f, 0.5f}, {}, {1012.0f, 68.0f}},
-                                    kWhite, "LevelBarFull")
+                                    ui_palette::kWhite, "LevelBarFull")
                    .GetGameObject());
     engine::Animator& animator = full.AddComponent<engine::Animator>();
-    engine::Image& badge =
-        hud_widgets::Picture(world, "LevelBadge", bar.GetTransform(),
-                             {{0.0f, 0.5f}, {-30.0f, 0.0f}, {96.0f, 96.0f}}, kWhite, "LevelBadge");
+    engine::Image& badge = hud_widgets::Picture(world, "LevelBadge", bar.GetTransform(),
+                                                {{0.0f, 0.5f}, {-30.0f, 0.0f}, {96.0f, 96.0f}},
+                                                ui_palette::kWhite, "LevelBadge");
     engine::Text& level = hud_widgets::Label(world, "LevelText", badge.GetTransform(),
                                              {{0.5f, 0.5f}, {}, {96.0f, 96.0f}}, "1", 52.0f);
     level.SetColor({0.1f, 0.1f, 0.1f, 1.0f});
@@ -200,7 +195,7 @@ StatComponent& BuildStatLine(engine::World& world, engine::Transform& parent, in
                            {{0.5f, 1.0f}, {0.0f, -70.0f * static_cast<float>(index)}, {760.0f, 64.0f}}));
     engine::Transform& root = line.GetTransform();
     engine::Image& icon =
-        hud_widgets::Picture(world, "StatIcon", root, {{0.0f, 0.5f}, {}, {56.0f, 56.0f}}, kWhite);
+        hud_widgets::Picture(world, "StatIcon", root, {{0.0f, 0.5f}, {}, {56.0f, 56.0f}}, ui_palette::kWhite);
     engine::Text& name =
         hud_widgets::Label(world, "StatName", root, {{0.0f, 0.5f}, {80.0f, 0.0f}, {420.0f, 60.0f}}, "", 42.0f,
                            engine::TextAlignment::MiddleLeft);
@@ -259,7 +254,7 @@ engine::Prefab AugmentGridTemplate() {
         engine::RectTransform& rect = engine::EnsureRectTransform(root);
         rect.SetSizeDelta({140.0f, 140.0f});
         // The entry catches the press for its tooltip.
-        root.AddComponent<engine::Image>().SetColor(kClear);
+        root.AddComponent<engine::Image>().SetColor(ui_palette::kFadedWhite);
         engine::GameObject& holder = hud_widgets::Group(world, "AugmentGridView", root.GetTransform(),
                                                         {{0.5f, 0.5f}, {0.0f, 10.0f}, {110.0f, 110.0f}});
         AugmentViewWithLevels& view = BuildAugmentPicture<AugmentViewWithLevels>(world, holder, 110.0f);
@@ -267,8 +262,8 @@ engine::Prefab AugmentGridTemplate() {
         for (int i = 0; i < kPips; ++i) {
             engine::Image& pip = hud_widgets::Picture(
                 world, "LevelPip" + std::to_string(i), root.GetTransform(),
-                {{0.5f, 0.0f}, {-30.0f + 30.0f * static_cast<float>(i), 4.0f}, {22.0f, 22.0f}}, kWhite,
-                "LevelPip");
+                {{0.5f, 0.0f}, {-30.0f + 30.0f * static_cast<float>(i), 4.0f}, {22.0f, 22.0f}},
+                ui_palette::kWhite, "LevelPip");
             pip.SetRaycastTarget(false);
             PulseAnimation& pulse = pip.GetGameObject().AddComponent<PulseAnimation>();
             pulse.SetImage(pip);
@@ -291,8 +286,9 @@ engine::Prefab FatalityGridTemplate() {
         rect.SetSizeDelta({290.0f, 140.0f});
         root.AddComponent<engine::Image>().SetColor({1.0f, 1.0f, 1.0f, 0.08f});
         engine::Transform& parent = root.GetTransform();
-        engine::Image& image = hud_widgets::Picture(world, "FatalityImage", parent,
-                                                    {{0.0f, 0.5f}, {10.0f, 0.0f}, {110.0f, 110.0f}}, kWhite);
+        engine::Image& image =
+            hud_widgets::Picture(world, "FatalityImage", parent,
+                                 {{0.0f, 0.5f}, {10.0f, 0.0f}, {110.0f, 110.0f}}, ui_palette::kWhite);
         image.SetRaycastTarget(false);
         engine::Text& name = hud_widgets::Label(world, "FatalityName", parent,
                                                 {{1.0f, 1.0f}, {-10.0f, -8.0f}, {160.0f, 50.0f}}, "", 32.0f,
@@ -336,8 +332,9 @@ void BuildHeroSpotOverlay(engine::World& world, engine::GameObject& hud) {
     std::vector<engine::Ref<engine::Image>> edges;
     for (const auto& [name, anchor] : {std::pair{"HeroSpotTop", engine::Vector2{0.5f, 1.0f}},
                                        std::pair{"HeroSpotBottom", engine::Vector2{0.5f, 0.0f}}}) {
-        engine::Image& edge = hud_widgets::Picture(world, name, images.GetTransform(),
-                                                   {anchor, {}, {1080.0f, 90.0f}}, kWhite, "HeroSpot");
+        engine::Image& edge =
+            hud_widgets::Picture(world, name, images.GetTransform(), {anchor, {}, {1080.0f, 90.0f}},
+                                 ui_palette::kWhite, "HeroSpot");
         edge.SetRaycastTarget(false);
         edges.emplace_back(edge);
     }
@@ -359,11 +356,11 @@ engine::GameObject& BuildLevelUpScreens(engine::World& world, const GameAssets& 
     engine::GameObject& viewObject = hud_widgets::Cover(world, "InGameShopView", shop.GetTransform());
     engine::Transform& viewRoot = viewObject.GetTransform();
     engine::EnsureRectTransform(
-        hud_widgets::Picture(world, "PickShade", viewRoot, {}, kShade).GetGameObject())
+        hud_widgets::Picture(world, "PickShade", viewRoot, {}, kLevelUpShade).GetGameObject())
         .StretchToParent();
-    engine::Transform& panel =
-        hud_widgets::Picture(world, "PickPanel", viewRoot, {{0.5f, 0.5f}, {}, {980.0f, 1560.0f}}, kPanel)
-            .GetTransform();
+    engine::Transform& panel = hud_widgets::Picture(world, "PickPanel", viewRoot,
+                                                    {{0.5f, 0.5f}, {}, {980.0f, 1560.0f}}, ui_palette::kPanel)
+                                   .GetTransform();
     hud_widgets::Label(world, "PickTitle", panel, {{0.5f, 1.0f}, {0.0f, -40.0f}, {900.0f, 90.0f}},
                        "Level up!", 72.0f);
 
@@ -372,7 +369,8 @@ engine::GameObject& BuildLevelUpScreens(engine::World& world, const GameAssets& 
         constexpr float kSize = 230.0f;
         engine::Image& face = hud_widgets::Picture(
             world, "AugmentButton" + std::to_string(i), panel,
-            {{0.5f, 1.0f}, {-300.0f + 300.0f * static_cast<float>(i), -190.0f}, {kSize, kSize}}, kClear);
+            {{0.5f, 1.0f}, {-300.0f + 300.0f * static_cast<float>(i), -190.0f}, {kSize, kSize}},
+            ui_palette::kFadedWhite);
         engine::GameObject& holder = face.GetGameObject();
         engine::Button& clickable = holder.AddComponent<engine::Button>();
         clickable.SetTargetGraphic(&face);
@@ -401,8 +399,9 @@ engine::GameObject& BuildLevelUpScreens(engine::World& world, const GameAssets& 
     engine::GameObject& fatality = hud_widgets::Group(world, "FatalityImageAndName", recipeRoot,
                                                       {{0.5f, 0.0f}, {0.0f, 20.0f}, {700.0f, 130.0f}});
     engine::Transform& fatalityRoot = fatality.GetTransform();
-    engine::Image& picture = hud_widgets::Picture(world, "FatalityImage", fatalityRoot,
-                                                  {{0.0f, 0.5f}, {60.0f, 0.0f}, {120.0f, 120.0f}}, kWhite);
+    engine::Image& picture =
+        hud_widgets::Picture(world, "FatalityImage", fatalityRoot,
+                             {{0.0f, 0.5f}, {60.0f, 0.0f}, {120.0f, 120.0f}}, ui_palette::kWhite);
     engine::Text& fatalityName = hud_widgets::Label(world, "FatalityName", fatalityRoot,
                                                     {{0.0f, 0.5f}, {210.0f, 0.0f}, {460.0f, 80.0f}}, "",
                                                     52.0f, engine::TextAlignment::MiddleLeft);
@@ -416,9 +415,9 @@ engine::GameObject& BuildLevelUpScreens(engine::World& world, const GameAssets& 
     CraftFatalityPanel& recipePanel = recipe.AddComponent<CraftFatalityPanel>();
     recipePanel.SetParts(fatalityPicture, std::move(recipeViews));
 
-    engine::Button& submit =
-        hud_widgets::PushButton(world, "SubmitAugmentButton", panel,
-                                {{0.5f, 0.0f}, {0.0f, 70.0f}, {460.0f, 130.0f}}, kButton, "Take", [] {});
+    engine::Button& submit = hud_widgets::PushButton(world, "SubmitAugmentButton", panel,
+                                                     {{0.5f, 0.0f}, {0.0f, 70.0f}, {460.0f, 130.0f}},
+                                                     ui_palette::kButton, "Take", [] {});
     InGameShopView& view = viewObject.AddComponent<InGameShopView>();
     InGameShopView::Parts parts;
     parts.fatalityImageAndName = fatalityPicture;
@@ -432,7 +431,7 @@ engine::GameObject& BuildLevelUpScreens(engine::World& world, const GameAssets& 
     // New offers for a rewarded ad, once an opening.
     engine::Button& reroll = hud_widgets::PushButton(world, "RefreshCardsButton", panel,
                                                      {{1.0f, 0.0f}, {-30.0f, 85.0f}, {200.0f, 100.0f}},
-                                                     kButton, "New (ad)", [] {});
+                                                     ui_palette::kButton, "New (ad)", [] {});
     RefreshCraftButton& refresh = viewObject.AddComponent<RefreshCraftButton>();
     refresh.SetParts(reroll.GetGameObject(), view);
     const engine::Ref<RefreshCraftButton> refreshRef(refresh);

@@ -2,6 +2,7 @@
 
 #include "core/ui/HudWidgets.h"
 #include "core/ui/TransitionScreen.h"
+#include "core/ui/UiPalette.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -39,11 +40,7 @@ namespace vexium {
 
 namespace {
 
-constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.75f};
-// Opaque: nothing under a panel shows through it.
-constexpr engine::Color kPanel{0.13f, 0.15f, 0.2f, 1.0f};
-constexpr engine::Color kButton{0.22f, 0.45f, 0.85f, 1.0f};
-constexpr engine::Color kWhite = engine::Color::White();
+constexpr engine::Color kLuckyCaseShade = ui_palette::kShade.WithAlpha(0.75f);
 constexpr int kColumns = 4;
 constexpr int kCells = 16;
 constexpr float kCellSize = 140.0f;
@@ -125,15 +122,16 @@ BigLuckyCase& BuildLuckyCaseScreen(engine::World& world, engine::Transform& canv
     engine::GameObject& parent = hud_widgets::Cover(world, "LuckyCaseParent", screen.GetTransform());
     engine::Transform& root = parent.GetTransform();
     engine::EnsureRectTransform(
-        hud_widgets::Picture(world, "LuckyCaseShade", root, {}, kShade).GetGameObject())
+        hud_widgets::Picture(world, "LuckyCaseShade", root, {}, kLuckyCaseShade).GetGameObject())
         .StretchToParent();
-    engine::Transform& panel =
-        hud_widgets::Picture(world, "LuckyCasePanel", root, {{0.5f, 0.5f}, {}, {980.0f, 1700.0f}}, kPanel)
-            .GetTransform();
+    engine::Transform& panel = hud_widgets::Picture(world, "LuckyCasePanel", root,
+                                                    {{0.5f, 0.5f}, {}, {980.0f, 1700.0f}}, ui_palette::kPanel)
+                                   .GetTransform();
     hud_widgets::Label(world, "LuckyCaseTitle", panel, {{0.5f, 1.0f}, {0.0f, -40.0f}, {900.0f, 90.0f}},
                        "Lucky case!", 72.0f);
-    engine::Image& box = hud_widgets::Picture(
-        world, "LuckyCaseBox", panel, {{0.5f, 1.0f}, {0.0f, -150.0f}, {150.0f, 120.0f}}, kWhite, "LuckyCase");
+    engine::Image& box =
+        hud_widgets::Picture(world, "LuckyCaseBox", panel, {{0.5f, 1.0f}, {0.0f, -150.0f}, {150.0f, 120.0f}},
+                             ui_palette::kWhite, "LuckyCase");
     LuckyCaseAnimator& caseAnimator = box.GetGameObject().AddComponent<LuckyCaseAnimator>();
     caseAnimator.SetAnimator(UnscaledAnimator(box.GetGameObject()));
 
@@ -157,24 +155,25 @@ BigLuckyCase& BuildLuckyCaseScreen(engine::World& world, engine::Transform& canv
         panels.emplace_back(BuildInfoPanel(world, infos.GetTransform(), i));
     }
 
-    engine::Button& activate =
-        hud_widgets::PushButton(world, "ActivateButton", panel,
-                                {{0.5f, 0.0f}, {0.0f, 70.0f}, {460.0f, 130.0f}}, kButton, "Activate", [] {});
-    engine::Button& proceed =
-        hud_widgets::PushButton(world, "ContinueButton", panel,
-                                {{0.5f, 0.0f}, {0.0f, 70.0f}, {460.0f, 130.0f}}, kButton, "Continue", [] {});
+    engine::Button& activate = hud_widgets::PushButton(world, "ActivateButton", panel,
+                                                       {{0.5f, 0.0f}, {0.0f, 70.0f}, {460.0f, 130.0f}},
+                                                       ui_palette::kButton, "Activate", [] {});
+    engine::Button& proceed = hud_widgets::PushButton(world, "ContinueButton", panel,
+                                                      {{0.5f, 0.0f}, {0.0f, 70.0f}, {460.0f, 130.0f}},
+                                                      ui_palette::kButton, "Continue", [] {});
 
     engine::GameObject& fatalityBackground =
         hud_widgets::Cover(world, "LuckyFatalityBackground", screen.GetTransform());
-    engine::EnsureRectTransform(
-        hud_widgets::Picture(world, "LuckyFatalityShade", fatalityBackground.GetTransform(), {}, kShade)
-            .GetGameObject())
+    engine::EnsureRectTransform(hud_widgets::Picture(world, "LuckyFatalityShade",
+                                                     fatalityBackground.GetTransform(), {}, kLuckyCaseShade)
+                                    .GetGameObject())
         .StretchToParent();
     engine::GameObject& fatality =
         hud_widgets::Group(world, "FatalityImageAndName", fatalityBackground.GetTransform(),
                            {{0.5f, 0.5f}, {}, {700.0f, 400.0f}});
-    engine::Image& picture = hud_widgets::Picture(world, "FatalityImage", fatality.GetTransform(),
-                                                  {{0.5f, 1.0f}, {0.0f, -20.0f}, {240.0f, 240.0f}}, kWhite);
+    engine::Image& picture =
+        hud_widgets::Picture(world, "FatalityImage", fatality.GetTransform(),
+                             {{0.5f, 1.0f}, {0.0f, -20.0f}, {240.0f, 240.0f}}, ui_palette::kWhite);
     engine::Text& fatalityName =
         hud_widgets::Label(world, "FatalityName", fatality.GetTransform(),
                            {{0.5f, 0.0f}, {0.0f, 30.0f}, {700.0f, 90.0f}}, "", 64.0f);
@@ -243,10 +242,12 @@ engine::Prefab LuckyTrainCellTemplate() {
             hud_widgets::Picture(world, "WinFrame", parent, {{0.5f, 0.5f}, {}, {kSize * 1.1f, kSize * 1.1f}},
                                  {1.0f, 0.85f, 0.25f, 1.0f})
                 .GetGameObject());
-        engine::Image& frame = hud_widgets::Picture(
-            world, "Rarity", parent, {{0.5f, 0.5f}, {}, {kSize, kSize}}, kWhite, "AugmentSquareCommon");
+        engine::Image& frame =
+            hud_widgets::Picture(world, "Rarity", parent, {{0.5f, 0.5f}, {}, {kSize, kSize}},
+                                 ui_palette::kWhite, "AugmentSquareCommon");
         engine::Image& icon = hud_widgets::Picture(
-            world, "Icon", parent, {{0.5f, 0.5f}, {0.0f, 12.0f}, {kSize * 0.6f, kSize * 0.6f}}, kWhite);
+            world, "Icon", parent, {{0.5f, 0.5f}, {0.0f, 12.0f}, {kSize * 0.6f, kSize * 0.6f}},
+            ui_palette::kWhite);
         engine::Text& level = hud_widgets::Label(world, "Level", parent,
                                                  {{0.5f, 0.0f}, {0.0f, 22.0f}, {kSize, 40.0f}}, "", 30.0f);
         root.AddComponent<LuckyTrainAugmentVisualCell>().SetParts(icon, frame, level, win);
@@ -261,12 +262,13 @@ LuckyTrainScreenControl& BuildLuckyTrainScreen(engine::World& world, engine::Tra
     engine::GameObject& screen = Hidden(hud_widgets::Cover(world, "LuckyTrainScreen", holder.GetTransform()));
     engine::Transform& root = screen.GetTransform();
     engine::EnsureRectTransform(
-        hud_widgets::Picture(world, "LuckyTrainShade", root, {}, kShade).GetGameObject())
+        hud_widgets::Picture(world, "LuckyTrainShade", root, {}, kLuckyCaseShade).GetGameObject())
         .StretchToParent();
     hud_widgets::Label(world, "LuckyTrainTitle", root, {{0.5f, 0.5f}, {0.0f, 420.0f}, {900.0f, 90.0f}},
                        "Lucky train!", 72.0f);
-    engine::Image& box = hud_widgets::Picture(
-        world, "LuckyTrainBox", root, {{0.5f, 0.5f}, {0.0f, 250.0f}, {150.0f, 120.0f}}, kWhite, "LuckyCase");
+    engine::Image& box =
+        hud_widgets::Picture(world, "LuckyTrainBox", root, {{0.5f, 0.5f}, {0.0f, 250.0f}, {150.0f, 120.0f}},
+                             ui_palette::kWhite, "LuckyCase");
     engine::GameObject& window =
         hud_widgets::Group(world, "LuckyTrainWindow", root, {{0.5f, 0.5f}, {}, {1080.0f, 240.0f}});
     window.AddComponent<engine::RectMask2D>();
@@ -275,9 +277,9 @@ LuckyTrainScreenControl& BuildLuckyTrainScreen(engine::World& world, engine::Tra
         {{0.0f, 0.5f}, {LuckyTrainScreenControl::DefaultRectOffset, 0.0f}, {200.0f, 200.0f}});
     hud_widgets::Picture(world, "LuckyTrainPointer", root, {{0.5f, 0.5f}, {0.0f, -140.0f}, {40.0f, 40.0f}},
                          {1.0f, 0.85f, 0.25f, 1.0f});
-    engine::Button& spin =
-        hud_widgets::PushButton(world, "ActivateLuckyTrainButton", root,
-                                {{0.5f, 0.5f}, {0.0f, -330.0f}, {460.0f, 130.0f}}, kButton, "Spin", [] {});
+    engine::Button& spin = hud_widgets::PushButton(world, "ActivateLuckyTrainButton", root,
+                                                   {{0.5f, 0.5f}, {0.0f, -330.0f}, {460.0f, 130.0f}},
+                                                   ui_palette::kButton, "Spin", [] {});
     engine::GameObject& sparkles = world.CreateGameObject("LuckyCaseSparkles", &box.GetTransform());
     engine::ParticleSystem& particles = sparkles.AddComponent<engine::ParticleSystem>();
     particles.SetLoop(true);

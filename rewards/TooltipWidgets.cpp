@@ -1,6 +1,7 @@
 #include "rewards/TooltipWidgets.h"
 
 #include "core/ui/HudWidgets.h"
+#include "core/ui/UiPalette.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
@@ -27,8 +28,6 @@ constexpr engine::Vector2 kFatalityEntrySize{250.0f, 120.0f};
 // Above the entry: far enough for the tooltip to clear it, and half a tooltip to either side.
 constexpr float kPlaceAbove = 210.0f;
 constexpr float kPlaceAside = 170.0f;
-constexpr engine::Color kTooltipBackground{0.08f, 0.09f, 0.13f, 1.0f};
-constexpr engine::Color kDescriptionColor{0.85f, 0.87f, 0.9f, 1.0f};
 
 // The tooltip's three places under an entry.
 void AddPlacePoints(engine::World& world, engine::GameObject& entry, TooltipCaller& caller) {
@@ -54,8 +53,9 @@ engine::GameObject& Entry(engine::World& world, engine::Transform& parent, const
 } // namespace
 
 AugmentOrFatalityTooltip& BuildAugmentOrFatalityTooltip(engine::World& world, engine::Transform& parent) {
-    engine::Image& background = hud_widgets::Picture(world, "AugmentOrFatalityTooltip", parent,
-                                                     {{0.5f, 0.5f}, {}, kTooltipSize}, kTooltipBackground);
+    engine::Image& background =
+        hud_widgets::Picture(world, "AugmentOrFatalityTooltip", parent, {{0.5f, 0.5f}, {}, kTooltipSize},
+                             ui_palette::kTooltipBackground);
     // The finger that holds an entry is over the entry, never over the tooltip.
     background.SetRaycastTarget(false);
     engine::GameObject& root = background.GetGameObject();
@@ -70,7 +70,7 @@ AugmentOrFatalityTooltip& BuildAugmentOrFatalityTooltip(engine::World& world, en
         engine::Text& text =
             hud_widgets::Label(world, body, holder, {{0.5f, 1.0f}, {0.0f, -90.0f}, {420.0f, 140.0f}}, "",
                                30.0f, engine::TextAlignment::UpperCenter);
-        text.SetColor(kDescriptionColor);
+        text.SetColor(ui_palette::kDescriptionText);
         return std::make_tuple(&object, &heading, &text);
     };
     const auto [augmentBlock, augmentName, augmentDescription] =
