@@ -9,6 +9,9 @@ void CharacterAugmentsControl::InitializeOnEnable() {
     initialized_ = true;
     if (AugmentsSpawnControl* const spawnControl = augmentsSpawnControl_.Get()) {
         spawnControl->InitializeAugments();
+        if (AugmentsControl* const augmentsControl = augmentsControl_.Get()) {
+            augmentsControl->Initialize(*spawnControl);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "powers/augments/AugmentsControl.h"
 #include "powers/augments/AugmentsHeroInformationConnector.h"
 #include "powers/augments/AugmentsSpawnControl.h"
 #include "powers/augments/CharacterAugmentsControl.h"
@@ -13,6 +14,7 @@ HeroPowerParts HeroAugmentParts() {
     HeroPowerParts parts;
     parts.add = [](engine::GameObject& root) {
         root.AddComponent<AugmentsSpawnControl>();
+        root.AddComponent<AugmentsControl>();
         root.AddComponent<AugmentsHeroInformationConnector>();
         root.AddComponent<CharacterAugmentsControl>();
     };
@@ -25,6 +27,7 @@ HeroPowerParts HeroAugmentParts() {
             root.GetWorld().CreateGameObject("Augments", &root.GetTransform()).GetTransform());
         connector.SetHeroParts(controller, stats, damageable);
         characterAugments.SetAugmentsSpawnControl(augments);
+        characterAugments.SetAugmentsControl(*root.GetComponent<AugmentsControl>());
         return std::vector<engine::Ref<engine::Component>>{engine::Ref<engine::Component>(connector),
                                                            engine::Ref<engine::Component>(characterAugments)};
     };
