@@ -4,6 +4,7 @@
 #include "engine/math/Vector.h"
 #include "engine/physics/Collider2D.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -23,8 +24,9 @@ public:
     // The damage intakes (the enemies' EnemyDamageable, or the Damageable base that the parts
     // below the enemies see) of the enemies whose colliders on the "Enemy" layer overlap the
     // circle, in the physics' hit order. At most the buffer's length of colliders is seen;
-    // colliders without a damage intake are skipped; an enemy with two such colliders is listed
-    // twice.
+    // colliders without a damage intake are skipped. Each enemy is listed once, at its first hit,
+    // however many of its colliders overlap: a blast strikes it once and a bounce never picks the
+    // enemy it left as another target.
     template <class Intake>
     static std::vector<Intake*>
     GetEnemiesTargetsNonAlloc(engine::World& world, engine::Vector2 centerPos, float radius,
@@ -37,7 +39,8 @@ public:
             if (collider == nullptr) {
                 continue;
             }
-            if (Intake* const enemy = collider->GetGameObject().GetComponent<Intake>()) {
+            Intake* const enemy = collider->GetGameObject().GetComponent<Intake>();
+            if (enemy != nullptr && std::find(targets.begin(), targets.end(), enemy) == targets.end()) {
                 targets.push_back(enemy);
             }
         }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -69,6 +70,20 @@ TEST_F(EnemyAreaQuery, SeesNoMoreCollidersThanItsBufferHolds) {
                                                                                     large)
                   .size(),
               6u);
+}
+
+TEST_F(EnemyAreaQuery, ListsAnEnemyWithTwoOverlappingCollidersOnce) {
+    engine::GameObject& wide = Body({0.0f, 0.0f}, GamePhysicsLayers::Enemy, true);
+    wide.AddComponent<engine::CircleCollider2D>(0.6f).SetIsTrigger(true);
+    engine::GameObject& other = Body({0.5f, 0.0f}, GamePhysicsLayers::Enemy, true);
+    world.Step(0.02);
+    std::array<engine::Collider2D*, 8> buffer{};
+    const std::vector<EnemyDamageable*> found =
+        AugmentsPhysicsExtensions::GetEnemiesTargetsNonAlloc<EnemyDamageable>(world, {0.0f, 0.0f}, 2.0f,
+                                                                              buffer);
+    ASSERT_EQ(found.size(), 2u) << "each enemy once, so one blast strikes it once";
+    EXPECT_NE(found[0], found[1]);
+    EXPECT_NE(std::find(found.begin(), found.end(), other.GetComponent<EnemyDamageable>()), found.end());
 }
 
 } // namespace
