@@ -16,6 +16,8 @@
 #include "enemies/shared/LocationLayout.h"
 #include "engine/persist/Resources.h"
 #include "hero/HeroStatsSO.h"
+#include "powers/penetrate/PenetrateAugmentConfigSo.h"
+#include "powers/ricochet/RicochetAugmentConfigSo.h"
 #include "weapons/WeaponProjectileType.h"
 #include "weapons/WeaponSO.h"
 
@@ -44,6 +46,8 @@ std::vector<std::string> GameDataFiles() {
         engine::Resources::JsonFileOf(EnemyLocationMultipliersContainerSo::kAssetPath),
         std::string(VexiumInputActions::kAssetPath),
         engine::Resources::JsonFileOf(RaycastNavigationAssets::kAssetPath),
+        engine::Resources::JsonFileOf(RicochetAugmentConfigSo::kAssetPath),
+        engine::Resources::JsonFileOf(PenetrateAugmentConfigSo::kAssetPath),
     };
     for (const EnumNameEntry<WeaponProjectileType>& weapon : EnumNames<WeaponProjectileType>::entries) {
         files.push_back(engine::Resources::JsonFileOf(WeaponSO::AssetPath(weapon.name)));

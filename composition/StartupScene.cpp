@@ -60,6 +60,7 @@
 #include "online/platform/NetworkConnectionHelper.h"
 #include "popups/Narrative.h"
 #include "powers/augments/AugmentSpawnService.h"
+#include "powers/augments/AugmentSpawnTable.h"
 #include "rewards/DroppableCollectorService.h"
 #include "rewards/LuckyTrainActivationService.h"
 #include "rewards/LuckyTrainFirstActivationService.h"
@@ -209,6 +210,9 @@ ServicesInstaller& AddServices(engine::World& world, const GameAssets& assets) {
         navigation.SetConfigs(navigationAssets->config, navigationAssets->limits);
     }
 
+    AugmentSpawnService& augmentSpawn = AddService<AugmentSpawnService>(world, root);
+    augmentSpawn.SetAugmentSpawnContainer(BuildAugmentSpawnContainer(world.Assets()));
+
     EnemyEffectsControlService& enemyEffects = AddService<EnemyEffectsControlService>(world, root);
     if (std::optional<EnemyEffectVisualAssets> effectLooks = EnemyEffectVisualAssets::Load(world.Assets())) {
         enemyEffects.SetContainers(effectLooks->effectsContainer, effectLooks->shaderEffectsContainer);
@@ -238,7 +242,7 @@ ServicesInstaller& AddServices(engine::World& world, const GameAssets& assets) {
         navigation,
         AddService<AttackRangeService>(world, root),
         enemyEffects,
-        AddService<AugmentSpawnService>(world, root),
+        augmentSpawn,
         AddService<LuckyTrainFirstActivationService>(world, root),
         AddService<LuckyTrainActivationService>(world, root),
         AddService<AugmentsGameConnectionsService>(world, root),

@@ -35,6 +35,8 @@
 #include "powers/model/AugmentsToSynergiesContainerSo.h"
 #include "powers/model/FatalitiesAttachedAugmentsConfigSo.h"
 #include "powers/model/FatalitiesRenderContainerSo.h"
+#include "powers/penetrate/PenetrateAugmentConfigSo.h"
+#include "powers/ricochet/RicochetAugmentConfigSo.h"
 #include "rewards/CardStatIconsSO.h"
 #include "rewards/ChestDroppableSO.h"
 #include "rewards/DroppableCollectorConfigSo.h"
@@ -133,6 +135,8 @@ inline const std::vector<AssetLoader>& AssetLoaders() {
         Plain<vexium::LuckyTrainSpawnContainerSo>("Rewards/LuckyTrainSpawn"),
         Plain<vexium::StatsByAugmentSO>("Rewards/StatCards"),
         Plain<vexium::AugmentsToSynergiesContainerSo>("Powers/AugmentsToSynergies"),
+        Plain<vexium::RicochetAugmentConfigSo>("Powers/RicochetAugment"),
+        Plain<vexium::PenetrateAugmentConfigSo>("Powers/PenetrateAugment"),
         Plain<vexium::FatalitiesAttachedAugmentsConfigSo>("Powers/FatalityRecipes"),
         Plain<vexium::FatalitiesRenderContainerSo>("Powers/FatalityRenders"),
         Plain<vexium::StoreSettings>("Settings/StoreSettings"),
