@@ -13,6 +13,7 @@
 #include "hud/EndGameUI.h"
 #include "popups/RewardPopUpReward.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -58,6 +59,35 @@ std::optional<vexium::WeaponType> ParseWeapon(const std::string& text) {
     return std::nullopt;
 }
 
+// A weapon's augment slots.
+constexpr std::size_t kRunCommandAugmentSlots = 6;
+
+// "Ricochet,Penetrate": at most a slot's worth of augments, each named once.
+std::optional<std::vector<vexium::AugmentType>> ParseAugments(const std::string& text) {
+    std::vector<vexium::AugmentType> augments;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const std::string name = text.substr(start, comma - start);
+        std::optional<vexium::AugmentType> found;
+        for (const vexium::EnumNameEntry<vexium::AugmentType>& entry :
+             vexium::EnumNames<vexium::AugmentType>::entries) {
+            if (entry.name == name && vexium::IsAugment(entry.value)) {
+                found = entry.value;
+            }
+        }
+        if (!found || std::find(augments.begin(), augments.end(), *found) != augments.end()) {
+            return std::nullopt;
+        }
+        augments.push_back(*found);
+        start = comma + 1;
+    }
+    if (augments.size() > kRunCommandAugmentSlots) {
+        return std::nullopt;
+    }
+    return augments;
+}
+
 const char* EndName(RunEndKind kind) {
     switch (kind) {
     case RunEndKind::Death:
@@ -87,8 +117,8 @@ RunOptionsParseResult ParseRunOptions(const std::vector<std::string>& args) {
     RunOptionsParseResult result;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const bool ours =
-            arg == "--start-run" || arg == "--end-run" || arg == "--end-run-after" || arg == "--weapon";
+        const bool ours = arg == "--start-run" || arg == "--end-run" || arg == "--end-run-after" ||
+                          arg == "--weapon" || arg == "--augments";
         if (!ours) {
             result.rest.push_back(arg);
             continue;
@@ -117,6 +147,15 @@ RunOptionsParseResult ParseRunOptions(const std::vector<std::string>& args) {
                     "--weapon takes Pistol, Shotgun, Rifle, Sniper, LightWhip or Lopata, not '" + value + "'";
                 return result;
             }
+        } else if (arg == "--augments") {
+            const std::optional<std::vector<vexium::AugmentType>> augments = ParseAugments(value);
+            if (!augments) {
+                result.error =
+                    "--augments takes up to six different augment names separated by commas, not '" + value +
+                    "'";
+                return result;
+            }
+            result.options.augments = *augments;
         } else {
             double seconds = 0.0;
             const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
@@ -135,6 +174,9 @@ RunOptionsParseResult ParseRunOptions(const std::vector<std::string>& args) {
     if (result.options.weapon && !result.options.startRun) {
         result.error = "--weapon needs --start-run";
     }
+    if (!result.options.augments.empty() && !result.options.startRun) {
+        result.error = "--augments needs --start-run";
+    }
     return result;
 }
 
@@ -143,10 +185,13 @@ std::string RunOptionsUsage() {
            "  --end-run HOW        end that run by death, time-out, win or quit, then leave the game\n"
            "  --end-run-after S    seconds of game time before the run ends (default 5)\n"
            "  --weapon NAME        the weapon the hero carries into that run (Pistol, Shotgun, Rifle,\n"
-           "                       Sniper, LightWhip or Lopata); it becomes the equipped one\n";
+           "                       Sniper, LightWhip or Lopata); it becomes the equipped one\n"
+           "  --augments LIST      the augments in that weapon's slots for the run, e.g. "
+           "Ricochet,Penetrate\n";
 }
 
 void RunCommand::Start() {
+    bulletPowers_.Listen();
     vexium::GameManager::PlayerLoseEvent().AddListener(this, &RunCommand::OnRunLost);
     vexium::GameManager::PlayerWinEvent().AddListener(this, &RunCommand::OnRunWon);
     if (options_.startRun) {
@@ -177,11 +222,16 @@ engine::Routine RunCommand::Drive() {
             "vexium: a new player's first run is a Common run; --start-run treasure-hunter waits "
             "for a returning player");
     }
-    if (options_.weapon) {
+    if (options_.weapon || !options_.augments.empty()) {
         if (vexium::WeaponDataController* const weapons = vexium::WeaponDataController::I()) {
-            weapons->EquipWeapon(*options_.weapon);
+            if (options_.weapon) {
+                weapons->EquipWeapon(*options_.weapon);
+            }
+            for (std::size_t slot = 0; slot < options_.augments.size(); ++slot) {
+                weapons->EquipAugment(static_cast<int>(slot), options_.augments[slot]);
+            }
         }
-        // The first run makes way for one with the weapon.
+        // The first run makes way for one with the weapon and its augments.
         if (firstRun) {
             manager->ClearScene(true, false, false);
             co_await engine::NextFrame();
@@ -213,6 +263,9 @@ engine::Routine RunCommand::Drive() {
     }
     engine::Log::Info("vexium: the HUD shows kills " + TextOf("KillsText") + ", coins " +
                       TextOf("CoinsText"));
+    if (!options_.augments.empty()) {
+        engine::Log::Info("vexium: " + bulletPowers_.Summary());
+    }
     if (!runOver_) {
         StartEnd(end);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BulletPowersJournal.h"
+#include "data/augments/AugmentType.h"
 #include "data/weapons/WeaponType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -24,6 +26,8 @@ struct RunOptions {
     double endRunAfter = 5.0;
     // The weapon the hero carries into that run (it becomes the equipped one).
     std::optional<vexium::WeaponType> weapon;
+    // The augments in that weapon's slots for the run, first slot first.
+    std::vector<vexium::AugmentType> augments;
 };
 
 struct RunOptionsParseResult {
@@ -55,6 +59,7 @@ protected:
 private:
     engine::Routine Drive();
     void OnRunLost() { runOver_ = true; }
+    BulletPowersJournal bulletPowers_;
     void OnRunWon() {
         runOver_ = true;
         runWon_ = true;
