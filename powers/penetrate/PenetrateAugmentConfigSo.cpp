@@ -14,7 +14,8 @@ constexpr float kMaxPenetrateDamagePercent = 100.0f;
 } // namespace
 
 PenetrateAugmentConfigSo PenetrateAugmentConfigSo::Load(const engine::Resources& assets) {
-    return LoadDataFile<PenetrateAugmentConfigSo>(assets, kAssetPath, "Penetrate augment")
+    return LoadDataFile<PenetrateAugmentConfigSo>(assets, kAssetPath,
+                                                  {"Penetrate augment", "its levels change nothing"})
         .value_or(PenetrateAugmentConfigSo{});
 }
 

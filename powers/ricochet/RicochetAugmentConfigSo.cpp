@@ -16,7 +16,8 @@ constexpr float kMaxRicochetRadius = 100.0f;
 } // namespace
 
 RicochetAugmentConfigSo RicochetAugmentConfigSo::Load(const engine::Resources& assets) {
-    return LoadDataFile<RicochetAugmentConfigSo>(assets, kAssetPath, "Ricochet augment")
+    return LoadDataFile<RicochetAugmentConfigSo>(assets, kAssetPath,
+                                                 {"Ricochet augment", "bullets do not bounce"})
         .value_or(RicochetAugmentConfigSo{});
 }
 
