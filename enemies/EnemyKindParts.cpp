@@ -25,7 +25,6 @@
 #include "enemies/pablo/PabloController.h"
 #include "enemies/shared/CreatureInitializeController.h"
 #include "enemies/shooters/ArtyController.h"
-#include "enemies/shooters/ArtyDamageable.h"
 #include "enemies/shooters/CraigController.h"
 #include "enemies/shooters/ElitePolicemanController.h"
 #include "enemies/shooters/JellybeanController.h"
@@ -61,51 +60,47 @@ engine::GameObject& WarningSign(engine::GameObject& root, float pictureSize) {
     return sign;
 }
 
+template <class Kind> WarnedShooter& AddShooterKind(engine::GameObject& root) {
+    return root.AddComponent<Kind>();
+}
+
+WarnedShooter& AddShooterOf(EnemyShooterKind kind, engine::GameObject& root) {
+    switch (kind) {
+    case EnemyShooterKind::Arty:
+        return AddShooterKind<ArtyController>(root);
+    case EnemyShooterKind::Craig:
+        return AddShooterKind<CraigController>(root);
+    case EnemyShooterKind::Jellybean:
+        return AddShooterKind<JellybeanController>(root);
+    case EnemyShooterKind::ElitePoliceman:
+    case EnemyShooterKind::None:
+        break;
+    }
+    return AddShooterKind<ElitePolicemanController>(root);
+}
+
 void AddShooter(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonParts& parts) {
     const EnemyShooterTemplate& shooter = enemyTemplate.shooter;
     if (shooter.kind == EnemyShooterKind::None) {
         return;
     }
-    const EnemyShootChannels noChannels;
-    const EnemyShootChannels& shoot = parts.shootChannels != nullptr ? *parts.shootChannels : noChannels;
     engine::GameObject& root = parts.root;
     engine::GameObject& sign = WarningSign(root, parts.picture.Size().y);
-    switch (shooter.kind) {
-    case EnemyShooterKind::Arty: {
-        ArtyController& arty = root.AddComponent<ArtyController>();
-        arty.SetParts(dynamic_cast<ArtyDamageable*>(&parts.damageable), parts.movement, parts.body, sign,
-                      enemyTemplate.isElite);
-        arty.SetArtyShootChannel(shoot.artyShoot);
-        arty.SetRunContext(parts.run);
-        return;
+    WarnedShooter& cycle = AddShooterOf(shooter.kind, root);
+    WarnedShooter::Parts shooterParts;
+    shooterParts.warningSign = &sign;
+    shooterParts.animator = &parts.animator;
+    shooterParts.movement = parts.movement;
+    shooterParts.body = &parts.body;
+    cycle.SetParts(shooterParts);
+    const float shotsPeriod =
+        shooter.jellybeanStats ? shooter.jellybeanStats->shootInterval : JellybeanStatsSO{}.shootInterval;
+    cycle.SetRow(shooter.row, shooter.row.PauseSeconds(shooter.shootRate, shotsPeriod));
+    if (parts.shootChannels != nullptr) {
+        cycle.SetShootChannels(*parts.shootChannels);
     }
-    case EnemyShooterKind::Craig: {
-        CraigController& craig = root.AddComponent<CraigController>();
-        craig.SetParts(&parts.animator, sign, enemyTemplate.isElite);
-        craig.SetCraigShootChannel(shoot.craigShoot);
-        craig.SetRunContext(parts.run);
-        return;
-    }
-    case EnemyShooterKind::Jellybean: {
-        JellybeanController& jellybean = root.AddComponent<JellybeanController>();
-        jellybean.SetParts(&parts.damageable, &parts.animator, sign);
-        jellybean.SetJellybeanShootChannel(shoot.jellybeanShoot);
-        jellybean.SetRunContext(parts.run);
-        if (shooter.jellybeanStats) {
-            jellybean.SetStats(shooter.jellybeanStats);
-        }
-        return;
-    }
-    case EnemyShooterKind::ElitePoliceman: {
-        ElitePolicemanController& policeman = root.AddComponent<ElitePolicemanController>();
-        policeman.SetParts(&parts.animator, sign, shooter.shootRate);
-        policeman.SetPolicemanShootChannel(shoot.policemanShoot);
-        policeman.SetRunContext(parts.run);
-        return;
-    }
-    case EnemyShooterKind::None:
-        return;
-    }
+    cycle.SetIsElite(enemyTemplate.isElite);
+    cycle.SetRunContext(parts.run);
 }
 
 // The search circle is not a physics shape of its own: only its place and radius count.
@@ -136,7 +131,8 @@ void AddBossDeath(const EnemyTemplate& enemyTemplate, const EnemyKindParts::Comm
     bossDeath.SetParts(parts.animator, parts.damageable, parts.movement, nullptr);
     parts.damageable.SetBossDeath(&bossDeath);
     parts.animator.SetStateTable(BossDeathArt::StateTable());
-    parts.animator.GetGameObject().AddComponent<BossDeathArt>().SetParts(parts.animator, parts.picture);
+    parts.animator.GetGameObject().AddComponent<AnimatorDrivenLook>().SetParts(parts.animator, parts.picture,
+                                                                               BossDeathArt::Look());
 }
 
 void AddCorpo(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonParts& parts) {

@@ -8,6 +8,7 @@
 #include "enemies/pablo/PabloRadiusStatsSO.h"
 #include "enemies/projectiles/EnemyProjectileConfigs.h"
 #include "enemies/shared/EnemyDamageType.h"
+#include "enemies/shooters/WarnedShooterRow.h"
 
 #include <memory>
 #include <optional>
@@ -46,7 +47,9 @@ enum class EnemyShooterKind {
 // A shooting kind's cycle; the elite flag of the template picks the elite shell.
 struct EnemyShooterTemplate {
     EnemyShooterKind kind = EnemyShooterKind::None;
-    // Seconds from one shot to the next (the elite policeman's).
+    WarnedShooterRow row;
+    // Seconds from one shot to the next, for a row that takes its pause from it (the elite
+    // policeman's).
     float shootRate = 0.0f;
     // The jellybean's stats, shared with its shots: they hold its period.
     std::shared_ptr<const JellybeanStatsSO> jellybeanStats;

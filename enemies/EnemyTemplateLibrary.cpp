@@ -206,7 +206,8 @@ EnemyShooterKind ParseShooterKind(const engine::JsonValue& field) {
 EnemyShooterTemplate ParseShooter(const engine::JsonValue& json) {
     EnemyShooterTemplate shooter;
     shooter.kind = ParseShooterKind(json["kind"]);
-    if (shooter.kind == EnemyShooterKind::ElitePoliceman) {
+    shooter.row = WarnedShooterRow::FromJson(json);
+    if (shooter.row.pauseSource == ShooterPauseSource::OwnRate) {
         shooter.shootRate = json["shootRate"].Float();
         if (!(shooter.shootRate > 0.0f)) {
             json["shootRate"].Fail("the time between shots must be above 0");
@@ -308,7 +309,7 @@ EnemyTemplateLibrary EnemyTemplateLibrary::Load(const engine::Resources& assets)
             assets, path, {"Enemy templates", cannotSpawn}, [&](const nlohmann::json& json) {
                 EnemyTemplate read = FromJson(json, kind.value);
                 LinkBossProjectiles(read, bossProjectiles, std::string(kind.name));
-                if (read.shooter.kind == EnemyShooterKind::Jellybean) {
+                if (read.shooter.row.pauseSource == ShooterPauseSource::ShotsTuning) {
                     read.shooter.jellybeanStats = jellybeanStats;
                 }
                 return read;
