@@ -41,7 +41,7 @@ engine::Prefab Make(const char* name, float radius, std::shared_ptr<const Puddle
         picture.SetSortingOrder(kPuddleOrder);
         engine::Animator& animator = art.AddComponent<engine::Animator>();
         animator.SetStateTable(PuddleArt::StateTable());
-        art.AddComponent<PuddleArt>().SetParts(animator, picture);
+        art.AddComponent<AnimatorDrivenLook>().SetParts(animator, picture, PuddleArt::Look());
     });
 }
 

@@ -1,24 +1,18 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Object.h"
-#include "engine/core/Signal.h"
-#include "engine/math/Vector.h"
+#include "enemies/AnimatorDrivenLook.h"
 
 #include <memory>
 
 namespace engine {
-class Animator;
 class AnimatorStateTable;
-class SpriteRenderer;
-} // namespace engine
+}
 
 namespace vexium {
 
-// The drawn stand-in for a boss's death clip, on its art: while the art's animator plays "Death"
-// the picture shrinks and fades out; any other state shows it whole.
-class BossDeathArt : public engine::Component {
-public:
+// A boss's death clip and how its art looks in it: while the art's animator plays "Death" the
+// picture shrinks and fades out; any other state shows it whole.
+struct BossDeathArt {
     // Seconds the fading takes.
     static constexpr float DeathClipSeconds = 1.6f;
     // What is left of the picture's size at the end.
@@ -26,21 +20,8 @@ public:
 
     // The art's states: standing, and the death its "Death" trigger starts.
     static std::shared_ptr<const engine::AnimatorStateTable> StateTable();
-
-    // Template set-up: the art's animator and picture (on the same object).
-    void SetParts(engine::Animator& animator, engine::SpriteRenderer& picture);
-
-protected:
-    void Awake() override;
-
-private:
-    void OnProgressed(int stateHash, float normalizedTime);
-
-    engine::Ref<engine::Animator> animator_;
-    engine::Ref<engine::SpriteRenderer> picture_;
-    engine::Connection progressed_;
-    engine::Vector3 startScale_ = engine::Vector3::One();
-    bool fading_ = false;
+    // The shrinking keeps whatever size the art had as the death began.
+    static AnimatorDrivenLook::Look Look();
 };
 
 } // namespace vexium
