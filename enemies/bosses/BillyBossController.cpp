@@ -1,12 +1,7 @@
 #include "enemies/bosses/BillyBossController.h"
 
 #include "core/types/WorldTextType.h"
-#include "enemies/EnemyStatsController.h"
-#include "enemies/movement/EnemyMovementController.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/tween/TweenBindings.h"
-#include "engine/tween/TweenManager.h"
 #include "hero/HeroController.h"
 #include "hero/HeroDamageable.h"
 #include "hero/HeroMovementController.h"
@@ -16,10 +11,7 @@ namespace vexium {
 void BillyBossController::SetParts(engine::Animator& animator, EnemyMovementController& movementController,
                                    engine::CircleCollider2D& collider, EnemyStatsController& statsController,
                                    engine::GameObject& warningSign) {
-    animator_.Reset(&animator);
-    movementController_.Reset(&movementController);
-    collider_.Reset(&collider);
-    statsController_.Reset(&statsController);
+    jump_.SetParts(animator, statsController, movementController, collider);
     warningSign_.Reset(&warningSign);
 }
 
@@ -28,7 +20,7 @@ void BillyBossController::OnEnable() {
     isSpinning_ = false;
     canAttack_ = true;
     ShowWarningSign(false);
-    SetBodyCollider(true);
+    jump_.SetBodyCollider(true);
     TakeHero();
     cooldownRoutine_ = StartRoutine(CooldownRoutine());
 }
@@ -44,20 +36,17 @@ void BillyBossController::TakeHero() {
 }
 
 void BillyBossController::OnDisable() {
-    jumpTween_.Kill();
+    jump_.StopLeap();
 }
 
 void BillyBossController::InitializeOnEnable() {
-    if (const EnemyStatsController* const stats = statsController_.Get()) {
-        initialSpeed_ = stats->MoveSpeed();
-    }
+    jump_.TakeLifeSpeed();
 }
 
 void BillyBossController::OnKill() {
     StopAllRoutines();
     // A Billy that dies in the air comes down where it died.
-    jumpTween_.Kill();
-    SetBodyCollider(true);
+    jump_.StopOnKill();
     canAttack_ = true;
     isCharging_ = false;
     isSpinning_ = false;
@@ -113,41 +102,25 @@ engine::Routine BillyBossController::BillyChargeAttack() {
     canAttack_ = false;
     engine::Vector3 target = GetTransform().Position();
     HeroPosition(target);
-    ChangeMove(false, true);
-    if (engine::Animator* const animator = animator_.Get()) {
-        animator->SetTrigger(Charge);
-    }
+    jump_.WindUp(Charge);
     ShowWarningSign(true);
     co_await engine::WaitForSeconds(ChargeWindUpSeconds);
 
     ShowWarningSign(false);
-    ChangeMove(false, false);
-    SetBodyCollider(false);
-    jumpTween_ = engine::TweenJump(GetTransform(), target, stats_->JumpPower(), 1, JumpSeconds)
-                     .SetEase(stats_->JumpEase());
+    jump_.LeapTo(GetTransform(), target, {stats_->JumpPower(), stats_->JumpEase(), JumpSeconds});
     co_await engine::WaitForSeconds(JumpSeconds);
 
-    // The landing is where the jump ends, whatever part of a frame the arc still had to go.
-    jumpTween_.Kill(true);
-    ChangeMove(false, true);
     engine::Vector3 hero;
-    if (HeroPosition(hero) &&
-        engine::Vector2::Distance(GetTransform().Position().XY(), hero.XY()) <= stats_->DamageRadius()) {
-        if (HeroDamageable* const damageable = heroDamageable_.Get()) {
-            damageable->TakeOuterDamage(stats_->ChargeDamage(), "", WorldTextType::EnemyHit);
-        }
-        if (HeroMovementController* const movement = heroMovementController_.Get()) {
-            movement->TakeKnockback(FromHero(hero), stats_->KnockbackDuration(), stats_->KnockbackForce());
-        }
-    }
-    SetBodyCollider(true);
+    const bool heroThere = HeroPosition(hero);
+    jump_.Land(GetTransform(),
+               {stats_->DamageRadius(), stats_->ChargeDamage(), stats_->KnockbackDuration(),
+                stats_->KnockbackForce()},
+               {heroThere ? &hero : nullptr, heroDamageable_.Get(), heroMovementController_.Get()});
     co_await engine::WaitForSeconds(LandingSeconds);
 
-    ChangeMove(true, false);
+    jump_.Recover();
     isCharging_ = false;
-    if (engine::Animator* const animator = animator_.Get()) {
-        animator->SetTrigger(Walk);
-    }
+    jump_.Trigger(Walk);
     co_await engine::WaitForSeconds(AfterChargeSeconds);
 
     canAttack_ = true;
@@ -157,16 +130,13 @@ engine::Routine BillyBossController::BillyChargeAttack() {
 engine::Routine BillyBossController::BillySpinAttack() {
     isSpinning_ = true;
     canAttack_ = false;
-    ChangeMove(false, true);
-    if (engine::Animator* const animator = animator_.Get()) {
-        animator->SetTrigger(Spin);
-    }
+    jump_.WindUp(Spin);
     ShowWarningSign(true);
     co_await engine::WaitForSeconds(SpinWindUpSeconds);
 
     ShowWarningSign(false);
-    ChangeMove(true, false);
-    SetMoveSpeed(stats_->SpinSpeed());
+    jump_.ChangeMove(true, false);
+    jump_.SetMoveSpeed(stats_->SpinSpeed());
     // The timer counts in single precision, as the spin's length was tuned with: 41 tests in all.
     float timer = 0.0f;
     SpinHitTest();
@@ -178,18 +148,14 @@ engine::Routine BillyBossController::BillySpinAttack() {
         timer += SpinInterval;
     }
 
-    ChangeMove(false, true);
-    if (engine::Animator* const animator = animator_.Get()) {
-        animator->SetTrigger(Idle);
-    }
+    jump_.ChangeMove(false, true);
+    jump_.Trigger(Idle);
     co_await engine::WaitForSeconds(stats_->IdleTimeAfterCharge());
 
-    if (engine::Animator* const animator = animator_.Get()) {
-        animator->SetTrigger(Walk);
-    }
-    ChangeMove(true, false);
+    jump_.Trigger(Walk);
+    jump_.ChangeMove(true, false);
     isSpinning_ = false;
-    SetMoveSpeed(initialSpeed_);
+    jump_.WalkAtLifeSpeed();
     StopRoutine(cooldownRoutine_);
     cooldownRoutine_ = StartRoutine(CooldownRoutine());
 }
@@ -212,24 +178,6 @@ void BillyBossController::SpinHitTest() {
 void BillyBossController::ShowWarningSign(bool shown) {
     if (engine::GameObject* const sign = warningSign_.Get()) {
         sign->SetActive(shown);
-    }
-}
-
-void BillyBossController::SetBodyCollider(bool enabled) {
-    if (engine::CircleCollider2D* const collider = collider_.Get()) {
-        collider->SetEnabled(enabled);
-    }
-}
-
-void BillyBossController::ChangeMove(bool isMoveAvailable, bool forceMoveStopper) {
-    if (EnemyMovementController* const movement = movementController_.Get()) {
-        movement->ChangeEnemyMove(isMoveAvailable, forceMoveStopper);
-    }
-}
-
-void BillyBossController::SetMoveSpeed(float speed) {
-    if (EnemyStatsController* const stats = statsController_.Get()) {
-        stats->SetMoveSpeed(speed);
     }
 }
 

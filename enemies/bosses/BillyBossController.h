@@ -2,13 +2,13 @@
 
 #include "enemies/bosses/BillyBossStatsSO.h"
 #include "enemies/bosses/BossControllerBase.h"
+#include "enemies/bosses/JumpAttack.h"
 #include "enemies/shared/ICreatureInitialize.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Animator.h"
-#include "engine/tween/Tween.h"
 #include "flow/run/RunContext.h"
 
 #include <memory>
@@ -66,7 +66,7 @@ public:
     bool IsCharging() const { return isCharging_; }
     bool IsSpinning() const { return isSpinning_; }
     bool CanAttack() const { return canAttack_; }
-    float InitialSpeed() const { return initialSpeed_; }
+    float InitialSpeed() const { return jump_.InitialSpeed(); }
 
     // The run in progress, whose hero it reads.
     void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
@@ -84,19 +84,13 @@ private:
     // One spin test: hurts and throws back a hero in reach.
     void SpinHitTest();
     void ShowWarningSign(bool shown);
-    void SetBodyCollider(bool enabled);
-    void ChangeMove(bool isMoveAvailable, bool forceMoveStopper);
-    void SetMoveSpeed(float speed);
     // The hero's position, or none without a hero.
     bool HeroPosition(engine::Vector3& position) const;
     // The unit vector from the hero to Billy (zero when they stand on each other).
     engine::Vector3 FromHero(engine::Vector3 heroPosition) const;
 
     std::shared_ptr<const BillyBossStatsSO> stats_ = std::make_shared<const BillyBossStatsSO>();
-    engine::Ref<engine::Animator> animator_;
-    engine::Ref<EnemyMovementController> movementController_;
-    engine::Ref<engine::CircleCollider2D> collider_;
-    engine::Ref<EnemyStatsController> statsController_;
+    JumpAttack jump_;
     engine::Ref<engine::GameObject> warningSign_;
     bool isCharging_ = false;
     bool isSpinning_ = false;
@@ -106,8 +100,6 @@ private:
     engine::RoutineHandle cooldownRoutine_;
     engine::RoutineHandle chargeRoutine_;
     engine::RoutineHandle spinRoutine_;
-    engine::Tween jumpTween_;
-    float initialSpeed_ = 0.0f;
     std::shared_ptr<const RunContext> run_;
 };
 

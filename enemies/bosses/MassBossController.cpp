@@ -1,12 +1,6 @@
 #include "enemies/bosses/MassBossController.h"
 
-#include "core/types/WorldTextType.h"
-#include "enemies/EnemyStatsController.h"
-#include "enemies/movement/EnemyMovementController.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/tween/TweenBindings.h"
-#include "engine/tween/TweenManager.h"
 #include "hero/HeroController.h"
 #include "hero/HeroDamageable.h"
 #include "hero/HeroMovementController.h"
@@ -26,33 +20,27 @@ HeroController* CurrentHero(const RunContext* run) {
 void MassBossController::SetParts(engine::Animator& animator, EnemyStatsController& statsController,
                                   EnemyMovementController& movementController,
                                   engine::CircleCollider2D& collider) {
-    animator_.Reset(&animator);
-    statsController_.Reset(&statsController);
-    movementController_.Reset(&movementController);
-    collider_.Reset(&collider);
+    jump_.SetParts(animator, statsController, movementController, collider);
 }
 
 void MassBossController::OnEnable() {
-    SetBodyCollider(true);
+    jump_.SetBodyCollider(true);
     hitPlayer_ = false;
     isCharging_ = false;
 }
 
 void MassBossController::OnDisable() {
-    jumpTween_.Kill();
+    jump_.StopLeap();
 }
 
 void MassBossController::InitializeOnEnable() {
-    if (const EnemyStatsController* const stats = statsController_.Get()) {
-        initialSpeed_ = stats->MoveSpeed();
-    }
+    jump_.TakeLifeSpeed();
 }
 
 void MassBossController::OnKill() {
     StopAllRoutines();
     // A Mass that dies in the air comes down where it died.
-    jumpTween_.Kill();
-    SetBodyCollider(true);
+    jump_.StopOnKill();
     hitPlayer_ = false;
     isCharging_ = false;
     isInRunRange = false;
@@ -63,10 +51,8 @@ void MassBossController::OnKill() {
 }
 
 void MassBossController::StartMassRun() {
-    if (EnemyStatsController* const stats = statsController_.Get()) {
-        stats->SetMoveSpeed(stats_->RunSpeed());
-    }
-    Trigger(Run);
+    jump_.SetMoveSpeed(stats_->RunSpeed());
+    jump_.Trigger(Run);
 }
 
 void MassBossController::StartMassCharge() {
@@ -96,48 +82,37 @@ engine::Routine MassBossController::MassChargeAttack() {
     if (const HeroController* const now = hero.Get()) {
         target = now->GetTransform().Position();
     }
-    ChangeMove(false, true);
-    Trigger(Charge);
+    jump_.WindUp(Charge);
     SpawnLandingZone(target);
     co_await engine::WaitForSeconds(WindUpSeconds);
 
-    ChangeMove(false, false);
-    SetBodyCollider(false);
-    jumpTween_ = engine::TweenJump(GetTransform(), target, stats_->JumpPower(), 1, JumpSeconds)
-                     .SetEase(stats_->JumpEase());
+    jump_.LeapTo(GetTransform(), target, {stats_->JumpPower(), stats_->JumpEase(), JumpSeconds});
     co_await engine::WaitForSeconds(JumpSeconds);
 
-    // The landing is where the jump ends, whatever part of a frame the arc still had to go.
-    jumpTween_.Kill(true);
-    ChangeMove(false, true);
+    // It hurts the hero it leapt at, should the run have another by now.
+    JumpAttack::HeroAtLanding landing;
+    engine::Vector3 heroAt;
     if (HeroController* const now = hero.Get()) {
-        const engine::Vector3 heroAt = now->GetTransform().Position();
-        if (engine::Vector2::Distance(GetTransform().Position().XY(), heroAt.XY()) <=
-            stats_->DamageRadius()) {
-            if (HeroDamageable* const damageable = now->GetComponentInChildren<HeroDamageable>()) {
-                damageable->TakeOuterDamage(stats_->Damage(), "", WorldTextType::EnemyHit);
-            }
-            if (HeroMovementController* const movement = now->GetComponent<HeroMovementController>()) {
-                movement->TakeKnockback((GetTransform().Position() - heroAt).Normalized(),
-                                        stats_->KnockbackDuration(), stats_->KnockbackForce());
-            }
-        }
+        heroAt = now->GetTransform().Position();
+        landing = {&heroAt, now->GetComponentInChildren<HeroDamageable>(),
+                   now->GetComponent<HeroMovementController>()};
     }
+    jump_.Land(
+        GetTransform(),
+        {stats_->DamageRadius(), stats_->Damage(), stats_->KnockbackDuration(), stats_->KnockbackForce()},
+        landing);
     hitPlayer_ = true;
-    SetBodyCollider(true);
     co_await engine::WaitForSeconds(RecoverySeconds);
 
-    ChangeMove(true, false);
+    jump_.Recover();
     isCharging_ = false;
     StopRoutine(cooldownRoutine_);
     cooldownRoutine_ = StartRoutine(MassChargeCooldown());
 }
 
 engine::Routine MassBossController::MassChargeCooldown() {
-    Trigger(Walk);
-    if (EnemyStatsController* const stats = statsController_.Get()) {
-        stats->SetMoveSpeed(initialSpeed_);
-    }
+    jump_.Trigger(Walk);
+    jump_.WalkAtLifeSpeed();
     co_await engine::WaitForSeconds(stats_->CooldownAfterCharge());
     hitPlayer_ = false;
     // A charge started here marks the boss as charging at once, so it goes before the run.
@@ -152,24 +127,6 @@ engine::Routine MassBossController::MassChargeCooldown() {
 void MassBossController::SpawnLandingZone(engine::Vector3 position) {
     if (ProjectilePoolSystem* const pools = run_ ? run_->pools.Get() : nullptr) {
         pools->SpawnMassBossZone(position);
-    }
-}
-
-void MassBossController::ChangeMove(bool isMoveAvailable, bool forceMoveStopper) {
-    if (EnemyMovementController* const movement = movementController_.Get()) {
-        movement->ChangeEnemyMove(isMoveAvailable, forceMoveStopper);
-    }
-}
-
-void MassBossController::SetBodyCollider(bool enabled) {
-    if (engine::CircleCollider2D* const collider = collider_.Get()) {
-        collider->SetEnabled(enabled);
-    }
-}
-
-void MassBossController::Trigger(int id) {
-    if (engine::Animator* const animator = animator_.Get()) {
-        animator->SetTrigger(id);
     }
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "enemies/bosses/BossControllerBase.h"
+#include "enemies/bosses/JumpAttack.h"
 #include "enemies/bosses/MassBossStatsSO.h"
 #include "enemies/shared/ICreatureInitialize.h"
-#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Animator.h"
-#include "engine/tween/Tween.h"
 #include "flow/run/RunContext.h"
 
 #include <memory>
@@ -54,7 +53,7 @@ public:
 
     bool IsCharging() const { return isCharging_; }
     bool HitPlayer() const { return hitPlayer_; }
-    float InitialSpeed() const { return initialSpeed_; }
+    float InitialSpeed() const { return jump_.InitialSpeed(); }
 
     // Set by the zones.
     bool isInRunRange = false;
@@ -72,21 +71,13 @@ private:
     engine::Routine MassChargeAttack();
     engine::Routine MassChargeCooldown();
     void SpawnLandingZone(engine::Vector3 position);
-    void ChangeMove(bool isMoveAvailable, bool forceMoveStopper);
-    void SetBodyCollider(bool enabled);
-    void Trigger(int id);
 
     std::shared_ptr<const MassBossStatsSO> stats_ = std::make_shared<const MassBossStatsSO>();
-    engine::Ref<engine::Animator> animator_;
-    engine::Ref<EnemyStatsController> statsController_;
-    engine::Ref<EnemyMovementController> movementController_;
-    engine::Ref<engine::CircleCollider2D> collider_;
-    float initialSpeed_ = 0.0f;
+    JumpAttack jump_;
     bool hitPlayer_ = false;
     bool isCharging_ = false;
     engine::RoutineHandle chargeRoutine_;
     engine::RoutineHandle cooldownRoutine_;
-    engine::Tween jumpTween_;
     std::shared_ptr<const RunContext> run_;
 };
 
