@@ -1,13 +1,12 @@
 #pragma once
 
-#include "core/events/ListenerToken.h"
+#include "core/pooling/LivePool.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/ObjectPool.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/World.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <utility>
@@ -15,12 +14,8 @@
 
 namespace vexium {
 
-// The pool of one pickup template. It makes pickups from the template under a parent object, hands
-// them out active and takes them back when they raise their own release event (OnRelease with the
-// pickup), switched off. Taking a pickup back twice is refused; at most 10000 idle pickups are kept.
-//
-// It listens to a pickup only while the pickup is out, and leaves before it switches the pickup off,
-// so the release the switch-off raises reaches nobody. The extra hooks run after the pool's own
+// The pool of one pickup template: a live pool whose pickups are made from the template under a
+// parent object, switched off until they are handed out. The extra hooks run after the pool's own
 // steps on the way out and before them on the way back.
 template <class T> class DroppablePool {
 public:
@@ -31,19 +26,12 @@ public:
 
     DroppablePool(engine::World& world, engine::Prefab prefab, engine::Ref<engine::GameObject> parent,
                   Hooks hooks = {})
-        : world_(world), prefab_(std::move(prefab)), parent_(std::move(parent)), hooks_(std::move(hooks)),
-          pool_(typename engine::ObjectPool<T>::Actions{
-              [this] { return Create(); }, [this](T& d) { OnGet(d); }, [this](T& d) { OnRelease(d); },
-              [this](T& d) { world_.Destroy(d.GetGameObject()); }}) {}
-
-    // Leaves every pickup still out, so none calls back into a pool that is gone.
-    ~DroppablePool() {
-        for (const engine::Ref<T>& out : out_) {
-            if (T* const droppable = out.Get()) {
-                droppable->OnRelease.RemoveListener(token_);
-            }
-        }
-    }
+        : world_(world), prefab_(std::move(prefab)), parent_(std::move(parent)),
+          pool_(typename LivePool<T>::Actions{[this] { return Create(); },
+                                              std::move(hooks.onGet),
+                                              std::move(hooks.onRelease),
+                                              {},
+                                              [this](T& d) { world_.Destroy(d.GetGameObject()); }}) {}
     DroppablePool(const DroppablePool&) = delete;
     DroppablePool& operator=(const DroppablePool&) = delete;
 
@@ -59,15 +47,7 @@ public:
 
     std::size_t CountInactive() const { return pool_.CountInactive(); }
     // The live pickups handed out and not yet back.
-    std::vector<T*> Out() const {
-        std::vector<T*> live;
-        for (const engine::Ref<T>& out : out_) {
-            if (T* const droppable = out.Get()) {
-                live.push_back(droppable);
-            }
-        }
-        return live;
-    }
+    std::vector<T*> Out() const { return pool_.Live(); }
 
 private:
     T* Create() {
@@ -83,34 +63,10 @@ private:
         return object.template GetComponent<T>();
     }
 
-    void OnGet(T& droppable) {
-        droppable.OnRelease.AddListener(token_, [this](T& /*sender*/, T& released) { Release(released); });
-        std::erase_if(out_, [](const engine::Ref<T>& out) { return out.Get() == nullptr; });
-        out_.emplace_back(&droppable);
-        droppable.GetGameObject().SetActive(true);
-        if (hooks_.onGet) {
-            hooks_.onGet(droppable);
-        }
-    }
-
-    void OnRelease(T& droppable) {
-        if (hooks_.onRelease) {
-            hooks_.onRelease(droppable);
-        }
-        droppable.OnRelease.RemoveListener(token_);
-        std::erase_if(out_, [&droppable](const engine::Ref<T>& out) {
-            return out.Get() == nullptr || out.Get() == &droppable;
-        });
-        droppable.GetGameObject().SetActive(false);
-    }
-
     engine::World& world_;
     engine::Prefab prefab_;
     engine::Ref<engine::GameObject> parent_;
-    Hooks hooks_;
-    ListenerToken token_;
-    std::vector<engine::Ref<T>> out_;
-    engine::ObjectPool<T> pool_;
+    LivePool<T> pool_;
 };
 
 } // namespace vexium

@@ -16,25 +16,6 @@ namespace vexium {
 
 namespace {
 
-template <class T> void Forget(std::vector<engine::Ref<T>>& spawned, const T& item) {
-    const auto found = std::find_if(spawned.begin(), spawned.end(),
-                                    [&item](const engine::Ref<T>& ref) { return ref.Get() == &item; });
-    if (found != spawned.end()) {
-        spawned.erase(found);
-    }
-}
-
-template <class T> std::vector<T*> Live(const std::vector<engine::Ref<T>>& spawned) {
-    std::vector<T*> live;
-    live.reserve(spawned.size());
-    for (const engine::Ref<T>& ref : spawned) {
-        if (T* const item = ref.Get()) {
-            live.push_back(item);
-        }
-    }
-    return live;
-}
-
 std::string KindName(EnemyProjectileType type) {
     for (const EnumNameEntry<EnemyProjectileType>& entry : EnumNames<EnemyProjectileType>::entries) {
         if (entry.value == type) {
@@ -101,23 +82,20 @@ void ProjectilePoolSystem::BuildPools() {
     for (const EnumNameEntry<WeaponProjectileType>& entry : EnumNames<WeaponProjectileType>::entries) {
         if (const engine::Prefab* const prefab = weaponTemplates_.Find(entry.value);
             prefab != nullptr && !weaponPools_.contains(entry.value)) {
-            BuildPool(entry.value, *prefab, weaponPools_, spawnedBullets_);
+            BuildPool(entry.value, *prefab, weaponPools_);
         }
     }
     for (const EnumNameEntry<EnemyProjectileType>& entry : EnumNames<EnemyProjectileType>::entries) {
         if (const engine::Prefab* const prefab = enemyTemplates_.Find(entry.value);
             prefab != nullptr && !enemyPools_.contains(entry.value)) {
-            BuildPool(entry.value, *prefab, enemyPools_, spawnedEnemyProjectiles_);
+            BuildPool(entry.value, *prefab, enemyPools_);
         }
     }
 }
 
 template <class T, class Key>
-void ProjectilePoolSystem::BuildPool(Key key, const engine::Prefab& prefab, std::map<Key, KindPool<T>>& pools,
-                                     std::vector<engine::Ref<T>>& spawned) {
-    // Map entries stay where they are, so the actions may keep a pointer to theirs.
-    KindPool<T>* const kind = &pools[key];
-    typename engine::ObjectPool<T>::Actions actions;
+void ProjectilePoolSystem::BuildPool(Key key, const engine::Prefab& prefab, Pools<T, Key>& pools) {
+    typename LivePool<T>::Actions actions;
     actions.create = [this, prefab]() -> T* {
         engine::GameObject* const parent = spawnObject_.Get();
         engine::GameObject& made =
@@ -129,19 +107,23 @@ void ProjectilePoolSystem::BuildPool(Key key, const engine::Prefab& prefab, std:
         }
         return item;
     };
-    actions.onGet = [kind, &spawned](T& item) {
-        item.OnRelease.AddListener(kind->releaseToken,
-                                   [kind](T&, T& released) { kind->pool->Release(released); });
-        item.GetGameObject().SetActive(true);
-        spawned.emplace_back(&item);
-    };
-    actions.onRelease = [kind, &spawned](T& item) {
-        item.OnRelease.RemoveListener(kind->releaseToken);
-        item.GetGameObject().SetActive(false);
-        Forget(spawned, item);
-    };
-    actions.onDestroy = [this](T& item) { GetWorld().Destroy(item.GetGameObject()); };
-    kind->pool = std::make_unique<engine::ObjectPool<T>>(std::move(actions));
+    pools[key] = std::make_unique<LivePool<T>>(std::move(actions));
+}
+
+template <class T, class Key> std::size_t ProjectilePoolSystem::LiveCount(const Pools<T, Key>& pools) {
+    std::size_t count = 0;
+    for (const auto& [key, pool] : pools) {
+        count += pool->LiveCount();
+    }
+    return count;
+}
+
+std::size_t ProjectilePoolSystem::SpawnedBulletCount() const {
+    return LiveCount(weaponPools_);
+}
+
+std::size_t ProjectilePoolSystem::SpawnedEnemyProjectileCount() const {
+    return LiveCount(enemyPools_);
 }
 
 void ProjectilePoolSystem::SpawnProjectile(const void* /*sender*/, const EventFireProjectileConfig& e) {
@@ -155,7 +137,7 @@ void ProjectilePoolSystem::SpawnProjectile(const void* /*sender*/, const EventFi
         engine::Log::Error(WeaponProjectileTypeName(key) + " isn't inside the pools dict!");
         return;
     }
-    ProjectileController* const bullet = found->second.pool->Get();
+    ProjectileController* const bullet = found->second->Get();
     if (bullet == nullptr) {
         return;
     }
@@ -175,7 +157,7 @@ EnemyProjectileBase* ProjectilePoolSystem::TakeEnemyProjectile(EnemyProjectileTy
         engine::Log::Error("No pool of enemy projectiles " + KindName(type) + ".");
         return nullptr;
     }
-    return found->second.pool->Get();
+    return found->second->Get();
 }
 
 void ProjectilePoolSystem::SpawnArtyProjectile(const void* /*sender*/, const ArtyShootEventConfig& e) {
@@ -245,36 +227,38 @@ void ProjectilePoolSystem::SpawnMassBossZone(engine::Vector3 pos) {
 
 void ProjectilePoolSystem::ClearEnemyPoolManually(EnemyProjectileType enemyProjectileType) {
     if (const auto found = enemyPools_.find(enemyProjectileType); found != enemyPools_.end()) {
-        found->second.pool->Clear();
+        found->second->Clear();
     }
 }
 
 void ProjectilePoolSystem::OnGameFinished() {
-    // Each return takes its object out of the spawned list, so walk a copy.
-    for (ProjectileController* const bullet : Live(spawnedBullets_)) {
-        bullet->ReturnProjectileToPool();
+    // Each return takes its object out of its pool's live list, so walk a copy.
+    for (auto& [type, pool] : weaponPools_) {
+        for (ProjectileController* const bullet : pool->Live()) {
+            bullet->ReturnProjectileToPool();
+        }
     }
-    spawnedBullets_.clear();
-    for (EnemyProjectileBase* const projectile : Live(spawnedEnemyProjectiles_)) {
-        projectile->ReturnProjectileToPool();
+    for (auto& [type, pool] : enemyPools_) {
+        for (EnemyProjectileBase* const projectile : pool->Live()) {
+            projectile->ReturnProjectileToPool();
+        }
     }
-    spawnedEnemyProjectiles_.clear();
-    for (auto& [type, kind] : weaponPools_) {
-        kind.pool->Clear();
+    for (auto& [type, pool] : weaponPools_) {
+        pool->Clear();
     }
-    for (auto& [type, kind] : enemyPools_) {
-        kind.pool->Clear();
+    for (auto& [type, pool] : enemyPools_) {
+        pool->Clear();
     }
 }
 
 std::size_t ProjectilePoolSystem::IdleCount(WeaponProjectileType type) const {
     const auto found = weaponPools_.find(type);
-    return found != weaponPools_.end() ? found->second.pool->CountInactive() : 0;
+    return found != weaponPools_.end() ? found->second->CountInactive() : 0;
 }
 
 std::size_t ProjectilePoolSystem::IdleCount(EnemyProjectileType type) const {
     const auto found = enemyPools_.find(type);
-    return found != enemyPools_.end() ? found->second.pool->CountInactive() : 0;
+    return found != enemyPools_.end() ? found->second->CountInactive() : 0;
 }
 
 } // namespace vexium

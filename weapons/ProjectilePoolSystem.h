@@ -6,12 +6,11 @@
 #include "core/channels/JellybeanShootEvent.h"
 #include "core/channels/PolicemanShootEvent.h"
 #include "core/collections/GenericDictionary.h"
-#include "core/events/ListenerToken.h"
+#include "core/pooling/LivePool.h"
 #include "core/services/SingletonComponent.h"
 #include "enemies/shared/EnemyProjectileBase.h"
 #include "enemies/shared/EnemyProjectileType.h"
 #include "engine/core/Object.h"
-#include "engine/core/ObjectPool.h"
 #include "engine/core/Prefab.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
@@ -95,8 +94,8 @@ public:
     bool HasPool(EnemyProjectileType type) const { return enemyPools_.contains(type); }
     std::size_t IdleCount(WeaponProjectileType type) const;
     std::size_t IdleCount(EnemyProjectileType type) const;
-    std::size_t SpawnedBulletCount() const { return spawnedBullets_.size(); }
-    std::size_t SpawnedEnemyProjectileCount() const { return spawnedEnemyProjectiles_.size(); }
+    std::size_t SpawnedBulletCount() const;
+    std::size_t SpawnedEnemyProjectileCount() const;
 
 protected:
     ProjectilePoolSystem& GetCurrentInstance() override { return *this; }
@@ -105,16 +104,11 @@ protected:
     void Start() override;
 
 private:
-    template <class T> struct KindPool {
-        std::unique_ptr<engine::ObjectPool<T>> pool;
-        // The pool's listening to its objects' release events.
-        ListenerToken releaseToken;
-    };
+    template <class T, class Key> using Pools = std::map<Key, std::unique_ptr<LivePool<T>>>;
 
     void BuildPools();
-    template <class T, class Key>
-    void BuildPool(Key key, const engine::Prefab& prefab, std::map<Key, KindPool<T>>& pools,
-                   std::vector<engine::Ref<T>>& spawned);
+    template <class T, class Key> void BuildPool(Key key, const engine::Prefab& prefab, Pools<T, Key>& pools);
+    template <class T, class Key> static std::size_t LiveCount(const Pools<T, Key>& pools);
     EnemyProjectileBase* TakeEnemyProjectile(EnemyProjectileType type);
 
     // Parent of every projectile made.
@@ -126,10 +120,8 @@ private:
     std::shared_ptr<CraigShootEvent> craigShoot_;
     std::shared_ptr<PolicemanShootEvent> policemanShoot_;
     std::shared_ptr<JellybeanShootEvent> jellybeanShoot_;
-    std::map<WeaponProjectileType, KindPool<ProjectileController>> weaponPools_;
-    std::map<EnemyProjectileType, KindPool<EnemyProjectileBase>> enemyPools_;
-    std::vector<engine::Ref<ProjectileController>> spawnedBullets_;
-    std::vector<engine::Ref<EnemyProjectileBase>> spawnedEnemyProjectiles_;
+    Pools<ProjectileController, WeaponProjectileType> weaponPools_;
+    Pools<EnemyProjectileBase, EnemyProjectileType> enemyPools_;
 };
 
 } // namespace vexium
