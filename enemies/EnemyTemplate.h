@@ -9,6 +9,7 @@
 #include "enemies/projectiles/EnemyProjectileConfigs.h"
 #include "enemies/shared/EnemyDamageType.h"
 #include "enemies/shooters/WarnedShooterRow.h"
+#include "enemies/spawning/EnemyPoolRow.h"
 
 #include <memory>
 #include <optional>
@@ -69,6 +70,9 @@ enum class EnemyMovementKind {
 // stats.
 struct EnemyTemplate {
     EnemyType enemyType = EnemyType::Undefined;
+    // The kind's pool: the template its enemies are made from and its hooks. A kind without one
+    // cannot spawn, and the library leaves it out.
+    std::optional<EnemyPoolRow> pool;
     bool isBoss = false;
     bool isMiniBoss = false;
     bool isElite = false;

@@ -237,6 +237,9 @@ EnemyTemplate EnemyTemplateLibrary::FromJson(const nlohmann::json& json, EnemyTy
     if (parsed.enemyType != expected) {
         root["enemyType"].Fail("the file describes " + root["enemyType"].String());
     }
+    if (const std::optional<engine::JsonValue> pool = root.Find("pool")) {
+        parsed.pool = EnemyPoolRow::FromJson(*pool, parsed.enemyType);
+    }
     const engine::JsonValue templ = root["template"];
     parsed.isBoss = templ["isBoss"].Bool();
     parsed.isMiniBoss = templ["isMiniBoss"].Bool();
@@ -308,6 +311,9 @@ EnemyTemplateLibrary EnemyTemplateLibrary::Load(const engine::Resources& assets)
         std::optional<EnemyTemplate> parsed = LoadDataFile<EnemyTemplate>(
             assets, path, {"Enemy templates", cannotSpawn}, [&](const nlohmann::json& json) {
                 EnemyTemplate read = FromJson(json, kind.value);
+                // A kind without its pool is refused as for any missing field, naming the file
+                // and the field.
+                (void)engine::JsonValue(json)["pool"];
                 LinkBossProjectiles(read, bossProjectiles, std::string(kind.name));
                 if (read.shooter.row.pauseSource == ShooterPauseSource::ShotsTuning) {
                     read.shooter.jellybeanStats = jellybeanStats;

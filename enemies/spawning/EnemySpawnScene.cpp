@@ -79,13 +79,16 @@ void SetUpEnemySpawnSystem(EnemySpawnSystem& spawner, engine::World& world, cons
     const EnemyPrefabFactory::PartsHook lootParts = std::move(loot.lootParts);
     EnemySpawnSystem::EnemiesTemplates templates;
     GenericDictionary<EnemyType, EnemySpawnSystem::EnemyRank> ranks;
+    std::vector<EnemyPoolRow> pools;
     for (const EnumNameEntry<EnemyType>& kind : EnumNames<EnemyType>::entries) {
         if (const EnemyTemplate* const found = library.Find(kind.value)) {
             templates.Set(kind.value, EnemyPrefabFactory::Make(*found, enemyChannels, lootParts));
             ranks.Set(kind.value, EnemySpawnSystem::EnemyRank{found->isBoss, found->isMiniBoss});
+            pools.push_back(*found->pool);
         }
     }
     spawner.SetEnemiesTemplates(std::move(templates));
+    spawner.SetPoolRows(std::move(pools));
     spawner.SetEnemiesRanks(std::move(ranks));
 }
 

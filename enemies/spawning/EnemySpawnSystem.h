@@ -6,8 +6,8 @@
 #include "core/channels/EventEnemyDied.h"
 #include "core/channels/EventTextOnScreen.h"
 #include "core/collections/GenericDictionary.h"
-#include "core/events/ListenerToken.h"
 #include "core/events/MulticastEvent.h"
+#include "core/pooling/LivePool.h"
 #include "core/services/GameInstance.h"
 #include "core/types/EnemyType.h"
 #include "enemies/shared/EnemyConfig.h"
@@ -15,11 +15,11 @@
 #include "enemies/shared/LocationEnemiesParamsModifiers.h"
 #include "enemies/shared/Puddle.h"
 #include "enemies/shared/WaveConfigs.h"
+#include "enemies/spawning/EnemyPoolRow.h"
 #include "enemies/spawning/EnemySpawnMark.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/ObjectPool.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
@@ -54,6 +54,10 @@ class EnemiesSpawnSystemDistributionService;
 class EnemySpawnSystem : public engine::Component {
 public:
     using EnemiesTemplates = GenericDictionary<EnemyType, engine::Prefab>;
+
+    EnemySpawnSystem();
+    // Where the pooled kinds are complete.
+    ~EnemySpawnSystem() override;
 
     // Wave number from 1 and the number of waves played; raised at each wave's start. One event
     // per game instance, which the run's screens follow whichever spawner plays the waves.
@@ -103,6 +107,8 @@ public:
     }
     // Every kind's template; a kind without one gets no pool.
     void SetEnemiesTemplates(EnemiesTemplates templates) { enemiesTemplates_ = std::move(templates); }
+    // The kinds' pools, made in this order; a kind without a row gets no pool.
+    void SetPoolRows(std::vector<EnemyPoolRow> rows) { poolRows_ = std::move(rows); }
     // Whether a kind's template is a boss or a mini-boss (its damage intake's flags).
     struct EnemyRank {
         bool isBoss = false;
@@ -179,8 +185,8 @@ public:
     bool WaveRoutineRunning() const { return IsRoutineRunning(enemySpawnRoutine_); }
     // Marks of the kind placed and not yet turned into enemies.
     int PreparedCount(EnemyType type) const;
-    std::size_t MarksOut() const { return marksCached_.size(); }
-    std::size_t PuddlesOut() const { return puddlesOut_.size(); }
+    std::size_t MarksOut() const { return spawnMarkPool_ ? spawnMarkPool_->LiveCount() : 0; }
+    std::size_t PuddlesOut() const;
     // Enemies out filed under the kind (a Magnet kind under its base kind).
     std::size_t SpawnedCount(EnemyType type) const;
 
@@ -223,36 +229,23 @@ protected:
     void FixedUpdate() override;
 
 private:
-    // What a kind's pool does beyond taking and returning.
-    enum class PoolHook { None, Shake, ShakeWhileSpawnerExists, Puddle, MegaPuddleOnSpawn };
-    struct PoolRow {
-        EnemyType kind;
-        // The kind whose template it is made from.
-        EnemyType templateKind;
-        PoolHook onGet;
-        PoolHook onRelease;
-    };
-    static const std::vector<PoolRow>& PoolTable();
-
-    template <class T> struct KindPool {
-        std::unique_ptr<engine::ObjectPool<T>> pool;
-        // The pool's listening to its objects' release events.
-        ListenerToken releaseToken;
-        // What follows once a taken object stands at its spawn point.
-        PoolHook onPlaced = PoolHook::None;
+    struct EnemyKindPool {
+        std::unique_ptr<LivePool<EnemyController>> pool;
+        // What follows once a taken enemy stands at its spawn point.
+        EnemyPoolHook onPlaced = EnemyPoolHook::None;
     };
 
     engine::Routine SpawnRoutine();
     void ClearPrepareToSpawnDict();
-    void CreateEnemyPool(const PoolRow& row);
+    void CreateMarkPool();
+    void CreateEnemyPool(const EnemyPoolRow& row);
     // The template is a member of this spawner, so the pool may keep referring to it.
-    void CreatePuddlePool(KindPool<Puddle>& kind, const engine::Prefab& prefab);
-    void RunHook(PoolHook hook, EnemyController& enemy);
+    std::unique_ptr<LivePool<Puddle>> CreatePuddlePool(const engine::Prefab& prefab);
+    void RunHook(EnemyPoolHook hook, EnemyController& enemy);
     template <class T> T* MakeFrom(const engine::Prefab& prefab);
-    template <class T> static PoolCounts CountsOf(const KindPool<T>& kind);
+    template <class T> static PoolCounts CountsOf(const std::unique_ptr<LivePool<T>>& pool);
     // The dividing kinds' pool hooks: each taken one counts in its family and moves its bar; each
     // released one moves the bar and splits into two while the family may.
-    static bool IsDividingKind(EnemyType kind);
     void DividorTaken(EnemyType kind);
     void DividorReleased(EnemyType kind, EnemyController& enemy);
     void DividorDivision(engine::Vector2 position);
@@ -283,18 +276,17 @@ private:
 
     engine::Ref<engine::GameObject> spawnTransform_;
     engine::Prefab spawnMarkTemplate_;
-    KindPool<EnemySpawnMark> spawnMarkPool_;
+    std::unique_ptr<LivePool<EnemySpawnMark>> spawnMarkPool_;
     EnemiesTemplates enemiesTemplates_;
+    std::vector<EnemyPoolRow> poolRows_;
     GenericDictionary<EnemyType, EnemyRank> enemiesRanks_;
-    std::map<EnemyType, KindPool<EnemyController>> enemiesPoolsDict_;
+    std::map<EnemyType, EnemyKindPool> enemiesPoolsDict_;
     std::map<EnemyType, int> enemiesInSpawnPrepareDict_;
-    std::vector<engine::Ref<EnemySpawnMark>> marksCached_;
     std::map<EnemyType, std::vector<engine::Ref<EnemyController>>> enemiesSpawnedCaches_;
     engine::Prefab puddleTemplate_;
     engine::Prefab megaPuddleTemplate_;
-    KindPool<Puddle> puddlePool_;
-    KindPool<Puddle> megaPuddlePool_;
-    std::vector<engine::Ref<Puddle>> puddlesOut_;
+    std::unique_ptr<LivePool<Puddle>> puddlePool_;
+    std::unique_ptr<LivePool<Puddle>> megaPuddlePool_;
     bool poolsBuilt_ = false;
 
     engine::Ref<EnemiesSpawnSystemDistributionService> enemiesSpawnSystemDistributionService_;
