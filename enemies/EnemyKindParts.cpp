@@ -1,17 +1,14 @@
 #include "enemies/EnemyKindParts.h"
 
+#include "enemies/EnemyPartRegistry.h"
+
 #include "core/utilities/SceneObjectHelpers.h"
 
 #include "core/channels/EnemyShootChannels.h"
 #include "core/physics/GamePhysicsLayers.h"
 #include "enemies/EnemyDamageable.h"
-#include "enemies/bosses/BazookaTemplateParts.h"
 #include "enemies/bosses/BossDeathAnimationHandler.h"
 #include "enemies/bosses/BossDeathArt.h"
-#include "enemies/bosses/BossKindTemplateParts.h"
-#include "enemies/bosses/HimeraTemplateParts.h"
-#include "enemies/bosses/TentaticlusTemplateParts.h"
-#include "enemies/bosses/VasiliyTemplateParts.h"
 #include "enemies/kinds/BobbyAnimatorControl.h"
 #include "enemies/kinds/BobbyAttackControl.h"
 #include "enemies/kinds/BobbyDeathHandler.h"
@@ -79,7 +76,9 @@ WarnedShooter& AddShooterOf(EnemyShooterKind kind, engine::GameObject& root) {
     return AddShooterKind<ElitePolicemanController>(root);
 }
 
-void AddShooter(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonParts& parts) {
+} // namespace
+
+void EnemyKindParts::AddShooter(const EnemyTemplate& enemyTemplate, const CommonParts& parts) {
     const EnemyShooterTemplate& shooter = enemyTemplate.shooter;
     if (shooter.kind == EnemyShooterKind::None) {
         return;
@@ -104,7 +103,7 @@ void AddShooter(const EnemyTemplate& enemyTemplate, const EnemyKindParts::Common
 }
 
 // The search circle is not a physics shape of its own: only its place and radius count.
-void AddPablo(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonParts& parts) {
+void EnemyKindParts::AddPablo(const EnemyTemplate& enemyTemplate, const CommonParts& parts) {
     if (!enemyTemplate.pabloRadiusStats) {
         return;
     }
@@ -122,7 +121,7 @@ void AddPablo(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonPa
                                                   rangeCollider, range);
 }
 
-void AddBossDeath(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonParts& parts) {
+void EnemyKindParts::AddBossDeath(const EnemyTemplate& enemyTemplate, const CommonParts& parts) {
     if (!enemyTemplate.deathObjectDestroyDelay || !(enemyTemplate.isBoss || enemyTemplate.isMiniBoss)) {
         return;
     }
@@ -135,7 +134,7 @@ void AddBossDeath(const EnemyTemplate& enemyTemplate, const EnemyKindParts::Comm
                                                                                BossDeathArt::Look());
 }
 
-void AddCorpo(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonParts& parts) {
+void EnemyKindParts::AddCorpo(const EnemyTemplate& enemyTemplate, const CommonParts& parts) {
     if (!enemyTemplate.corpo || parts.movement == nullptr) {
         return;
     }
@@ -147,7 +146,7 @@ void AddCorpo(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonPa
     parts.initializer.AddInitializeController(corpo);
 }
 
-void AddCharger(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonParts& parts) {
+void EnemyKindParts::AddCharger(const EnemyTemplate& enemyTemplate, const CommonParts& parts) {
     if (!enemyTemplate.charger) {
         return;
     }
@@ -183,7 +182,7 @@ void AddCharger(const EnemyTemplate& enemyTemplate, const EnemyKindParts::Common
     zone.AddComponent<ChargerRadiusController>().SetChargerController(charger);
 }
 
-void AddBobby(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonParts& parts) {
+void EnemyKindParts::AddBobby(const EnemyTemplate& enemyTemplate, const CommonParts& parts) {
     if (!enemyTemplate.bobby) {
         return;
     }
@@ -216,28 +215,12 @@ void AddBobby(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonPa
     parts.root.AddComponent<BobbyAttackControl>().SetParts(attackParts);
 }
 
-} // namespace
-
 void EnemyKindParts::Add(const EnemyTemplate& enemyTemplate, const CommonParts& parts) {
-    AddBossDeath(enemyTemplate, parts);
-    BossKindTemplateParts::Add(enemyTemplate, parts);
-    if (enemyTemplate.bazookaStats != nullptr) {
-        BazookaTemplateParts::Add(enemyTemplate, parts);
+    for (const EnemyPartRegistry::Entry& entry : EnemyPartRegistry::Entries()) {
+        if (enemyTemplate.HasPart(entry.name)) {
+            entry.build(enemyTemplate, parts);
+        }
     }
-    if (enemyTemplate.himera) {
-        HimeraTemplateParts::Add(*enemyTemplate.himera, parts);
-    }
-    if (enemyTemplate.vasiliy) {
-        VasiliyTemplateParts::Add(*enemyTemplate.vasiliy, parts);
-    }
-    if (enemyTemplate.tentaticlus) {
-        TentaticlusTemplateParts::Add(enemyTemplate, *enemyTemplate.tentaticlus, parts);
-    }
-    AddCorpo(enemyTemplate, parts);
-    AddCharger(enemyTemplate, parts);
-    AddBobby(enemyTemplate, parts);
-    AddShooter(enemyTemplate, parts);
-    AddPablo(enemyTemplate, parts);
 }
 
 } // namespace vexium

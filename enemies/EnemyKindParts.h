@@ -49,7 +49,16 @@ public:
 
     EnemyKindParts() = delete;
 
+    // Every part the kind's file names, from the registry of parts.
     static void Add(const EnemyTemplate& enemyTemplate, const CommonParts& parts);
+
+    // The ordinary kinds' parts, each from its section of the kind's file.
+    static void AddBossDeath(const EnemyTemplate& enemyTemplate, const CommonParts& parts);
+    static void AddCorpo(const EnemyTemplate& enemyTemplate, const CommonParts& parts);
+    static void AddCharger(const EnemyTemplate& enemyTemplate, const CommonParts& parts);
+    static void AddBobby(const EnemyTemplate& enemyTemplate, const CommonParts& parts);
+    static void AddShooter(const EnemyTemplate& enemyTemplate, const CommonParts& parts);
+    static void AddPablo(const EnemyTemplate& enemyTemplate, const CommonParts& parts);
 };
 
 } // namespace vexium

@@ -11,9 +11,12 @@
 #include "enemies/shooters/WarnedShooterRow.h"
 #include "enemies/spawning/EnemyPoolRow.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace vexium {
 
@@ -112,6 +115,13 @@ struct EnemyTemplate {
     EnemyShooterTemplate shooter;
     // Pablo's aura; only the Pablo kinds have one.
     std::shared_ptr<const PabloRadiusStatsSO> pabloRadiusStats;
+    // The parts the kind is composed of beyond the common enemy, by their names in the registry of
+    // parts.
+    std::vector<std::string> parts;
+
+    bool HasPart(std::string_view name) const {
+        return std::find(parts.begin(), parts.end(), name) != parts.end();
+    }
 };
 
 } // namespace vexium

@@ -2,6 +2,7 @@
 
 #include "core/utilities/DataFileLoader.h"
 #include "core/utilities/JsonEnumField.h"
+#include "enemies/EnemyPartRegistry.h"
 #include "enemies/bosses/BazookaStatsSo.h"
 #include "enemies/bosses/BossKindSections.h"
 #include "enemies/bosses/BossProjectileAssets.h"
@@ -228,6 +229,41 @@ std::shared_ptr<const PabloRadiusStatsSO> ParsePablo(const engine::JsonValue& js
     return std::make_shared<const PabloRadiusStatsSO>(stats);
 }
 
+// The parts the kind is composed of: each one the registry knows, named once, with what it is built
+// from; and every section of the file named by its part, so none is left unused.
+void ParseParts(const engine::JsonValue& root, EnemyTemplate& parsed) {
+    const std::optional<engine::JsonValue> list = root.Find("parts");
+    if (!list) {
+        return;
+    }
+    for (const engine::JsonValue& element : list->Elements()) {
+        const std::string name = element.String();
+        const EnemyPartRegistry::Entry* const entry = EnemyPartRegistry::Find(name);
+        if (entry == nullptr) {
+            std::string names;
+            for (const EnemyPartRegistry::Entry& known : EnemyPartRegistry::Entries()) {
+                names += (names.empty() ? "" : ", ") + std::string(known.name);
+            }
+            element.Fail("unknown part \"" + name + "\", none of " + names);
+        }
+        if (parsed.HasPart(name)) {
+            element.Fail("the part \"" + name + "\" is named twice");
+        }
+        if (!entry->fits(parsed)) {
+            element.Fail(entry->section.empty()
+                             ? "the part \"" + name + "\" needs a boss or mini-boss with a death sequence"
+                             : "the part \"" + name + "\" needs the kind's \"" + std::string(entry->section) +
+                                   "\" section");
+        }
+        parsed.parts.push_back(name);
+    }
+    for (const EnemyPartRegistry::Entry& entry : EnemyPartRegistry::Entries()) {
+        if (entry.fits(parsed) && !parsed.HasPart(entry.name)) {
+            list->Fail("has no part \"" + std::string(entry.name) + "\", which the kind's file tunes");
+        }
+    }
+}
+
 } // namespace
 
 EnemyTemplate EnemyTemplateLibrary::FromJson(const nlohmann::json& json, EnemyType expected) {
@@ -292,6 +328,7 @@ EnemyTemplate EnemyTemplateLibrary::FromJson(const nlohmann::json& json, EnemyTy
     if (const std::optional<engine::JsonValue> pablo = root.Find("pablo")) {
         parsed.pabloRadiusStats = ParsePablo(*pablo);
     }
+    ParseParts(root, parsed);
     return parsed;
 }
 
@@ -311,9 +348,11 @@ EnemyTemplateLibrary EnemyTemplateLibrary::Load(const engine::Resources& assets)
         std::optional<EnemyTemplate> parsed = LoadDataFile<EnemyTemplate>(
             assets, path, {"Enemy templates", cannotSpawn}, [&](const nlohmann::json& json) {
                 EnemyTemplate read = FromJson(json, kind.value);
-                // A kind without its pool is refused as for any missing field, naming the file
-                // and the field.
-                (void)engine::JsonValue(json)["pool"];
+                // A kind without its pool or its list of parts is refused as for any missing
+                // field, naming the file and the field.
+                for (const char* const required : {"pool", "parts"}) {
+                    (void)engine::JsonValue(json)[required];
+                }
                 LinkBossProjectiles(read, bossProjectiles, std::string(kind.name));
                 if (read.shooter.row.pauseSource == ShooterPauseSource::ShotsTuning) {
                     read.shooter.jellybeanStats = jellybeanStats;

@@ -51,7 +51,10 @@ void Register(BossControllerBase& controller, const EnemyKindParts::CommonParts&
     }
 }
 
-void AddBilly(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonParts& parts) {
+} // namespace
+
+void BossKindTemplateParts::AddBilly(const EnemyTemplate& enemyTemplate,
+                                     const EnemyKindParts::CommonParts& parts) {
     engine::CircleCollider2D* const body = parts.root.GetComponent<engine::CircleCollider2D>();
     if (parts.movement == nullptr || body == nullptr) {
         return;
@@ -62,6 +65,8 @@ void AddBilly(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonPa
     billy.SetParts(parts.animator, *parts.movement, *body, parts.stats, WarningSign(parts));
     Register(billy, parts, true);
 }
+
+namespace {
 
 engine::ParticleSystem& Particles(engine::GameObject& root, const char* name, bool loop, float rate) {
     engine::ParticleSystem& particles = CreateChild(root, name).AddComponent<engine::ParticleSystem>();
@@ -81,7 +86,10 @@ engine::CircleCollider2D& Zone(engine::GameObject& root, const char* name, float
     return zone;
 }
 
-void AddMass(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonParts& parts) {
+} // namespace
+
+void BossKindTemplateParts::AddMass(const EnemyTemplate& enemyTemplate,
+                                    const EnemyKindParts::CommonParts& parts) {
     engine::CircleCollider2D* const body = parts.root.GetComponent<engine::CircleCollider2D>();
     if (parts.movement == nullptr || body == nullptr) {
         return;
@@ -100,7 +108,8 @@ void AddMass(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonPar
     Register(mass, parts, true);
 }
 
-void AddJelly(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonParts& parts) {
+void BossKindTemplateParts::AddJelly(const EnemyTemplate& enemyTemplate,
+                                     const EnemyKindParts::CommonParts& parts) {
     engine::GameObject& root = parts.root;
     engine::GameObject& shield = CreateChild(root, "Shield");
     engine::SpriteRenderer& shieldPicture = shield.AddComponent<engine::SpriteRenderer>("JellyShield");
@@ -127,7 +136,8 @@ void AddJelly(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonPa
     Register(jelly, parts, false);
 }
 
-void AddDicker(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonParts& parts) {
+void BossKindTemplateParts::AddDicker(const EnemyTemplate& enemyTemplate,
+                                      const EnemyKindParts::CommonParts& parts) {
     engine::GameObject& shotPoint = CreateChild(parts.root, "ShotPoint");
     shotPoint.GetTransform().SetLocalPosition({0.0f, BossKindTemplateParts::DickerShotPointHeight, 0.0f});
     DickerBossController& dicker = parts.root.AddComponent<DickerBossController>();
@@ -135,24 +145,6 @@ void AddDicker(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonP
     dicker.SetRunContext(parts.run);
     dicker.SetParts(parts.animator, parts.damageable, shotPoint, parts.picture);
     Register(dicker, parts, false);
-}
-
-} // namespace
-
-void BossKindTemplateParts::Add(const EnemyTemplate& enemyTemplate,
-                                const EnemyKindParts::CommonParts& parts) {
-    if (enemyTemplate.massStats != nullptr) {
-        AddMass(enemyTemplate, parts);
-    }
-    if (enemyTemplate.jellyStats != nullptr) {
-        AddJelly(enemyTemplate, parts);
-    }
-    if (enemyTemplate.dickerStats != nullptr) {
-        AddDicker(enemyTemplate, parts);
-    }
-    if (enemyTemplate.billyStats != nullptr) {
-        AddBilly(enemyTemplate, parts);
-    }
 }
 
 } // namespace vexium

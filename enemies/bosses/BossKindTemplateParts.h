@@ -5,7 +5,7 @@
 namespace vexium {
 
 // The parts of the bosses whose attacks are their own (Mass, Jelly, Dicker, Billy), hung on the
-// common enemy template when the kind's file tunes them:
+// common enemy template when the kind's file names them:
 //   Mass    MassBossController on the root; RunZone and ChargeZone, trigger circles with their
 //           zone controllers
 //   Jelly   JellyBossController on the root; Shield (its picture hidden while the shield is down,
@@ -24,7 +24,11 @@ public:
 
     BossKindTemplateParts() = delete;
 
-    static void Add(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonParts& parts);
+    // Each when the kind's file tunes it.
+    static void AddMass(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonParts& parts);
+    static void AddJelly(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonParts& parts);
+    static void AddDicker(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonParts& parts);
+    static void AddBilly(const EnemyTemplate& enemyTemplate, const EnemyKindParts::CommonParts& parts);
 };
 
 } // namespace vexium
