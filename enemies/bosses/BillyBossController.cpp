@@ -1,6 +1,7 @@
 #include "enemies/bosses/BillyBossController.h"
 
 #include "core/types/WorldTextType.h"
+#include "enemies/shooters/ShotAim.h"
 #include "engine/core/Transform.h"
 #include "hero/HeroController.h"
 #include "hero/HeroDamageable.h"
@@ -182,13 +183,7 @@ void BillyBossController::ShowWarningSign(bool shown) {
 }
 
 bool BillyBossController::HeroPosition(engine::Vector3& position) const {
-    const RunContext* const run = run_.get();
-    const HeroController* const hero = run != nullptr ? run->hero.Get() : nullptr;
-    if (hero == nullptr) {
-        return false;
-    }
-    position = hero->GetTransform().Position();
-    return true;
+    return ShotAim::HeroPosition(run_.get(), position);
 }
 
 engine::Vector3 BillyBossController::FromHero(engine::Vector3 heroPosition) const {

@@ -13,16 +13,7 @@
 
 #include <memory>
 
-namespace engine {
-class CircleCollider2D;
-}
-
 namespace vexium {
-
-class EnemyMovementController;
-class EnemyStatsController;
-class HeroDamageable;
-class HeroMovementController;
 
 // Billy walks after the hero and attacks in turns: after each cooldown it spins when the hero is
 // close, and otherwise leaps at the hero with a charge jump that always ends in a spin. A warning

@@ -7,6 +7,7 @@
 #include "enemies/bosses/BossFenceService.h"
 #include "enemies/bosses/FencePart.h"
 #include "enemies/shared/LocationController.h"
+#include "enemies/shooters/ShotAim.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
@@ -190,13 +191,7 @@ void DickerBossController::SetHidden(bool hidden) {
 }
 
 bool DickerBossController::HeroPosition(engine::Vector3& position) const {
-    const RunContext* const run = run_.get();
-    const HeroController* const hero = run != nullptr ? run->hero.Get() : nullptr;
-    if (hero == nullptr) {
-        return false;
-    }
-    position = hero->GetTransform().Position();
-    return true;
+    return ShotAim::HeroPosition(run_.get(), position);
 }
 
 } // namespace vexium

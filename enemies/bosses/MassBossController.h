@@ -11,14 +11,7 @@
 
 #include <memory>
 
-namespace engine {
-class CircleCollider2D;
-}
-
 namespace vexium {
-
-class EnemyMovementController;
-class EnemyStatsController;
 
 // Mass walks after the hero and has two zones round it: when the hero leaves the run zone it
 // switches to its run speed; when the hero enters the charge zone it marks the hero's place with a

@@ -126,40 +126,44 @@ LocationWall ReadWall(const engine::JsonValue& json) {
     return wall;
 }
 
+// Where a patch lies and how it is turned; its outline is read after its own values.
+void ReadPlace(const engine::JsonValue& json, LocationArea& area) {
+    area.center = ReadPoint(json["center"]);
+    area.rotation = json.FloatOr("rotation", 0.0f);
+}
+
+// A circle when the patch has a radius, else a box of its size.
+void ReadOutline(const engine::JsonValue& json, LocationArea& area) {
+    if (json.Contains("radius")) {
+        area.shape = LocationArea::Shape::Circle;
+        area.radius = json["radius"].FloatAbove(0.0f);
+        return;
+    }
+    area.size = ReadSize(json["size"]);
+}
+
 LocationObstacle ReadObstacle(const engine::JsonValue& json) {
     LocationObstacle obstacle;
-    obstacle.center = ReadPoint(json["center"]);
-    obstacle.rotation = json.FloatOr("rotation", 0.0f);
+    ReadPlace(json, obstacle);
     obstacle.tag = json.StringOr("tag", obstacle.tag);
     if (obstacle.tag != "Obstacle" && obstacle.tag != "SoftObstacle") {
         json["tag"].Fail("an obstacle is an \"Obstacle\" or a \"SoftObstacle\", not \"" + obstacle.tag +
                          "\"");
     }
-    if (json.Contains("radius")) {
-        obstacle.shape = LocationObstacle::Shape::Circle;
-        obstacle.radius = json["radius"].FloatAbove(0.0f);
-        return obstacle;
-    }
-    obstacle.size = ReadSize(json["size"]);
+    ReadOutline(json, obstacle);
     return obstacle;
 }
 
 LocationSlowZone ReadSlowZone(const engine::JsonValue& json) {
     LocationSlowZone zone;
-    zone.center = ReadPoint(json["center"]);
-    zone.rotation = json.FloatOr("rotation", 0.0f);
+    ReadPlace(json, zone);
     const engine::JsonValue factor = json["slowFactor"];
     zone.slowFactor = factor.FloatAtLeast(0.0f);
     // A zone that takes all the hero's speed would hold it for good.
     if (!(zone.slowFactor < 100.0f)) {
         factor.Fail("a slow zone takes less than 100 % of the speed");
     }
-    if (json.Contains("radius")) {
-        zone.shape = LocationSlowZone::Shape::Circle;
-        zone.radius = json["radius"].FloatAbove(0.0f);
-        return zone;
-    }
-    zone.size = ReadSize(json["size"]);
+    ReadOutline(json, zone);
     return zone;
 }
 

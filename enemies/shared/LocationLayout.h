@@ -26,9 +26,8 @@ struct LocationWall {
     std::vector<engine::Vector2> points;
 };
 
-// Something inside a location that stops the hero and the enemies: a box (which may be turned) or a
-// round pillar. An "Obstacle" also stops bullets; a "SoftObstacle" lets them fly over.
-struct LocationObstacle {
+// The outline of a patch of a location: a box (which may be turned) or a circle.
+struct LocationArea {
     enum class Shape { Box, Circle };
 
     Shape shape = Shape::Box;
@@ -36,19 +35,17 @@ struct LocationObstacle {
     engine::Vector2 size;
     float radius = 0.0f;
     float rotation = 0.0f;
+};
+
+// Something inside a location that stops the hero and the enemies: a box or a round pillar. An
+// "Obstacle" also stops bullets; a "SoftObstacle" lets them fly over.
+struct LocationObstacle : LocationArea {
     std::string tag = "Obstacle";
 };
 
-// A patch of a location that slows the hero down while it walks through it: a box (which may be
-// turned) or a circle, and how many percent of its speed the hero loses there (below 100).
-struct LocationSlowZone {
-    enum class Shape { Box, Circle };
-
-    Shape shape = Shape::Box;
-    engine::Vector2 center;
-    engine::Vector2 size;
-    float radius = 0.0f;
-    float rotation = 0.0f;
+// A patch of a location that slows the hero down while it walks through it, and how many percent
+// of its speed the hero loses there (below 100).
+struct LocationSlowZone : LocationArea {
     float slowFactor = 0.0f;
 };
 

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "enemies/shared/LocationLayout.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-class World;
-} // namespace engine
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 
 namespace vexium {
 

@@ -20,4 +20,12 @@ const engine::Transform* ShotAim::HeroTransform(const RunContext* run) {
     return hero != nullptr ? &hero->GetTransform() : nullptr;
 }
 
+bool ShotAim::HeroPosition(const RunContext* run, engine::Vector3& position) {
+    const engine::Transform* const hero = HeroTransform(run);
+    if (hero != nullptr) {
+        position = hero->Position();
+    }
+    return hero != nullptr;
+}
+
 } // namespace vexium

@@ -22,6 +22,8 @@ struct ShotAim {
     static ShotAim At(engine::Vector3 from, engine::Vector3 target);
     // The run's hero, when there is one.
     static const engine::Transform* HeroTransform(const RunContext* run);
+    // Where the run's hero stands; false, leaving `position` as it was, without one.
+    static bool HeroPosition(const RunContext* run, engine::Vector3& position);
 };
 
 } // namespace vexium

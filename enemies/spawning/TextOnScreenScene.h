@@ -1,14 +1,11 @@
 #pragma once
 
 #include "core/channels/EventTextOnScreen.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 
 #include <memory>
-
-namespace engine {
-class GameObject;
-class Transform;
-class World;
-} // namespace engine
 
 namespace vexium {
 

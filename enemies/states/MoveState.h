@@ -1,23 +1,13 @@
 #pragma once
 
-#include "core/fsm/FSMState.h"
-#include "engine/core/Object.h"
+#include "enemies/states/EnemyState.h"
 
-namespace vexium {
-
-class Damageable;
-
-namespace enemy {
+namespace vexium::enemy {
 
 // The enemy walks toward the hero; it turns to attacking once the hero is within reach.
-class MoveState : public FSMState {
+class MoveState : public EnemyState {
 public:
-    void WireUp(FSM& f) override;
     bool Update(std::optional<std::type_index>& nextState) override;
-
-private:
-    engine::Ref<Damageable> enemyDamageable_;
 };
 
-} // namespace enemy
-} // namespace vexium
+} // namespace vexium::enemy
