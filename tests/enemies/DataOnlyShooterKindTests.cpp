@@ -138,13 +138,14 @@ TEST(DataOnlyShooterKindFiles, AnUnsoundKindFileIsRefusedNamingTheFileAndTheFiel
         {"no pool", [](nlohmann::json& d) { d.erase("pool"); }, "pool"},
         {"a pool of no kind", [](nlohmann::json& d) { d["pool"]["template"] = "Nobody"; }, "pool.template"},
         {"no list of parts", [](nlohmann::json& d) { d.erase("parts"); }, "parts"},
-        {"a shooter section its parts leave out", [](nlohmann::json& d) { d["parts"] = nlohmann::json::array(); },
-         "has no part \"Shooter\""},
+        {"a shooter section its parts leave out",
+         [](nlohmann::json& d) { d["parts"] = nlohmann::json::array(); }, "has no part \"Shooter\""},
         {"a negative warning", [](nlohmann::json& d) { d["shooter"]["warning"] = -1.0; }, "shooter.warning"},
         {"an unknown channel", [](nlohmann::json& d) { d["shooter"]["channel"] = "Laser"; },
          "shooter.channel"},
         {"two pauses", [](nlohmann::json& d) { d["shooter"]["shootRate"] = 2.0; }, "exactly one of"},
-        {"a cycle of no time", [](nlohmann::json& d) {
+        {"a cycle of no time",
+         [](nlohmann::json& d) {
              d["shooter"]["pause"] = 0.0;
              d["shooter"]["warning"] = 0.0;
          },
