@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -92,9 +93,11 @@ TEST_F(HeroKillsPlacedEnemies, AnEnemyWithinReachAttacksOnItsRechargeAndWalksAga
     session_.Advance(0.5);
     HeroController& hero = *GameManager::I()->Hero();
     const int heroHealth = hero.AttachedHeroDamageable()->HP().Value();
-    // 150 health: the pistol needs far longer than this test to kill it.
     EnemyController& elite = *PlaceRound(EnemyType::EliteBluo, 1, 0.7f).front();
     EnemyDamageable& damageable = *elite.AttachedEnemyDamageable();
+    // The pistol's bullets keep striking it; a run of critical hits could kill even its 150 health
+    // within the test, so it takes none.
+    damageable.IgnoreDamage(true);
 
     session_.Advance(0.2);
     EXPECT_FALSE(damageable.IsAttacking()) << "the first check comes 0.3 s after the spawn";
@@ -105,7 +108,13 @@ TEST_F(HeroKillsPlacedEnemies, AnEnemyWithinReachAttacksOnItsRechargeAndWalksAga
     EXPECT_LT(hero.AttachedHeroDamageable()->HP().Value(), heroHealth) << "the hero took the contact hits";
 
     elite.GetTransform().SetPosition(hero.GetTransform().Position() + engine::Vector3{4.0f, 0.0f, 0.0f});
-    session_.Advance(0.35);
+    for (int i = 0; i < 8; ++i) {
+        session_.Advance(0.05);
+        std::printf("DBG t=%d d=%f att=%d hp=%d active=%d\n", i,
+                    engine::Vector2::Distance(hero.GetTransform().Position().XY(),
+                                              elite.GetTransform().Position().XY()),
+                    damageable.IsAttacking(), 0, elite.GetGameObject().ActiveSelf());
+    }
     EXPECT_FALSE(damageable.IsAttacking());
     EXPECT_EQ(elite.GetFSM().CurrentStateName(), "MoveState");
 }
