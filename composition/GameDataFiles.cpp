@@ -16,6 +16,8 @@
 #include "enemies/shared/LocationLayout.h"
 #include "engine/persist/Resources.h"
 #include "hero/HeroStatsSO.h"
+#include "powers/cliprelease/ClipReleaseConfigSo.h"
+#include "powers/deathbullets/DeathBulletsConfigSo.h"
 #include "powers/penetrate/PenetrateAugmentConfigSo.h"
 #include "powers/ricochet/RicochetAugmentConfigSo.h"
 #include "weapons/WeaponProjectileType.h"
@@ -48,6 +50,8 @@ std::vector<std::string> GameDataFiles() {
         engine::Resources::JsonFileOf(RaycastNavigationAssets::kAssetPath),
         engine::Resources::JsonFileOf(RicochetAugmentConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(PenetrateAugmentConfigSo::kAssetPath),
+        engine::Resources::JsonFileOf(ClipReleaseConfigSo::kAssetPath),
+        engine::Resources::JsonFileOf(DeathBulletsConfigSo::kAssetPath),
     };
     for (const EnumNameEntry<WeaponProjectileType>& weapon : EnumNames<WeaponProjectileType>::entries) {
         files.push_back(engine::Resources::JsonFileOf(WeaponSO::AssetPath(weapon.name)));

@@ -1,5 +1,7 @@
 #include "powers/augments/AugmentSpawnTable.h"
 
+#include "powers/cliprelease/ClipReleaseAugmentTemplate.h"
+#include "powers/deathbullets/DeathBulletsAugmentTemplate.h"
 #include "powers/penetrate/PenetrateAugmentTemplate.h"
 #include "powers/ricochet/RicochetAugmentTemplate.h"
 
@@ -20,6 +22,16 @@ std::shared_ptr<const AugmentSpawnContainerSo> BuildAugmentSpawnContainer(const 
         std::make_shared<const AugmentSpawnTemplateSo>(
             AugmentType::Penetrate, PenetrateAugmentTemplate(std::make_shared<const PenetrateAugmentConfigSo>(
                                         PenetrateAugmentConfigSo::Load(assets)))));
+    entries.emplace_back(
+        AugmentType::ClipRelease,
+        std::make_shared<const AugmentSpawnTemplateSo>(
+            AugmentType::ClipRelease, ClipReleaseAugmentTemplate(std::make_shared<const ClipReleaseConfigSo>(
+                                          ClipReleaseConfigSo::Load(assets)))));
+    entries.emplace_back(AugmentType::DeathBullets,
+                         std::make_shared<const AugmentSpawnTemplateSo>(
+                             AugmentType::DeathBullets,
+                             DeathBulletsAugmentTemplate(std::make_shared<const DeathBulletsConfigSo>(
+                                 DeathBulletsConfigSo::Load(assets)))));
     return std::make_shared<const AugmentSpawnContainerSo>(Table(std::move(entries)));
 }
 

@@ -32,6 +32,8 @@
 #include "hud/WorldTextTemplate.h"
 #include "online/DataSettings.h"
 #include "online/StoreSettings.h"
+#include "powers/cliprelease/ClipReleaseConfigSo.h"
+#include "powers/deathbullets/DeathBulletsConfigSo.h"
 #include "powers/model/AugmentsToSynergiesContainerSo.h"
 #include "powers/model/FatalitiesAttachedAugmentsConfigSo.h"
 #include "powers/model/FatalitiesRenderContainerSo.h"
@@ -137,6 +139,8 @@ inline const std::vector<AssetLoader>& AssetLoaders() {
         Plain<vexium::AugmentsToSynergiesContainerSo>("Powers/AugmentsToSynergies"),
         Plain<vexium::RicochetAugmentConfigSo>("Powers/RicochetAugment"),
         Plain<vexium::PenetrateAugmentConfigSo>("Powers/PenetrateAugment"),
+        Plain<vexium::ClipReleaseConfigSo>("Powers/ClipReleaseAugment"),
+        Plain<vexium::DeathBulletsConfigSo>("Powers/DeathBulletsAugment"),
         Plain<vexium::FatalitiesAttachedAugmentsConfigSo>("Powers/FatalityRecipes"),
         Plain<vexium::FatalitiesRenderContainerSo>("Powers/FatalityRenders"),
         Plain<vexium::StoreSettings>("Settings/StoreSettings"),
