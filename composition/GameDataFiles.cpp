@@ -18,6 +18,7 @@
 #include "hero/HeroStatsSO.h"
 #include "powers/cliprelease/ClipReleaseConfigSo.h"
 #include "powers/deathbullets/DeathBulletsConfigSo.h"
+#include "powers/explosions/ExplosionConfigSo.h"
 #include "powers/penetrate/PenetrateAugmentConfigSo.h"
 #include "powers/ricochet/RicochetAugmentConfigSo.h"
 #include "weapons/WeaponProjectileType.h"
@@ -52,6 +53,8 @@ std::vector<std::string> GameDataFiles() {
         engine::Resources::JsonFileOf(PenetrateAugmentConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(ClipReleaseConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(DeathBulletsConfigSo::kAssetPath),
+        engine::Resources::JsonFileOf(ExplosionConfigSo::kExplodingRoundsAssetPath),
+        engine::Resources::JsonFileOf(ExplosionConfigSo::kExplodingEnemiesAssetPath),
     };
     for (const EnumNameEntry<WeaponProjectileType>& weapon : EnumNames<WeaponProjectileType>::entries) {
         files.push_back(engine::Resources::JsonFileOf(WeaponSO::AssetPath(weapon.name)));

@@ -2,6 +2,7 @@
 
 #include "powers/cliprelease/ClipReleaseAugmentTemplate.h"
 #include "powers/deathbullets/DeathBulletsAugmentTemplate.h"
+#include "powers/explosions/ExplosionAugmentTemplates.h"
 #include "powers/penetrate/PenetrateAugmentTemplate.h"
 #include "powers/ricochet/RicochetAugmentTemplate.h"
 
@@ -32,6 +33,16 @@ std::shared_ptr<const AugmentSpawnContainerSo> BuildAugmentSpawnContainer(const 
                              AugmentType::DeathBullets,
                              DeathBulletsAugmentTemplate(std::make_shared<const DeathBulletsConfigSo>(
                                  DeathBulletsConfigSo::Load(assets)))));
+    entries.emplace_back(AugmentType::ExplodingRound,
+                         std::make_shared<const AugmentSpawnTemplateSo>(
+                             AugmentType::ExplodingRound,
+                             ExplodingRoundsAugmentTemplate(std::make_shared<const ExplosionConfigSo>(
+                                 ExplosionConfigSo::LoadExplodingRounds(assets)))));
+    entries.emplace_back(AugmentType::ExplodingEnemy,
+                         std::make_shared<const AugmentSpawnTemplateSo>(
+                             AugmentType::ExplodingEnemy,
+                             ExplodingEnemiesAugmentTemplate(std::make_shared<const ExplosionConfigSo>(
+                                 ExplosionConfigSo::LoadExplodingEnemies(assets)))));
     return std::make_shared<const AugmentSpawnContainerSo>(Table(std::move(entries)));
 }
 

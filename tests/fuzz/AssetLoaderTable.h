@@ -34,6 +34,7 @@
 #include "online/StoreSettings.h"
 #include "powers/cliprelease/ClipReleaseConfigSo.h"
 #include "powers/deathbullets/DeathBulletsConfigSo.h"
+#include "powers/explosions/ExplosionConfigSo.h"
 #include "powers/model/AugmentsToSynergiesContainerSo.h"
 #include "powers/model/FatalitiesAttachedAugmentsConfigSo.h"
 #include "powers/model/FatalitiesRenderContainerSo.h"
@@ -141,6 +142,8 @@ inline const std::vector<AssetLoader>& AssetLoaders() {
         Plain<vexium::PenetrateAugmentConfigSo>("Powers/PenetrateAugment"),
         Plain<vexium::ClipReleaseConfigSo>("Powers/ClipReleaseAugment"),
         Plain<vexium::DeathBulletsConfigSo>("Powers/DeathBulletsAugment"),
+        Plain<vexium::ExplosionConfigSo>("Powers/ExplodingRoundsAugment"),
+        Plain<vexium::ExplosionConfigSo>("Powers/ExplodingEnemiesAugment"),
         Plain<vexium::FatalitiesAttachedAugmentsConfigSo>("Powers/FatalityRecipes"),
         Plain<vexium::FatalitiesRenderContainerSo>("Powers/FatalityRenders"),
         Plain<vexium::StoreSettings>("Settings/StoreSettings"),

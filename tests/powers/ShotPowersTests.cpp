@@ -1,24 +1,16 @@
 // ClipRelease and DeathBullets: the ring's directions, the corpse's spread, what their data files
 // refuse, and the bullets they fire from a run's hero when a reload or a death sets them off.
 
-#include "hero/HeroTestWorld.h"
+#include "powers/PowersRunWorld.h"
 
 #include "core/events/PubSubService.h"
-#include "data/weapons/WeaponDataController.h"
 #include "enemies/events/EnemyDiedEvent.h"
 #include "engine/persist/JsonValue.h"
 #include "engine/platform/Random.h"
-#include "powers/augments/AugmentSpawnTable.h"
-#include "powers/augments/AugmentsSpawnControl.h"
 #include "powers/cliprelease/ClipReleaseAugmentControl.h"
 #include "powers/deathbullets/DeathBulletsAugmentControl.h"
 #include "weapons/CharacterFromEmptyReloadEvent.h"
 #include "weapons/CharacterReloadEvent.h"
-#include "weapons/HeroProjectileSpawnEvent.h"
-#include "weapons/ProjectileController.h"
-#include "weapons/ProjectilePoolSystem.h"
-#include "weapons/WeaponProjectileType.h"
-#include "weapons/WeaponTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -98,47 +90,7 @@ TEST(ShotPowersData, FilesThatWouldBreakTheDrawOrTheRingAreRefused) {
     EXPECT_THROW(DeathBulletsConfigSo::FromJson(noBullets), engine::JsonFieldError);
 }
 
-class ShotPowersRun : public hero_test::HeroTestWorld {
-protected:
-    ShotPowersRun() {
-        ServicesContainer::GetService<AugmentSpawnService>()->SetAugmentSpawnContainer(
-            BuildAugmentSpawnContainer(World().Assets()));
-        engine::GameObject& poolObject = World().CreateGameObject("ProjectilePoolSystem");
-        poolObject.SetActive(false);
-        ProjectilePoolSystem::WeaponTemplates templates;
-        for (const EnumNameEntry<WeaponProjectileType>& kind : EnumNames<WeaponProjectileType>::entries) {
-            templates.Set(kind.value, WeaponTemplates::Bullet(kind.value, weaponChannels));
-        }
-        ProjectilePoolSystem& pools = poolObject.AddComponent<ProjectilePoolSystem>();
-        pools.SetSpawnTransform(World().CreateGameObject("Projectiles").GetTransform());
-        pools.SetWeaponProjectileTemplates(std::move(templates));
-        pools.SetFireProjectileChannel(weaponChannels.fireProjectile);
-        poolObject.SetActive(true);
-        Advance(0.02);
-        PubSubService::RegisterListener<HeroProjectileSpawnEvent>(
-            token, [this](const HeroProjectileSpawnEvent& e) {
-                fired.push_back(
-                    {e.HeroProjectile()->GetTransform().Position().XY(), e.HeroProjectile()->FakeBullet()});
-            });
-    }
-
-    HeroController& HeroWith(AugmentType augment) {
-        WeaponDataController::I()->EquipAugment(0, augment);
-        return CreateHero();
-    }
-    template <class Control> Control& Spawned(HeroController& hero, AugmentType augment) {
-        auto* const control =
-            dynamic_cast<Control*>(hero.GetComponent<AugmentsSpawnControl>()->Augment(augment));
-        EXPECT_NE(control, nullptr);
-        return *control;
-    }
-
-    struct Shot {
-        engine::Vector2 at;
-        bool fake;
-    };
-    std::vector<Shot> fired;
-};
+using ShotPowersRun = powers_test::PowersRunWorld;
 
 TEST_F(ShotPowersRun, AnEmptyClipReloadFiresTheRingFromTheHeroAndAReloadWithShotsLeftDoesNot) {
     HeroController& hero = HeroWith(AugmentType::ClipRelease);

@@ -1,0 +1,48 @@
+#include "powers/explosions/ExplosionAugmentControl.h"
+
+#include "core/services/ServicesContainer.h"
+#include "engine/core/World.h"
+#include "hero/AugmentsGameConnectionsService.h"
+#include "hero/HeroController.h"
+#include "powers/augments/AugmentRules.h"
+#include "powers/explosions/ExplosionEffectsControl.h"
+
+#include <cmath>
+
+namespace vexium {
+
+void ExplosionAugmentControl::InitializeAugment() {
+    if (initialized_) {
+        return;
+    }
+    if (const AugmentsGameConnectionsService* const connections =
+            ServicesContainer::GetService<AugmentsGameConnectionsService>()) {
+        heroController_.Reset(connections->ActiveHeroController());
+    }
+    if (ExplosionEffectsControl* const effects = explosionEffectsControl_.Get()) {
+        effects->InitializeEffectsControl(explosionConfig_);
+    }
+    initialized_ = true;
+}
+
+void ExplosionAugmentControl::UpdateAugment(int augmentLevel, bool /*containsSynergy*/) {
+    const ExplosionUnit* const unit = AugmentRules::LevelUnit(explosionConfig_->Units(), augmentLevel);
+    if (unit == nullptr) {
+        return;
+    }
+    explosionDamage_ = static_cast<int>(
+        std::floor(unit->weaponDamageModifier *
+                   static_cast<float>(AugmentRules::AugmentBaseDamage(heroController_.Get()))));
+    explosionChance_ = unit->activationChance;
+}
+
+void ExplosionAugmentControl::TryExplode(engine::Vector2 centre) {
+    if (!AugmentRules::ChanceProcs(GetWorld().Rng(), explosionChance_)) {
+        return;
+    }
+    if (ExplosionEffectsControl* const effects = explosionEffectsControl_.Get()) {
+        effects->SpawnExplosion(centre, explosionDamage_);
+    }
+}
+
+} // namespace vexium
