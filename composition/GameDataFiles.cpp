@@ -21,6 +21,7 @@
 #include "powers/explosions/ExplosionConfigSo.h"
 #include "powers/penetrate/PenetrateAugmentConfigSo.h"
 #include "powers/ricochet/RicochetAugmentConfigSo.h"
+#include "powers/toxicvenom/ToxicVenomConfigSo.h"
 #include "weapons/WeaponProjectileType.h"
 #include "weapons/WeaponSO.h"
 
@@ -55,6 +56,7 @@ std::vector<std::string> GameDataFiles() {
         engine::Resources::JsonFileOf(DeathBulletsConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(ExplosionConfigSo::kExplodingRoundsAssetPath),
         engine::Resources::JsonFileOf(ExplosionConfigSo::kExplodingEnemiesAssetPath),
+        engine::Resources::JsonFileOf(ToxicVenomConfigSo::kAssetPath),
     };
     for (const EnumNameEntry<WeaponProjectileType>& weapon : EnumNames<WeaponProjectileType>::entries) {
         files.push_back(engine::Resources::JsonFileOf(WeaponSO::AssetPath(weapon.name)));

@@ -5,6 +5,7 @@
 #include "powers/explosions/ExplosionAugmentTemplates.h"
 #include "powers/penetrate/PenetrateAugmentTemplate.h"
 #include "powers/ricochet/RicochetAugmentTemplate.h"
+#include "powers/toxicvenom/ToxicVenomAugmentTemplate.h"
 
 #include <vector>
 
@@ -43,6 +44,11 @@ std::shared_ptr<const AugmentSpawnContainerSo> BuildAugmentSpawnContainer(const 
                              AugmentType::ExplodingEnemy,
                              ExplodingEnemiesAugmentTemplate(std::make_shared<const ExplosionConfigSo>(
                                  ExplosionConfigSo::LoadExplodingEnemies(assets)))));
+    entries.emplace_back(
+        AugmentType::ToxicVenom,
+        std::make_shared<const AugmentSpawnTemplateSo>(
+            AugmentType::ToxicVenom, ToxicVenomAugmentTemplate(std::make_shared<const ToxicVenomConfigSo>(
+                                         ToxicVenomConfigSo::Load(assets)))));
     return std::make_shared<const AugmentSpawnContainerSo>(Table(std::move(entries)));
 }
 

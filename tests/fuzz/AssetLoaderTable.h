@@ -40,6 +40,7 @@
 #include "powers/model/FatalitiesRenderContainerSo.h"
 #include "powers/penetrate/PenetrateAugmentConfigSo.h"
 #include "powers/ricochet/RicochetAugmentConfigSo.h"
+#include "powers/toxicvenom/ToxicVenomConfigSo.h"
 #include "rewards/CardStatIconsSO.h"
 #include "rewards/ChestDroppableSO.h"
 #include "rewards/DroppableCollectorConfigSo.h"
@@ -144,6 +145,7 @@ inline const std::vector<AssetLoader>& AssetLoaders() {
         Plain<vexium::DeathBulletsConfigSo>("Powers/DeathBulletsAugment"),
         Plain<vexium::ExplosionConfigSo>("Powers/ExplodingRoundsAugment"),
         Plain<vexium::ExplosionConfigSo>("Powers/ExplodingEnemiesAugment"),
+        Plain<vexium::ToxicVenomConfigSo>("Powers/ToxicVenomAugment"),
         Plain<vexium::FatalitiesAttachedAugmentsConfigSo>("Powers/FatalityRecipes"),
         Plain<vexium::FatalitiesRenderContainerSo>("Powers/FatalityRenders"),
         Plain<vexium::StoreSettings>("Settings/StoreSettings"),
