@@ -22,6 +22,7 @@
 #include "powers/penetrate/PenetrateAugmentConfigSo.h"
 #include "powers/ricochet/RicochetAugmentConfigSo.h"
 #include "powers/toxicvenom/ToxicVenomConfigSo.h"
+#include "powers/waiver/WaiverAugmentConfigSo.h"
 #include "weapons/WeaponProjectileType.h"
 #include "weapons/WeaponSO.h"
 
@@ -57,6 +58,7 @@ std::vector<std::string> GameDataFiles() {
         engine::Resources::JsonFileOf(ExplosionConfigSo::kExplodingRoundsAssetPath),
         engine::Resources::JsonFileOf(ExplosionConfigSo::kExplodingEnemiesAssetPath),
         engine::Resources::JsonFileOf(ToxicVenomConfigSo::kAssetPath),
+        engine::Resources::JsonFileOf(WaiverAugmentConfigSo::kAssetPath),
     };
     for (const EnumNameEntry<WeaponProjectileType>& weapon : EnumNames<WeaponProjectileType>::entries) {
         files.push_back(engine::Resources::JsonFileOf(WeaponSO::AssetPath(weapon.name)));

@@ -6,6 +6,7 @@
 #include "powers/penetrate/PenetrateAugmentTemplate.h"
 #include "powers/ricochet/RicochetAugmentTemplate.h"
 #include "powers/toxicvenom/ToxicVenomAugmentTemplate.h"
+#include "powers/waiver/WaiverAugmentTemplate.h"
 
 #include <vector>
 
@@ -49,6 +50,11 @@ std::shared_ptr<const AugmentSpawnContainerSo> BuildAugmentSpawnContainer(const 
         std::make_shared<const AugmentSpawnTemplateSo>(
             AugmentType::ToxicVenom, ToxicVenomAugmentTemplate(std::make_shared<const ToxicVenomConfigSo>(
                                          ToxicVenomConfigSo::Load(assets)))));
+    entries.emplace_back(
+        AugmentType::Waiver,
+        std::make_shared<const AugmentSpawnTemplateSo>(
+            AugmentType::Waiver, WaiverAugmentTemplate(std::make_shared<const WaiverAugmentConfigSo>(
+                                     WaiverAugmentConfigSo::Load(assets)))));
     return std::make_shared<const AugmentSpawnContainerSo>(Table(std::move(entries)));
 }
 

@@ -41,6 +41,7 @@
 #include "powers/penetrate/PenetrateAugmentConfigSo.h"
 #include "powers/ricochet/RicochetAugmentConfigSo.h"
 #include "powers/toxicvenom/ToxicVenomConfigSo.h"
+#include "powers/waiver/WaiverAugmentConfigSo.h"
 #include "rewards/CardStatIconsSO.h"
 #include "rewards/ChestDroppableSO.h"
 #include "rewards/DroppableCollectorConfigSo.h"
@@ -146,6 +147,7 @@ inline const std::vector<AssetLoader>& AssetLoaders() {
         Plain<vexium::ExplosionConfigSo>("Powers/ExplodingRoundsAugment"),
         Plain<vexium::ExplosionConfigSo>("Powers/ExplodingEnemiesAugment"),
         Plain<vexium::ToxicVenomConfigSo>("Powers/ToxicVenomAugment"),
+        Plain<vexium::WaiverAugmentConfigSo>("Powers/WaiverAugment"),
         Plain<vexium::FatalitiesAttachedAugmentsConfigSo>("Powers/FatalityRecipes"),
         Plain<vexium::FatalitiesRenderContainerSo>("Powers/FatalityRenders"),
         Plain<vexium::StoreSettings>("Settings/StoreSettings"),
