@@ -18,6 +18,7 @@
 #include "hero/HeroStatsSO.h"
 #include "powers/penetrate/PenetrateAugmentConfigSo.h"
 #include "powers/ricochet/RicochetAugmentConfigSo.h"
+#include "powers/supremacy/SupremacyFatalityConfigSo.h"
 #include "weapons/WeaponProjectileType.h"
 #include "weapons/WeaponSO.h"
 
@@ -48,6 +49,7 @@ std::vector<std::string> GameDataFiles() {
         engine::Resources::JsonFileOf(RaycastNavigationAssets::kAssetPath),
         engine::Resources::JsonFileOf(RicochetAugmentConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(PenetrateAugmentConfigSo::kAssetPath),
+        engine::Resources::JsonFileOf(SupremacyFatalityConfigSo::kAssetPath),
     };
     for (const EnumNameEntry<WeaponProjectileType>& weapon : EnumNames<WeaponProjectileType>::entries) {
         files.push_back(engine::Resources::JsonFileOf(WeaponSO::AssetPath(weapon.name)));

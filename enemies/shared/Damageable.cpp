@@ -23,6 +23,7 @@ void Damageable::ToggleSpotlight(bool e) {
 }
 
 void Damageable::OnEnable() {
+    ++lifeNumber_;
     ToDefaultState();
 }
 

@@ -37,6 +37,7 @@
 #include "powers/model/FatalitiesRenderContainerSo.h"
 #include "powers/penetrate/PenetrateAugmentConfigSo.h"
 #include "powers/ricochet/RicochetAugmentConfigSo.h"
+#include "powers/supremacy/SupremacyFatalityConfigSo.h"
 #include "rewards/CardStatIconsSO.h"
 #include "rewards/ChestDroppableSO.h"
 #include "rewards/DroppableCollectorConfigSo.h"
@@ -137,6 +138,7 @@ inline const std::vector<AssetLoader>& AssetLoaders() {
         Plain<vexium::AugmentsToSynergiesContainerSo>("Powers/AugmentsToSynergies"),
         Plain<vexium::RicochetAugmentConfigSo>("Powers/RicochetAugment"),
         Plain<vexium::PenetrateAugmentConfigSo>("Powers/PenetrateAugment"),
+        Plain<vexium::SupremacyFatalityConfigSo>("Powers/SupremacyFatality"),
         Plain<vexium::FatalitiesAttachedAugmentsConfigSo>("Powers/FatalityRecipes"),
         Plain<vexium::FatalitiesRenderContainerSo>("Powers/FatalityRenders"),
         Plain<vexium::StoreSettings>("Settings/StoreSettings"),
