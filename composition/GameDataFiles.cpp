@@ -16,6 +16,10 @@
 #include "enemies/shared/LocationLayout.h"
 #include "engine/persist/Resources.h"
 #include "hero/HeroStatsSO.h"
+#include "powers/bonebreaker/BoneBreakerConfigSo.h"
+#include "powers/firedamage/FireDamageConfigSo.h"
+#include "powers/headshot/HeadshotAugmentConfigSo.h"
+#include "powers/icerounds/IceRoundsAugmentConfigSo.h"
 #include "powers/penetrate/PenetrateAugmentConfigSo.h"
 #include "powers/ricochet/RicochetAugmentConfigSo.h"
 #include "powers/supremacy/SupremacyFatalityConfigSo.h"
@@ -50,6 +54,10 @@ std::vector<std::string> GameDataFiles() {
         engine::Resources::JsonFileOf(RicochetAugmentConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(PenetrateAugmentConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(SupremacyFatalityConfigSo::kAssetPath),
+        engine::Resources::JsonFileOf(IceRoundsAugmentConfigSo::kAssetPath),
+        engine::Resources::JsonFileOf(HeadshotAugmentConfigSo::kAssetPath),
+        engine::Resources::JsonFileOf(FireDamageConfigSo::kAssetPath),
+        engine::Resources::JsonFileOf(BoneBreakerConfigSo::kAssetPath),
     };
     for (const EnumNameEntry<WeaponProjectileType>& weapon : EnumNames<WeaponProjectileType>::entries) {
         files.push_back(engine::Resources::JsonFileOf(WeaponSO::AssetPath(weapon.name)));

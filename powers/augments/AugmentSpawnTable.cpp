@@ -1,5 +1,6 @@
 #include "powers/augments/AugmentSpawnTable.h"
 
+#include "powers/onhit/OnHitAugmentTemplates.h"
 #include "powers/penetrate/PenetrateAugmentTemplate.h"
 #include "powers/ricochet/RicochetAugmentTemplate.h"
 
@@ -20,6 +21,13 @@ std::shared_ptr<const AugmentSpawnContainerSo> BuildAugmentSpawnContainer(const 
         std::make_shared<const AugmentSpawnTemplateSo>(
             AugmentType::Penetrate, PenetrateAugmentTemplate(std::make_shared<const PenetrateAugmentConfigSo>(
                                         PenetrateAugmentConfigSo::Load(assets)))));
+    const auto add = [&entries](AugmentType type, engine::Prefab prefab) {
+        entries.emplace_back(type, std::make_shared<const AugmentSpawnTemplateSo>(type, std::move(prefab)));
+    };
+    add(AugmentType::IceRounds, IceRoundsAugmentTemplate(assets));
+    add(AugmentType::Headshot, HeadshotAugmentTemplate(assets));
+    add(AugmentType::FireDamage, FireDamageAugmentTemplate(assets));
+    add(AugmentType::BoneBreaker, BoneBreakerAugmentTemplate(assets));
     return std::make_shared<const AugmentSpawnContainerSo>(Table(std::move(entries)));
 }
 

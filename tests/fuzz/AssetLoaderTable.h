@@ -32,6 +32,10 @@
 #include "hud/WorldTextTemplate.h"
 #include "online/DataSettings.h"
 #include "online/StoreSettings.h"
+#include "powers/bonebreaker/BoneBreakerConfigSo.h"
+#include "powers/firedamage/FireDamageConfigSo.h"
+#include "powers/headshot/HeadshotAugmentConfigSo.h"
+#include "powers/icerounds/IceRoundsAugmentConfigSo.h"
 #include "powers/model/AugmentsToSynergiesContainerSo.h"
 #include "powers/model/FatalitiesAttachedAugmentsConfigSo.h"
 #include "powers/model/FatalitiesRenderContainerSo.h"
@@ -139,6 +143,10 @@ inline const std::vector<AssetLoader>& AssetLoaders() {
         Plain<vexium::RicochetAugmentConfigSo>("Powers/RicochetAugment"),
         Plain<vexium::PenetrateAugmentConfigSo>("Powers/PenetrateAugment"),
         Plain<vexium::SupremacyFatalityConfigSo>("Powers/SupremacyFatality"),
+        Plain<vexium::IceRoundsAugmentConfigSo>("Powers/IceRoundsAugment"),
+        Plain<vexium::HeadshotAugmentConfigSo>("Powers/HeadshotAugment"),
+        Plain<vexium::FireDamageConfigSo>("Powers/FireDamageAugment"),
+        Plain<vexium::BoneBreakerConfigSo>("Powers/BoneBreakerAugment"),
         Plain<vexium::FatalitiesAttachedAugmentsConfigSo>("Powers/FatalityRecipes"),
         Plain<vexium::FatalitiesRenderContainerSo>("Powers/FatalityRenders"),
         Plain<vexium::StoreSettings>("Settings/StoreSettings"),
