@@ -16,11 +16,16 @@
 #include "enemies/shared/LocationLayout.h"
 #include "engine/persist/Resources.h"
 #include "hero/HeroStatsSO.h"
+#include "powers/bonebreaker/BoneBreakerConfigSo.h"
 #include "powers/cliprelease/ClipReleaseConfigSo.h"
 #include "powers/deathbullets/DeathBulletsConfigSo.h"
 #include "powers/explosions/ExplosionConfigSo.h"
+#include "powers/firedamage/FireDamageConfigSo.h"
+#include "powers/headshot/HeadshotAugmentConfigSo.h"
+#include "powers/icerounds/IceRoundsAugmentConfigSo.h"
 #include "powers/penetrate/PenetrateAugmentConfigSo.h"
 #include "powers/ricochet/RicochetAugmentConfigSo.h"
+#include "powers/supremacy/SupremacyFatalityConfigSo.h"
 #include "powers/toxicvenom/ToxicVenomConfigSo.h"
 #include "powers/waiver/WaiverAugmentConfigSo.h"
 #include "weapons/WeaponProjectileType.h"
@@ -59,6 +64,11 @@ std::vector<std::string> GameDataFiles() {
         engine::Resources::JsonFileOf(ExplosionConfigSo::kExplodingEnemiesAssetPath),
         engine::Resources::JsonFileOf(ToxicVenomConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(WaiverAugmentConfigSo::kAssetPath),
+        engine::Resources::JsonFileOf(SupremacyFatalityConfigSo::kAssetPath),
+        engine::Resources::JsonFileOf(IceRoundsAugmentConfigSo::kAssetPath),
+        engine::Resources::JsonFileOf(HeadshotAugmentConfigSo::kAssetPath),
+        engine::Resources::JsonFileOf(FireDamageConfigSo::kAssetPath),
+        engine::Resources::JsonFileOf(BoneBreakerConfigSo::kAssetPath),
     };
     for (const EnumNameEntry<WeaponProjectileType>& weapon : EnumNames<WeaponProjectileType>::entries) {
         files.push_back(engine::Resources::JsonFileOf(WeaponSO::AssetPath(weapon.name)));

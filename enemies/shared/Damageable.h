@@ -78,9 +78,9 @@ public:
     // Contact damage of this life.
     int Damage() const { return damage_; }
     bool IsDead() const { return isDead_; }
-    // Counts the lives begun: a pooled enemy begins a new one each time it comes back, so a power
-    // that aimed at one life can tell it from the next.
-    int LifeNumber() const { return lifeNumber_; }
+    // Counts the enemy's lives: a pooled enemy that died and came back keeps its object but not its
+    // number, so a delayed strike can tell the life it was aimed at from the next one.
+    unsigned LifeNumber() const { return lifeNumber_; }
     // The hero is within reach.
     bool IsAttacking() const { return isAttacking_; }
     void SetIsAttacking(bool isAttacking) { isAttacking_ = isAttacking; }
@@ -110,7 +110,7 @@ protected:
     bool isDead_ = false;
 
 private:
-    int lifeNumber_ = 0;
+    unsigned lifeNumber_ = 0;
     bool isBoss_ = false;
     bool isMiniBoss_ = false;
     bool isElite_ = false;

@@ -3,11 +3,13 @@
 #include "powers/cliprelease/ClipReleaseAugmentTemplate.h"
 #include "powers/deathbullets/DeathBulletsAugmentTemplate.h"
 #include "powers/explosions/ExplosionAugmentTemplates.h"
+#include "powers/onhit/OnHitAugmentTemplates.h"
 #include "powers/penetrate/PenetrateAugmentTemplate.h"
 #include "powers/ricochet/RicochetAugmentTemplate.h"
 #include "powers/toxicvenom/ToxicVenomAugmentTemplate.h"
 #include "powers/waiver/WaiverAugmentTemplate.h"
 
+#include <utility>
 #include <vector>
 
 namespace vexium {
@@ -15,46 +17,30 @@ namespace vexium {
 std::shared_ptr<const AugmentSpawnContainerSo> BuildAugmentSpawnContainer(const engine::Resources& assets) {
     using Table = AugmentSpawnContainerSo::SpawnDictionary;
     std::vector<Table::KeyValuePair> entries;
-    entries.emplace_back(
-        AugmentType::Ricochet,
-        std::make_shared<const AugmentSpawnTemplateSo>(
-            AugmentType::Ricochet, RicochetAugmentTemplate(std::make_shared<const RicochetAugmentConfigSo>(
-                                       RicochetAugmentConfigSo::Load(assets)))));
-    entries.emplace_back(
-        AugmentType::Penetrate,
-        std::make_shared<const AugmentSpawnTemplateSo>(
-            AugmentType::Penetrate, PenetrateAugmentTemplate(std::make_shared<const PenetrateAugmentConfigSo>(
-                                        PenetrateAugmentConfigSo::Load(assets)))));
-    entries.emplace_back(
-        AugmentType::ClipRelease,
-        std::make_shared<const AugmentSpawnTemplateSo>(
-            AugmentType::ClipRelease, ClipReleaseAugmentTemplate(std::make_shared<const ClipReleaseConfigSo>(
-                                          ClipReleaseConfigSo::Load(assets)))));
-    entries.emplace_back(AugmentType::DeathBullets,
-                         std::make_shared<const AugmentSpawnTemplateSo>(
-                             AugmentType::DeathBullets,
-                             DeathBulletsAugmentTemplate(std::make_shared<const DeathBulletsConfigSo>(
-                                 DeathBulletsConfigSo::Load(assets)))));
-    entries.emplace_back(AugmentType::ExplodingRound,
-                         std::make_shared<const AugmentSpawnTemplateSo>(
-                             AugmentType::ExplodingRound,
-                             ExplodingRoundsAugmentTemplate(std::make_shared<const ExplosionConfigSo>(
-                                 ExplosionConfigSo::LoadExplodingRounds(assets)))));
-    entries.emplace_back(AugmentType::ExplodingEnemy,
-                         std::make_shared<const AugmentSpawnTemplateSo>(
-                             AugmentType::ExplodingEnemy,
-                             ExplodingEnemiesAugmentTemplate(std::make_shared<const ExplosionConfigSo>(
-                                 ExplosionConfigSo::LoadExplodingEnemies(assets)))));
-    entries.emplace_back(
-        AugmentType::ToxicVenom,
-        std::make_shared<const AugmentSpawnTemplateSo>(
-            AugmentType::ToxicVenom, ToxicVenomAugmentTemplate(std::make_shared<const ToxicVenomConfigSo>(
-                                         ToxicVenomConfigSo::Load(assets)))));
-    entries.emplace_back(
-        AugmentType::Waiver,
-        std::make_shared<const AugmentSpawnTemplateSo>(
-            AugmentType::Waiver, WaiverAugmentTemplate(std::make_shared<const WaiverAugmentConfigSo>(
-                                     WaiverAugmentConfigSo::Load(assets)))));
+    const auto add = [&entries](AugmentType type, engine::Prefab prefab) {
+        entries.emplace_back(type, std::make_shared<const AugmentSpawnTemplateSo>(type, std::move(prefab)));
+    };
+    add(AugmentType::Ricochet, RicochetAugmentTemplate(std::make_shared<const RicochetAugmentConfigSo>(
+                                   RicochetAugmentConfigSo::Load(assets))));
+    add(AugmentType::Penetrate, PenetrateAugmentTemplate(std::make_shared<const PenetrateAugmentConfigSo>(
+                                    PenetrateAugmentConfigSo::Load(assets))));
+    add(AugmentType::IceRounds, IceRoundsAugmentTemplate(assets));
+    add(AugmentType::Headshot, HeadshotAugmentTemplate(assets));
+    add(AugmentType::FireDamage, FireDamageAugmentTemplate(assets));
+    add(AugmentType::BoneBreaker, BoneBreakerAugmentTemplate(assets));
+    add(AugmentType::ClipRelease, ClipReleaseAugmentTemplate(std::make_shared<const ClipReleaseConfigSo>(
+                                      ClipReleaseConfigSo::Load(assets))));
+    add(AugmentType::DeathBullets, DeathBulletsAugmentTemplate(std::make_shared<const DeathBulletsConfigSo>(
+                                       DeathBulletsConfigSo::Load(assets))));
+    add(AugmentType::ExplodingRound, ExplodingRoundsAugmentTemplate(std::make_shared<const ExplosionConfigSo>(
+                                         ExplosionConfigSo::LoadExplodingRounds(assets))));
+    add(AugmentType::ExplodingEnemy,
+        ExplodingEnemiesAugmentTemplate(
+            std::make_shared<const ExplosionConfigSo>(ExplosionConfigSo::LoadExplodingEnemies(assets))));
+    add(AugmentType::ToxicVenom, ToxicVenomAugmentTemplate(std::make_shared<const ToxicVenomConfigSo>(
+                                     ToxicVenomConfigSo::Load(assets))));
+    add(AugmentType::Waiver, WaiverAugmentTemplate(std::make_shared<const WaiverAugmentConfigSo>(
+                                 WaiverAugmentConfigSo::Load(assets))));
     return std::make_shared<const AugmentSpawnContainerSo>(Table(std::move(entries)));
 }
 

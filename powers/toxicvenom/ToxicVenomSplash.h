@@ -42,7 +42,7 @@ private:
 
     PoolTemplateRef originalTemplate_;
     engine::Ref<EnemyDamageable> enemyTarget_;
-    int aimedLife_ = 0;
+    unsigned aimedLife_ = 0;
     engine::RoutineHandle flightRoutine_;
     engine::Tween animationTween_;
 };

@@ -32,14 +32,19 @@
 #include "hud/WorldTextTemplate.h"
 #include "online/DataSettings.h"
 #include "online/StoreSettings.h"
+#include "powers/bonebreaker/BoneBreakerConfigSo.h"
 #include "powers/cliprelease/ClipReleaseConfigSo.h"
 #include "powers/deathbullets/DeathBulletsConfigSo.h"
 #include "powers/explosions/ExplosionConfigSo.h"
+#include "powers/firedamage/FireDamageConfigSo.h"
+#include "powers/headshot/HeadshotAugmentConfigSo.h"
+#include "powers/icerounds/IceRoundsAugmentConfigSo.h"
 #include "powers/model/AugmentsToSynergiesContainerSo.h"
 #include "powers/model/FatalitiesAttachedAugmentsConfigSo.h"
 #include "powers/model/FatalitiesRenderContainerSo.h"
 #include "powers/penetrate/PenetrateAugmentConfigSo.h"
 #include "powers/ricochet/RicochetAugmentConfigSo.h"
+#include "powers/supremacy/SupremacyFatalityConfigSo.h"
 #include "powers/toxicvenom/ToxicVenomConfigSo.h"
 #include "powers/waiver/WaiverAugmentConfigSo.h"
 #include "rewards/CardStatIconsSO.h"
@@ -148,6 +153,11 @@ inline const std::vector<AssetLoader>& AssetLoaders() {
         Plain<vexium::ExplosionConfigSo>("Powers/ExplodingEnemiesAugment"),
         Plain<vexium::ToxicVenomConfigSo>("Powers/ToxicVenomAugment"),
         Plain<vexium::WaiverAugmentConfigSo>("Powers/WaiverAugment"),
+        Plain<vexium::SupremacyFatalityConfigSo>("Powers/SupremacyFatality"),
+        Plain<vexium::IceRoundsAugmentConfigSo>("Powers/IceRoundsAugment"),
+        Plain<vexium::HeadshotAugmentConfigSo>("Powers/HeadshotAugment"),
+        Plain<vexium::FireDamageConfigSo>("Powers/FireDamageAugment"),
+        Plain<vexium::BoneBreakerConfigSo>("Powers/BoneBreakerAugment"),
         Plain<vexium::FatalitiesAttachedAugmentsConfigSo>("Powers/FatalityRecipes"),
         Plain<vexium::FatalitiesRenderContainerSo>("Powers/FatalityRenders"),
         Plain<vexium::StoreSettings>("Settings/StoreSettings"),
