@@ -107,6 +107,7 @@ void AddProjectilePools(engine::World& world, const GameAssets& assets) {
     pools.SetCraigShootChannel(shoot.craigShoot);
     pools.SetJellybeanShootChannel(shoot.jellybeanShoot);
     pools.SetPolicemanShootChannel(shoot.policemanShoot);
+    pools.SetDefinedShootChannel(shoot.definedShoot);
     object.SetActive(true);
 }
 

@@ -20,6 +20,7 @@
 #include "enemies/kinds/CorpoEliteController.h"
 #include "enemies/movement/EnemyMovementController.h"
 #include "enemies/pablo/PabloController.h"
+#include "enemies/projectiles/EnemyProjectileTemplates.h"
 #include "enemies/shared/CreatureInitializeController.h"
 #include "enemies/shooters/ArtyController.h"
 #include "enemies/shooters/CraigController.h"
@@ -99,6 +100,10 @@ void EnemyKindParts::AddShooter(const EnemyTemplate& enemyTemplate, const Common
         cycle.SetShootChannels(*parts.shootChannels);
     }
     cycle.SetIsElite(enemyTemplate.isElite);
+    if (shooter.projectile) {
+        cycle.SetDefinedProjectile(
+            std::make_shared<const engine::Prefab>(EnemyProjectileTemplates::Defined(shooter.projectile)));
+    }
     cycle.SetRunContext(parts.run);
 }
 

@@ -6,6 +6,7 @@
 #include "enemies/kinds/ChargerKindSettings.h"
 #include "enemies/kinds/CorpoEliteSettings.h"
 #include "enemies/pablo/PabloRadiusStatsSO.h"
+#include "enemies/projectiles/DefinedProjectileKind.h"
 #include "enemies/projectiles/EnemyProjectileConfigs.h"
 #include "enemies/shared/EnemyDamageType.h"
 #include "enemies/shooters/WarnedShooterRow.h"
@@ -57,6 +58,8 @@ struct EnemyShooterTemplate {
     float shootRate = 0.0f;
     // The jellybean's stats, shared with its shots: they hold its period.
     std::shared_ptr<const JellybeanStatsSO> jellybeanStats;
+    // The projectile kind its file defines, for a row that fires one.
+    std::shared_ptr<const DefinedProjectileKind> projectile;
 };
 
 // How a kind walks.

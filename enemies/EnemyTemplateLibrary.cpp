@@ -217,6 +217,28 @@ EnemyShooterTemplate ParseShooter(const engine::JsonValue& json) {
     return shooter;
 }
 
+// The projectile kind the file defines for its own shooter; the row must name it, and it must be
+// the one the row fires.
+void ParseDefinedProjectile(const engine::JsonValue& root, EnemyShooterTemplate& shooter) {
+    const std::string& fired = shooter.row.projectile;
+    const std::optional<engine::JsonValue> section = root.Find("projectile");
+    if (!section) {
+        if (!fired.empty()) {
+            root["shooter"]["projectile"].Fail("no \"projectile\" section defines \"" + fired + "\"");
+        }
+        return;
+    }
+    if (fired.empty()) {
+        section->Fail("no shooter row fires it");
+    }
+    DefinedProjectileKind kind = DefinedProjectileKind::FromJson(*section);
+    if (kind.name != fired) {
+        root["shooter"]["projectile"].Fail("fires \"" + fired + "\", but the file defines \"" + kind.name +
+                                           "\"");
+    }
+    shooter.projectile = std::make_shared<const DefinedProjectileKind>(std::move(kind));
+}
+
 std::shared_ptr<const PabloRadiusStatsSO> ParsePablo(const engine::JsonValue& json) {
     PabloRadiusStatsSO stats;
     stats.selfhealPercentage = json["selfhealPercentage"].IntIn(0, 100);
@@ -325,6 +347,7 @@ EnemyTemplate EnemyTemplateLibrary::FromJson(const nlohmann::json& json, EnemyTy
     if (const std::optional<engine::JsonValue> shooter = root.Find("shooter")) {
         parsed.shooter = ParseShooter(*shooter);
     }
+    ParseDefinedProjectile(root, parsed.shooter);
     if (const std::optional<engine::JsonValue> pablo = root.Find("pablo")) {
         parsed.pabloRadiusStats = ParsePablo(*pablo);
     }

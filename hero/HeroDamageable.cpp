@@ -32,11 +32,14 @@ constexpr std::string_view kPolicemanProjectile = "PolicemanProjectile";
 constexpr std::string_view kJellybeanProjectile = "JellybeanProjectile";
 constexpr std::string_view kHimeraProjectile = "HimeraProjectile";
 constexpr std::string_view kVasiliyProjectile = "VasiliyProjectile";
+// The kinds the shooters' files define.
+constexpr std::string_view kDefinedProjectile = "EnemyProjectile";
 
 bool IsProjectile(const engine::Collider2D& col) {
     return col.CompareTag(kArtyProjectile) || col.CompareTag(kCraigProjectile) ||
            col.CompareTag(kPolicemanProjectile) || col.CompareTag(kJellybeanProjectile) ||
-           col.CompareTag(kHimeraProjectile) || col.CompareTag(kVasiliyProjectile);
+           col.CompareTag(kHimeraProjectile) || col.CompareTag(kVasiliyProjectile) ||
+           col.CompareTag(kDefinedProjectile);
 }
 
 // damage - damage x percent / 100, truncated toward zero, when the percentage is above 0.

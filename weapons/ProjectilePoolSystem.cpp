@@ -53,6 +53,9 @@ void ProjectilePoolSystem::OnEnable() {
     if (jellybeanShoot_) {
         jellybeanShoot_->event.AddListener(this, &ProjectilePoolSystem::SpawnJellybeanProjectile);
     }
+    if (definedShoot_) {
+        definedShoot_->event.AddListener(this, &ProjectilePoolSystem::SpawnDefinedProjectile);
+    }
 }
 
 void ProjectilePoolSystem::OnDisable() {
@@ -71,6 +74,9 @@ void ProjectilePoolSystem::OnDisable() {
     }
     if (jellybeanShoot_) {
         jellybeanShoot_->event.RemoveListener(this, &ProjectilePoolSystem::SpawnJellybeanProjectile);
+    }
+    if (definedShoot_) {
+        definedShoot_->event.RemoveListener(this, &ProjectilePoolSystem::SpawnDefinedProjectile);
     }
 }
 
@@ -123,7 +129,7 @@ std::size_t ProjectilePoolSystem::SpawnedBulletCount() const {
 }
 
 std::size_t ProjectilePoolSystem::SpawnedEnemyProjectileCount() const {
-    return LiveCount(enemyPools_);
+    return LiveCount(enemyPools_) + LiveCount(definedPools_);
 }
 
 void ProjectilePoolSystem::SpawnProjectile(const void* /*sender*/, const EventFireProjectileConfig& e) {
@@ -192,6 +198,22 @@ void ProjectilePoolSystem::SpawnJellybeanProjectile(const void* /*sender*/,
     }
 }
 
+void ProjectilePoolSystem::SpawnDefinedProjectile(const void* /*sender*/, const DefinedShootEventConfig& e) {
+    if (!e.Projectile) {
+        engine::Log::Error("A shot of " + e.Kind + " without its template fires nothing.");
+        return;
+    }
+    auto found = definedPools_.find(e.Kind);
+    if (found == definedPools_.end()) {
+        BuildPool(e.Kind, *e.Projectile, definedPools_);
+        found = definedPools_.find(e.Kind);
+    }
+    if (EnemyProjectileBase* const p = found->second->Get()) {
+        p->GetTransform().SetPositionAndRotation(e.StartPoint, e.Rotation);
+        p->ShootProjectile(e.Direction.XY());
+    }
+}
+
 EnemyProjectileBase* ProjectilePoolSystem::SpawnHimeraProjectile(EnemyProjectileType projectileSpecification,
                                                                  engine::Vector3 pos, engine::Vector3 dir,
                                                                  engine::Quaternion rot) {
@@ -243,10 +265,18 @@ void ProjectilePoolSystem::OnGameFinished() {
             projectile->ReturnProjectileToPool();
         }
     }
+    for (auto& [kind, pool] : definedPools_) {
+        for (EnemyProjectileBase* const projectile : pool->Live()) {
+            projectile->ReturnProjectileToPool();
+        }
+    }
     for (auto& [type, pool] : weaponPools_) {
         pool->Clear();
     }
     for (auto& [type, pool] : enemyPools_) {
+        pool->Clear();
+    }
+    for (auto& [kind, pool] : definedPools_) {
         pool->Clear();
     }
 }
@@ -259,6 +289,11 @@ std::size_t ProjectilePoolSystem::IdleCount(WeaponProjectileType type) const {
 std::size_t ProjectilePoolSystem::IdleCount(EnemyProjectileType type) const {
     const auto found = enemyPools_.find(type);
     return found != enemyPools_.end() ? found->second->CountInactive() : 0;
+}
+
+std::size_t ProjectilePoolSystem::DefinedIdleCount(const std::string& kind) const {
+    const auto found = definedPools_.find(kind);
+    return found != definedPools_.end() ? found->second->CountInactive() : 0;
 }
 
 } // namespace vexium

@@ -2,6 +2,7 @@
 
 #include "core/channels/ArtyShootEvent.h"
 #include "core/channels/CraigShootEvent.h"
+#include "core/channels/DefinedShootEvent.h"
 #include "core/channels/EventFireProjectile.h"
 #include "core/channels/JellybeanShootEvent.h"
 #include "core/channels/PolicemanShootEvent.h"
@@ -19,6 +20,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -63,6 +65,9 @@ public:
     void SetJellybeanShootChannel(std::shared_ptr<JellybeanShootEvent> channel) {
         jellybeanShoot_ = std::move(channel);
     }
+    void SetDefinedShootChannel(std::shared_ptr<DefinedShootEvent> channel) {
+        definedShoot_ = std::move(channel);
+    }
 
     // The crit roll first, then the knock-back roll.
     static AttackStats ConstructAttackStats(const WeaponSO& weapon, int weaponDamage, engine::Random& random);
@@ -74,6 +79,9 @@ public:
     void SpawnCraigProjectile(const void* sender, const CraigShootEventConfig& e);
     void SpawnPolicemanProjectile(const void* sender, const PolicemanShootEventConfig& e);
     void SpawnJellybeanProjectile(const void* sender, const JellybeanShootEventConfig& e);
+    // A shot of a kind a shooter's file defines: its pool is made from the shot's template the first
+    // time the kind is fired, and keeps that kind's name. A shot without a template fires nothing.
+    void SpawnDefinedProjectile(const void* sender, const DefinedShootEventConfig& e);
 
     // The bosses' own requests. A kind without a pool is logged as an error and gives nothing.
     EnemyProjectileBase* SpawnHimeraProjectile(EnemyProjectileType projectileSpecification,
@@ -94,6 +102,8 @@ public:
     bool HasPool(EnemyProjectileType type) const { return enemyPools_.contains(type); }
     std::size_t IdleCount(WeaponProjectileType type) const;
     std::size_t IdleCount(EnemyProjectileType type) const;
+    // Of the pool of a kind a shooter's file defines, by its name.
+    std::size_t DefinedIdleCount(const std::string& kind) const;
     std::size_t SpawnedBulletCount() const;
     std::size_t SpawnedEnemyProjectileCount() const;
 
@@ -120,8 +130,10 @@ private:
     std::shared_ptr<CraigShootEvent> craigShoot_;
     std::shared_ptr<PolicemanShootEvent> policemanShoot_;
     std::shared_ptr<JellybeanShootEvent> jellybeanShoot_;
+    std::shared_ptr<DefinedShootEvent> definedShoot_;
     Pools<ProjectileController, WeaponProjectileType> weaponPools_;
     Pools<EnemyProjectileBase, EnemyProjectileType> enemyPools_;
+    Pools<EnemyProjectileBase, std::string> definedPools_;
 };
 
 } // namespace vexium

@@ -2,6 +2,7 @@
 
 #include "enemies/projectiles/ArtyProjectileController.h"
 #include "enemies/projectiles/CraigProjectileController.h"
+#include "enemies/projectiles/DefinedProjectileController.h"
 #include "enemies/projectiles/JellybeanProjectileController.h"
 #include "enemies/projectiles/PolicemanProjectileController.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +13,7 @@
 #include "engine/render/TrailRenderer.h"
 
 #include <string>
+#include <utility>
 
 namespace vexium {
 
@@ -24,14 +26,15 @@ constexpr float kEliteRadius = 0.2f;
 constexpr float kPictureToRadius = 2.4f;
 constexpr float kTrailSeconds = 0.25f;
 
-// The tag names the shooter; the picture is the tag's look.
-engine::Rigidbody2D& Body(engine::GameObject& root, const char* tag, float radius) {
+// The tag names the shooter; the picture is the look's, the tag's unless named.
+engine::Rigidbody2D& Body(engine::GameObject& root, const char* tag, float radius,
+                          const char* look = nullptr) {
     root.SetTag(tag);
     engine::Rigidbody2D& body = root.AddComponent<engine::Rigidbody2D>();
     body.SetGravityScale(0.0f);
     body.SetFreezeRotation(true);
     root.AddComponent<engine::CircleCollider2D>(radius).SetIsTrigger(true);
-    engine::SpriteRenderer& picture = root.AddComponent<engine::SpriteRenderer>(tag);
+    engine::SpriteRenderer& picture = root.AddComponent<engine::SpriteRenderer>(look != nullptr ? look : tag);
     picture.SetSize({kPictureToRadius * radius, kPictureToRadius * radius});
     picture.SetSortingLayerName(kProjectileLayer);
     return body;
@@ -90,6 +93,14 @@ engine::Prefab Jellybean(std::shared_ptr<const JellybeanStatsSO> stats) {
 }
 
 } // namespace
+
+engine::Prefab EnemyProjectileTemplates::Defined(std::shared_ptr<const DefinedProjectileKind> kind) {
+    const std::string name = kind->name;
+    return engine::Prefab(name, [kind = std::move(kind)](engine::GameObject& root) {
+        engine::Rigidbody2D& body = Body(root, kDefinedProjectileTag, kind->radius, kind->look.c_str());
+        root.AddComponent<DefinedProjectileController>().SetParts(kind, body);
+    });
+}
 
 EnemyProjectileTemplates::Templates EnemyProjectileTemplates::Make(const EnemyProjectileAssets& assets) {
     Templates templates;

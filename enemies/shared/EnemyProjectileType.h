@@ -22,6 +22,9 @@ enum class EnemyProjectileType : int {
     MiniVasiliy = 13,
     MiniHimera = 14,
     Jellybean = 15,
+    // A kind a shooter's file defines; its pool is keyed by the kind's own name, so it has no name
+    // here for a file to pick it by.
+    Defined = 16,
 };
 
 template <> struct EnumNames<EnemyProjectileType> {

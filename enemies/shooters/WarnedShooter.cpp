@@ -68,6 +68,13 @@ void WarnedShooter::Fire() {
 }
 
 void WarnedShooter::RaiseShot() {
+    if (!row_.projectile.empty()) {
+        if (channels_.definedShoot && definedProjectile_) {
+            channels_.definedShoot->RaiseEvent(shot_.position, shot_.direction, shot_.rotation,
+                                               row_.projectile, definedProjectile_);
+        }
+        return;
+    }
     switch (row_.channel) {
     case ShotChannel::Arty:
         if (channels_.artyShoot) {

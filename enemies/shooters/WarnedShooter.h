@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
@@ -40,6 +41,11 @@ public:
     void SetShootChannels(EnemyShootChannels channels) { channels_ = std::move(channels); }
     // Passed with the shot on the channels that pick an elite shell by it.
     void SetIsElite(bool isElite) { isElite_ = isElite; }
+    // The template of the projectile kind its row fires by name, handed with each shot to the pool
+    // that makes that kind's projectiles.
+    void SetDefinedProjectile(std::shared_ptr<const engine::Prefab> projectile) {
+        definedProjectile_ = std::move(projectile);
+    }
 
     // The last shot taken.
     const ShotAim& LastShot() const { return shot_; }
@@ -68,6 +74,7 @@ private:
     float pauseSeconds_ = 0.0f;
     EnemyShootChannels channels_;
     bool isElite_ = false;
+    std::shared_ptr<const engine::Prefab> definedProjectile_;
     ShotAim shot_;
     engine::RoutineHandle shootRoutine_;
     std::shared_ptr<const RunContext> run_;

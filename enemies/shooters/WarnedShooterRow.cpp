@@ -30,7 +30,17 @@ WarnedShooterRow WarnedShooterRow::FromJson(const engine::JsonValue& json) {
     row.warningSeconds = json["warning"].FloatIn(0.0f, kMaxSeconds);
     row.stopsToShoot = json["stopsToShoot"].Bool();
     row.rotatesShot = json["rotation"].Bool();
-    row.channel = JsonEnumField<ShotChannel>(json["channel"]);
+    if (json.Contains("projectile") == json.Contains("channel")) {
+        json.Fail("needs exactly one of \"channel\" and \"projectile\"");
+    }
+    if (json.Contains("projectile")) {
+        row.projectile = json["projectile"].String();
+        if (row.projectile.empty()) {
+            json["projectile"].Fail("names no projectile kind");
+        }
+    } else {
+        row.channel = JsonEnumField<ShotChannel>(json["channel"]);
+    }
     row.trigger = json.StringOr("trigger", "");
     row.triggerBeforeShot = json.BoolOr("triggerBeforeShot", false);
     row.hidesWarningLast = json.BoolOr("hidesWarningLast", false);

@@ -38,8 +38,8 @@ enum class ShooterPauseSource {
 };
 
 // One row of the warn-aim-fire family: how long it waits, how long it warns, whether it stops and
-// turns its shot, which channel it raises, and where its animation's trigger and the warning's
-// hiding fall round the shot.
+// turns its shot, which channel or defined projectile it fires, and where its animation's trigger and the
+// warning's hiding fall round the shot.
 struct WarnedShooterRow {
     ShooterPauseSource pauseSource = ShooterPauseSource::Fixed;
     // Seconds before the warning, for a fixed pause.
@@ -50,6 +50,9 @@ struct WarnedShooterRow {
     // The shot is turned to face the hero; without it the shot spins by itself.
     bool rotatesShot = true;
     ShotChannel channel = ShotChannel::Arty;
+    // A projectile kind its file defines, fired on the defined kinds' channel in place of `channel`;
+    // none when empty.
+    std::string projectile;
     // The animator trigger set with each shot; none when empty.
     std::string trigger;
     bool triggerBeforeShot = false;

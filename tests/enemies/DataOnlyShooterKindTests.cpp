@@ -1,7 +1,7 @@
 // A shooting kind made by its data file alone: a kind file written here, with a warned-shooter row
-// of its own, loads and fights in a booted run; a kind file naming an unknown part, without its
-// pool or with an unsound shooter row is refused, naming the file and the field, and the game
-// goes on without that kind.
+// of its own and, in one case, a projectile kind of its own, loads and fights in a booted run; a
+// kind file naming an unknown part, without its pool, with an unsound shooter row or an unsound
+// projectile is refused, naming the file and the field, and the game goes on without that kind.
 
 #include "core/events/ListenerToken.h"
 #include "enemies/EnemyController.h"
@@ -50,6 +50,28 @@ nlohmann::json ShooterKindFile() {
         "pool": {"template": "Policeman", "onGet": "None", "onRelease": "None"},
         "parts": ["Shooter"]
     })");
+}
+
+// The same shooter firing a projectile kind its file defines, which no code names: a slowing,
+// short-lived pellet with a look of its own.
+constexpr const char* kPellet = "Pellet";
+// Far above any shot the code tunes, so the hit can only be this kind's.
+constexpr int kPelletDamage = 900;
+
+nlohmann::json PelletSection() {
+    return nlohmann::json::parse(R"({
+        "name": "Pellet", "look": "JellybeanProjectile", "radius": 0.15, "speed": 6.0, "life": 2.0,
+        "damage": 900, "damageType": "Ranged", "damagedBy": "elite", "shakesCamera": false,
+        "slow": {"amount": 50, "duration": 1.0}
+    })");
+}
+
+nlohmann::json PelletShooterKindFile() {
+    nlohmann::json document = ShooterKindFile();
+    document["shooter"].erase("channel");
+    document["shooter"]["projectile"] = kPellet;
+    document["projectile"] = PelletSection();
+    return document;
 }
 
 void WriteKindFile(const std::filesystem::path& root, const nlohmann::json& document) {
@@ -127,6 +149,70 @@ TEST_F(DataOnlyShooterKind, AKindFileAloneMakesAShooterThatWarnsFiresHurtsTheHer
     EXPECT_EQ(pools.IdleCount(EnemyProjectileType::Craig), 1u) << "and went back to its pool";
 }
 
+TEST_F(DataOnlyShooterKind,
+       AKindFileAloneDefinesTheProjectileItFiresWhichHurtsTheHeroAndGoesBackToItsOwnPool) {
+    WriteKindFile(kindFolder_.Path(), PelletShooterKindFile());
+    const EnemyTemplateLibrary library = LoadWritten(kindFolder_.Path());
+    const EnemyTemplate* const kind = library.Find(EnemyType::Policeman);
+    ASSERT_NE(kind, nullptr);
+
+    ASSERT_TRUE(session_.Booted());
+    session_.StartRun();
+    session_.World().Rng().Seed(1);
+    session_.Advance(0.5);
+    HeroDamageable& hero = *GameManager::I()->Hero()->AttachedHeroDamageable();
+    const int health = 100000;
+    hero.HP().Reset(health, health, 0, false);
+    ProjectilePoolSystem& pools = *ProjectilePoolSystem::I();
+    EnemyController& shooter = Place(*kind, {3.5f, 0.0f, 0.0f});
+    engine::GameObject& sign = shooter.GetTransform().Find("WarningSign")->GetGameObject();
+
+    session_.Advance(1.2);
+    EXPECT_TRUE(sign.ActiveSelf()) << "warning";
+    session_.Advance(0.35);
+    EXPECT_FALSE(sign.ActiveSelf());
+    ASSERT_EQ(pools.SpawnedEnemyProjectileCount(), 1u) << "fired as the warning ended";
+    EXPECT_EQ(pools.IdleCount(EnemyProjectileType::Craig), 0u) << "no shell of a kind in code";
+
+    session_.Advance(1.0);
+    shooter.GetGameObject().SetActive(false);
+    const int taken = health - hero.HP().Value();
+    // The hero's armour takes its share off the file's damage.
+    EXPECT_GT(taken, kPelletDamage / 2) << "its shot hit the hero with its file's damage";
+    EXPECT_LE(taken, kPelletDamage);
+    EXPECT_EQ(hero.DamagedBy(), "elite");
+    EXPECT_EQ(pools.SpawnedEnemyProjectileCount(), 0u);
+    EXPECT_EQ(pools.DefinedIdleCount(kPellet), 1u) << "and went back to its own pool";
+}
+
+TEST_F(DataOnlyShooterKind, ADefinedShotThatOutlivesItsLifeGoesBackToItsPoolWithoutHurting) {
+    nlohmann::json document = PelletShooterKindFile();
+    document["projectile"]["speed"] = 1.0;
+    document["projectile"]["life"] = 0.5;
+    WriteKindFile(kindFolder_.Path(), document);
+    const EnemyTemplateLibrary library = LoadWritten(kindFolder_.Path());
+    ASSERT_NE(library.Find(EnemyType::Policeman), nullptr);
+
+    ASSERT_TRUE(session_.Booted());
+    session_.StartRun();
+    session_.Advance(0.5);
+    HeroDamageable& hero = *GameManager::I()->Hero()->AttachedHeroDamageable();
+    const int health = 100000;
+    hero.HP().Reset(health, health, 0, false);
+    ProjectilePoolSystem& pools = *ProjectilePoolSystem::I();
+    EnemyController& shooter = Place(*library.Find(EnemyType::Policeman), {3.5f, 0.0f, 0.0f});
+
+    session_.Advance(1.55);
+    ASSERT_EQ(pools.SpawnedEnemyProjectileCount(), 1u);
+    shooter.GetGameObject().SetActive(false);
+    session_.Advance(0.3);
+    EXPECT_EQ(pools.SpawnedEnemyProjectileCount(), 1u) << "still in flight";
+    session_.Advance(0.4);
+    EXPECT_EQ(pools.SpawnedEnemyProjectileCount(), 0u) << "its life ran out";
+    EXPECT_EQ(pools.DefinedIdleCount(kPellet), 1u);
+    EXPECT_EQ(hero.HP().Value(), health);
+}
+
 TEST(DataOnlyShooterKindFiles, AnUnsoundKindFileIsRefusedNamingTheFileAndTheField) {
     const struct {
         const char* what;
@@ -150,6 +236,52 @@ TEST(DataOnlyShooterKindFiles, AnUnsoundKindFileIsRefusedNamingTheFileAndTheFiel
              d["shooter"]["warning"] = 0.0;
          },
          "shooter.warning"},
+        {"a projectile no row fires", [](nlohmann::json& d) { d["projectile"] = PelletSection(); },
+         "projectile: no shooter row fires it"},
+        {"a channel and a projectile", [](nlohmann::json& d) { d["shooter"]["projectile"] = kPellet; },
+         "exactly one of \"channel\" and \"projectile\""},
+        {"a projectile the file does not define",
+         [](nlohmann::json& d) {
+             d = PelletShooterKindFile();
+             d.erase("projectile");
+         },
+         "shooter.projectile"},
+        {"a projectile of another name",
+         [](nlohmann::json& d) {
+             d = PelletShooterKindFile();
+             d["projectile"]["name"] = "Dart";
+         },
+         "shooter.projectile"},
+        {"a projectile that does not move",
+         [](nlohmann::json& d) {
+             d = PelletShooterKindFile();
+             d["projectile"]["speed"] = 0.0;
+         },
+         "projectile.speed"},
+        {"a projectile that never goes back",
+         [](nlohmann::json& d) {
+             d = PelletShooterKindFile();
+             d["projectile"].erase("life");
+         },
+         "projectile: has no \"life\""},
+        {"a projectile of an unknown damage type",
+         [](nlohmann::json& d) {
+             d = PelletShooterKindFile();
+             d["projectile"]["damageType"] = "Fire";
+         },
+         "projectile.damageType"},
+        {"a projectile put down to nobody known",
+         [](nlohmann::json& d) {
+             d = PelletShooterKindFile();
+             d["projectile"]["damagedBy"] = "ghost";
+         },
+         "projectile.damagedBy"},
+        {"a slow above all of the hero's speed",
+         [](nlohmann::json& d) {
+             d = PelletShooterKindFile();
+             d["projectile"]["slow"]["amount"] = 150;
+         },
+         "projectile.slow.amount"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
