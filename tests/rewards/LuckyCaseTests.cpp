@@ -1,6 +1,7 @@
 #include "rewards/LevelUpRun.h"
 
 #include "core/physics/GamePhysicsLayers.h"
+#include "core/types/EnemyDeathReasonType.h"
 #include "enemies/EnemyDamageable.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -296,8 +297,12 @@ TEST_F(LuckyCaseTest, OpeningACaseKillsThePlainEnemiesRoundTheHeroNotRoundTheCas
     ASSERT_EQ(cases.size(), 1u);
     cases.front()->ActivateLuckyTrainCase();
     EXPECT_TRUE(Case().InProcess());
+    // Every other augment is at its top level in this run, so the powers a death sets off (a blast,
+    // venom) may strike a neighbour; only the case's own kills, plain deaths, count here.
     for (std::size_t i = 0; i < enemies.size(); ++i) {
-        EXPECT_EQ(enemies[i]->IsDead(), placed[i].dies) << "enemy " << i;
+        const bool killedByTheCase =
+            enemies[i]->IsDead() && enemies[i]->GetEnemyDeathReasonType() == EnemyDeathReasonType::Simple;
+        EXPECT_EQ(killedByTheCase, placed[i].dies) << "enemy " << i;
     }
 }
 
