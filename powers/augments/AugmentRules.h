@@ -29,6 +29,10 @@ public:
         return &units[static_cast<std::size_t>(index)];
     }
 
+    // The hero the run's powers serve, as the connections service knows it; nullptr before a hero
+    // connects or after it is gone.
+    static HeroController* ActiveHero();
+
     // The damage of the hero's first weapon, or kDefaultDamage without a hero or a weapon. Read when
     // a level is applied, so later changes of the weapon do not reach the augment.
     static int AugmentBaseDamage(const HeroController* heroController);

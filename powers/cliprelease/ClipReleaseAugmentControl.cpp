@@ -1,9 +1,7 @@
 #include "powers/cliprelease/ClipReleaseAugmentControl.h"
 
 #include "core/events/PubSubService.h"
-#include "core/services/ServicesContainer.h"
 #include "engine/core/World.h"
-#include "hero/AugmentsGameConnectionsService.h"
 #include "hero/HeroController.h"
 #include "powers/augments/AugmentRules.h"
 #include "weapons/CharacterFromEmptyReloadEvent.h"
@@ -18,10 +16,7 @@ void ClipReleaseAugmentControl::InitializeAugment() {
     if (initialized_) {
         return;
     }
-    if (const AugmentsGameConnectionsService* const connections =
-            ServicesContainer::GetService<AugmentsGameConnectionsService>()) {
-        heroController_.Reset(connections->ActiveHeroController());
-    }
+    heroController_.Reset(AugmentRules::ActiveHero());
     initialized_ = true;
 }
 

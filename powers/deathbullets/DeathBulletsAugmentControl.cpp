@@ -1,11 +1,9 @@
 #include "powers/deathbullets/DeathBulletsAugmentControl.h"
 
 #include "core/events/PubSubService.h"
-#include "core/services/ServicesContainer.h"
 #include "enemies/events/EnemyDiedEvent.h"
 #include "engine/core/World.h"
 #include "engine/platform/Random.h"
-#include "hero/AugmentsGameConnectionsService.h"
 #include "hero/HeroController.h"
 #include "powers/augments/AugmentRules.h"
 #include "weapons/Weapon.h"
@@ -19,10 +17,7 @@ void DeathBulletsAugmentControl::InitializeAugment() {
     if (initialized_) {
         return;
     }
-    if (const AugmentsGameConnectionsService* const connections =
-            ServicesContainer::GetService<AugmentsGameConnectionsService>()) {
-        heroController_.Reset(connections->ActiveHeroController());
-    }
+    heroController_.Reset(AugmentRules::ActiveHero());
     initialized_ = true;
 }
 

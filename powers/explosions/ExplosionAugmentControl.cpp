@@ -1,8 +1,6 @@
 #include "powers/explosions/ExplosionAugmentControl.h"
 
-#include "core/services/ServicesContainer.h"
 #include "engine/core/World.h"
-#include "hero/AugmentsGameConnectionsService.h"
 #include "hero/HeroController.h"
 #include "powers/augments/AugmentRules.h"
 #include "powers/explosions/ExplosionEffectsControl.h"
@@ -15,10 +13,7 @@ void ExplosionAugmentControl::InitializeAugment() {
     if (initialized_) {
         return;
     }
-    if (const AugmentsGameConnectionsService* const connections =
-            ServicesContainer::GetService<AugmentsGameConnectionsService>()) {
-        heroController_.Reset(connections->ActiveHeroController());
-    }
+    heroController_.Reset(AugmentRules::ActiveHero());
     if (ExplosionEffectsControl* const effects = explosionEffectsControl_.Get()) {
         effects->InitializeEffectsControl(explosionConfig_);
     }

@@ -1,13 +1,11 @@
 #include "powers/firedamage/FireDamageAugmentControl.h"
 
 #include "core/events/PubSubService.h"
-#include "core/services/ServicesContainer.h"
 #include "enemies/EffectType.h"
 #include "enemies/EnemyDamageable.h"
 #include "enemies/effects/EnemyEffectsControl.h"
 #include "enemies/shared/GotProjectileDamageEvent.h"
 #include "engine/core/World.h"
-#include "hero/AugmentsGameConnectionsService.h"
 #include "hero/HeroController.h"
 #include "powers/augments/AugmentRules.h"
 
@@ -17,10 +15,7 @@ void FireDamageAugmentControl::InitializeAugment() {
     if (initialized_) {
         return;
     }
-    if (const AugmentsGameConnectionsService* const connections =
-            ServicesContainer::GetService<AugmentsGameConnectionsService>()) {
-        heroController_ = connections->ActiveHeroController();
-    }
+    heroController_ = AugmentRules::ActiveHero();
     initialized_ = true;
 }
 

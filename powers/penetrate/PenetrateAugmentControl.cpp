@@ -1,9 +1,7 @@
 #include "powers/penetrate/PenetrateAugmentControl.h"
 
 #include "core/events/PubSubService.h"
-#include "core/services/ServicesContainer.h"
 #include "enemies/events/HeroProjectileDealtDamageEvent.h"
-#include "hero/AugmentsGameConnectionsService.h"
 #include "hero/HeroController.h"
 #include "powers/augments/ActiveAugmentsCollectionChangedEvent.h"
 #include "powers/augments/AugmentRules.h"
@@ -19,10 +17,7 @@ void PenetrateAugmentControl::InitializeAugment() {
     if (initialized_) {
         return;
     }
-    if (const AugmentsGameConnectionsService* const connections =
-            ServicesContainer::GetService<AugmentsGameConnectionsService>()) {
-        heroController_.Reset(connections->ActiveHeroController());
-    }
+    heroController_.Reset(AugmentRules::ActiveHero());
     if (PenetrateAugmentBulletsControl* const bullets = penetrateAugmentBulletsControl_.Get()) {
         bullets->Initialize(heroController_.Get());
     }

@@ -1,12 +1,11 @@
 #include "powers/supremacy/SupremacyFatalityControl.h"
 
-#include "core/services/ServicesContainer.h"
 #include "enemies/EnemyDamageable.h"
 #include "enemies/shared/AugmentsPhysicsExtensions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "hero/AugmentsGameConnectionsService.h"
 #include "hero/HeroController.h"
+#include "powers/augments/AugmentRules.h"
 #include "powers/supremacy/SupremacyFatalityEffectsControl.h"
 #include "weapons/Weapon.h"
 
@@ -27,10 +26,7 @@ void SupremacyFatalityControl::InitializeAugment() {
     if (initialized_) {
         return;
     }
-    if (const AugmentsGameConnectionsService* const connections =
-            ServicesContainer::GetService<AugmentsGameConnectionsService>()) {
-        heroController_ = connections->ActiveHeroController();
-    }
+    heroController_ = AugmentRules::ActiveHero();
     if (SupremacyFatalityEffectsControl* const effects = supremacyFatalityEffectsControl_.Get()) {
         effects->Initialize(supremacyFatalityConfig_);
     }

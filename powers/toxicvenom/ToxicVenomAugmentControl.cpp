@@ -2,7 +2,6 @@
 
 #include "core/events/PubSubService.h"
 #include "core/pooling/PoolingService.h"
-#include "core/services/ServicesContainer.h"
 #include "core/types/WorldTextType.h"
 #include "enemies/EffectType.h"
 #include "enemies/EnemyDamageable.h"
@@ -12,7 +11,6 @@
 #include "enemies/shared/AugmentsPhysicsExtensions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "hero/AugmentsGameConnectionsService.h"
 #include "hero/HeroController.h"
 #include "powers/augments/AugmentRules.h"
 #include "powers/toxicvenom/ToxicVenomSplash.h"
@@ -34,10 +32,7 @@ void ToxicVenomAugmentControl::InitializeAugment() {
     if (initialized_) {
         return;
     }
-    if (const AugmentsGameConnectionsService* const connections =
-            ServicesContainer::GetService<AugmentsGameConnectionsService>()) {
-        heroController_.Reset(connections->ActiveHeroController());
-    }
+    heroController_.Reset(AugmentRules::ActiveHero());
     initialized_ = true;
 }
 
