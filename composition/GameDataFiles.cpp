@@ -16,6 +16,7 @@
 #include "enemies/shared/LocationLayout.h"
 #include "engine/persist/Resources.h"
 #include "hero/HeroStatsSO.h"
+#include "powers/airstrike/AirStrikeConfigSo.h"
 #include "powers/bonebreaker/BoneBreakerConfigSo.h"
 #include "powers/cliprelease/ClipReleaseConfigSo.h"
 #include "powers/deathbullets/DeathBulletsConfigSo.h"
@@ -64,6 +65,7 @@ std::vector<std::string> GameDataFiles() {
         engine::Resources::JsonFileOf(ExplosionConfigSo::kExplodingEnemiesAssetPath),
         engine::Resources::JsonFileOf(ToxicVenomConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(WaiverAugmentConfigSo::kAssetPath),
+        engine::Resources::JsonFileOf(AirStrikeConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(SupremacyFatalityConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(IceRoundsAugmentConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(HeadshotAugmentConfigSo::kAssetPath),

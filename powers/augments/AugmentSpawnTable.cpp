@@ -1,5 +1,6 @@
 #include "powers/augments/AugmentSpawnTable.h"
 
+#include "powers/airstrike/AirStrikeAugmentTemplate.h"
 #include "powers/cliprelease/ClipReleaseAugmentTemplate.h"
 #include "powers/deathbullets/DeathBulletsAugmentTemplate.h"
 #include "powers/explosions/ExplosionAugmentTemplates.h"
@@ -41,6 +42,8 @@ std::shared_ptr<const AugmentSpawnContainerSo> BuildAugmentSpawnContainer(const 
                                      ToxicVenomConfigSo::Load(assets))));
     add(AugmentType::Waiver, WaiverAugmentTemplate(std::make_shared<const WaiverAugmentConfigSo>(
                                  WaiverAugmentConfigSo::Load(assets))));
+    add(AugmentType::AirStrike,
+        AirStrikeAugmentTemplate(std::make_shared<const AirStrikeConfigSo>(AirStrikeConfigSo::Load(assets))));
     return std::make_shared<const AugmentSpawnContainerSo>(Table(std::move(entries)));
 }
 

@@ -32,6 +32,7 @@
 #include "hud/WorldTextTemplate.h"
 #include "online/DataSettings.h"
 #include "online/StoreSettings.h"
+#include "powers/airstrike/AirStrikeConfigSo.h"
 #include "powers/bonebreaker/BoneBreakerConfigSo.h"
 #include "powers/cliprelease/ClipReleaseConfigSo.h"
 #include "powers/deathbullets/DeathBulletsConfigSo.h"
@@ -153,6 +154,7 @@ inline const std::vector<AssetLoader>& AssetLoaders() {
         Plain<vexium::ExplosionConfigSo>("Powers/ExplodingEnemiesAugment"),
         Plain<vexium::ToxicVenomConfigSo>("Powers/ToxicVenomAugment"),
         Plain<vexium::WaiverAugmentConfigSo>("Powers/WaiverAugment"),
+        Plain<vexium::AirStrikeConfigSo>("Powers/AirStrikeAugment"),
         Plain<vexium::SupremacyFatalityConfigSo>("Powers/SupremacyFatality"),
         Plain<vexium::IceRoundsAugmentConfigSo>("Powers/IceRoundsAugment"),
         Plain<vexium::HeadshotAugmentConfigSo>("Powers/HeadshotAugment"),
