@@ -24,6 +24,7 @@
 #include "powers/firedamage/FireDamageConfigSo.h"
 #include "powers/headshot/HeadshotAugmentConfigSo.h"
 #include "powers/icerounds/IceRoundsAugmentConfigSo.h"
+#include "powers/killerdrone/KillerDroneConfigSo.h"
 #include "powers/penetrate/PenetrateAugmentConfigSo.h"
 #include "powers/ricochet/RicochetAugmentConfigSo.h"
 #include "powers/supremacy/SupremacyFatalityConfigSo.h"
@@ -66,6 +67,7 @@ std::vector<std::string> GameDataFiles() {
         engine::Resources::JsonFileOf(ToxicVenomConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(WaiverAugmentConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(AirStrikeConfigSo::kAssetPath),
+        engine::Resources::JsonFileOf(KillerDroneConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(SupremacyFatalityConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(IceRoundsAugmentConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(HeadshotAugmentConfigSo::kAssetPath),

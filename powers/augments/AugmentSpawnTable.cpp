@@ -4,6 +4,7 @@
 #include "powers/cliprelease/ClipReleaseAugmentTemplate.h"
 #include "powers/deathbullets/DeathBulletsAugmentTemplate.h"
 #include "powers/explosions/ExplosionAugmentTemplates.h"
+#include "powers/killerdrone/KillerDroneAugmentTemplate.h"
 #include "powers/onhit/OnHitAugmentTemplates.h"
 #include "powers/penetrate/PenetrateAugmentTemplate.h"
 #include "powers/ricochet/RicochetAugmentTemplate.h"
@@ -44,6 +45,8 @@ std::shared_ptr<const AugmentSpawnContainerSo> BuildAugmentSpawnContainer(const 
                                  WaiverAugmentConfigSo::Load(assets))));
     add(AugmentType::AirStrike,
         AirStrikeAugmentTemplate(std::make_shared<const AirStrikeConfigSo>(AirStrikeConfigSo::Load(assets))));
+    add(AugmentType::KillerDrone, KillerDroneAugmentTemplate(std::make_shared<const KillerDroneConfigSo>(
+                                      KillerDroneConfigSo::Load(assets))));
     return std::make_shared<const AugmentSpawnContainerSo>(Table(std::move(entries)));
 }
 

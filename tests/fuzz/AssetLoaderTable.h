@@ -40,6 +40,7 @@
 #include "powers/firedamage/FireDamageConfigSo.h"
 #include "powers/headshot/HeadshotAugmentConfigSo.h"
 #include "powers/icerounds/IceRoundsAugmentConfigSo.h"
+#include "powers/killerdrone/KillerDroneConfigSo.h"
 #include "powers/model/AugmentsToSynergiesContainerSo.h"
 #include "powers/model/FatalitiesAttachedAugmentsConfigSo.h"
 #include "powers/model/FatalitiesRenderContainerSo.h"
@@ -155,6 +156,7 @@ inline const std::vector<AssetLoader>& AssetLoaders() {
         Plain<vexium::ToxicVenomConfigSo>("Powers/ToxicVenomAugment"),
         Plain<vexium::WaiverAugmentConfigSo>("Powers/WaiverAugment"),
         Plain<vexium::AirStrikeConfigSo>("Powers/AirStrikeAugment"),
+        Plain<vexium::KillerDroneConfigSo>("Powers/KillerDroneAugment"),
         Plain<vexium::SupremacyFatalityConfigSo>("Powers/SupremacyFatality"),
         Plain<vexium::IceRoundsAugmentConfigSo>("Powers/IceRoundsAugment"),
         Plain<vexium::HeadshotAugmentConfigSo>("Powers/HeadshotAugment"),
