@@ -6,9 +6,11 @@
 #include "enemies/effects/controls/FreezeEffectControl.h"
 #include "enemies/effects/controls/HeadshotEffectControl.h"
 #include "enemies/effects/controls/ReloadTaserEffectControl.h"
+#include "enemies/effects/controls/ToxicVenomEffectAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <memory>
@@ -18,6 +20,9 @@ namespace vexium {
 namespace {
 
 constexpr const char* kEffectsLayer = "Effects";
+// A steady froth, each bubble short-lived enough to stay round its enemy.
+constexpr float kVenomBubblesPerSecond = 8.0f;
+constexpr float kVenomBubbleSeconds = 0.6f;
 
 engine::SpriteRenderer& Picture(engine::GameObject& object, const EffectVisualSettings& settings) {
     engine::SpriteRenderer& picture = object.AddComponent<engine::SpriteRenderer>(settings.sprite);
@@ -71,8 +76,20 @@ PoolTemplateRef EnemyEffectVisualTemplates::Make(EffectType effectType,
                 animator.SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
                 Placed<HeadshotEffectControl>(root, settings).SetParts(animator, settings.animDuration);
             }));
-    case EffectType::Waiver:
     case EffectType::ToxicVenom:
+        return std::make_shared<const PoolTemplate>(
+            engine::Prefab("ToxicVenomEffect", [settings](engine::GameObject& root) {
+                // The particles take the look of the sprite's name: its colour and how far they fly.
+                engine::GameObject& bubbles =
+                    root.GetWorld().CreateGameObject(settings.sprite, &root.GetTransform());
+                engine::ParticleSystem& particle = bubbles.AddComponent<engine::ParticleSystem>();
+                particle.SetLoop(true);
+                particle.SetEmissionRate(kVenomBubblesPerSecond);
+                particle.SetStartLifetime(kVenomBubbleSeconds);
+                particle.SetSortingLayerName(kEffectsLayer);
+                Placed<ToxicVenomEffectAnimation>(root, settings).SetAnimationParticle(particle);
+            }));
+    case EffectType::Waiver:
     case EffectType::SupremacySlow:
     case EffectType::None:
         break;

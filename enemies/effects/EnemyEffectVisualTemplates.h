@@ -22,12 +22,13 @@ struct EffectVisualSettings {
 
 // The templates of the status-effect objects:
 //   <type>   the effect control with its placement, an animator, and the picture (under "Art"
-//            for the freeze, whose ice pulses)
+//            for the freeze, whose ice pulses); the venom's has particles instead, on a child
+//            named after its look
 class EnemyEffectVisualTemplates {
 public:
     EnemyEffectVisualTemplates() = delete;
 
-    // Nothing for a type that has no effect object (Waiver, SupremacySlow, ToxicVenom, None).
+    // Nothing for a type that has no effect object (Waiver, SupremacySlow, None).
     static PoolTemplateRef Make(EffectType effectType, const EffectVisualSettings& settings);
 };
 

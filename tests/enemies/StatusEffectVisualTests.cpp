@@ -1,6 +1,7 @@
 // How status effects look on an enemy: the white flash of a hit frame by frame, the row of effect
 // icons and how it closes up, which material look is shown as effects come and go, a headshot
-// burst that plays on after its enemy is gone, and an enemy back from its pool without leftovers.
+// burst that plays on after its enemy is gone, the venom that bubbles off a poisoned enemy, and an
+// enemy back from its pool without leftovers.
 
 #include "enemies/EffectsTestWorld.h"
 
@@ -8,7 +9,9 @@
 #include "core/events/PubSubService.h"
 #include "enemies/effects/controls/FreezeEffectControl.h"
 #include "enemies/effects/controls/HeadshotEffectControl.h"
+#include "enemies/effects/controls/ToxicVenomEffectAnimation.h"
 #include "enemies/effects/shaders/BlinkOnHitShaderEffect.h"
+#include "engine/render/ParticleSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +169,26 @@ TEST_F(StatusEffectVisual, AHeadshotBurstPlaysItsFullTimeAfterItsEnemyIsGoneThen
     StepFor(0.15);
     EXPECT_FALSE(burst.GetGameObject().ActiveSelf());
     EXPECT_EQ(PoolingService::IdleCount(burstTemplate), 1u);
+}
+
+TEST_F(StatusEffectVisual, APoisonedEnemyBubblesWithVenomThatMovesWithItAndGoesWithItsEffect) {
+    EnemyController& enemy = Still();
+    Apply(enemy, EffectType::ToxicVenom, 1.0f, 1.2f);
+    auto* const venom =
+        dynamic_cast<ToxicVenomEffectAnimation*>(Visual(enemy).ShownEffect(EffectType::ToxicVenom));
+    ASSERT_NE(venom, nullptr);
+    const engine::ParticleSystem* const bubbles = venom->GetComponentInChildren<engine::ParticleSystem>();
+    ASSERT_NE(bubbles, nullptr);
+    EXPECT_TRUE(bubbles->IsPlaying());
+    StepFor(0.5);
+    EXPECT_GT(bubbles->ParticleCount(), 0);
+    EXPECT_TRUE(Visual(enemy).OrderedEffects().empty()) << "round the enemy, not in the icon row";
+    enemy.GetTransform().SetPosition({3.0f, -2.0f, 0.0f});
+    EXPECT_NEAR(venom->GetTransform().Position().x, 3.0f, 0.5f) << "it moves with its enemy";
+
+    StepFor(0.9);
+    EXPECT_EQ(Visual(enemy).ShownEffect(EffectType::ToxicVenom), nullptr);
+    EXPECT_FALSE(venom->GetGameObject().ActiveSelf()) << "back in its pool when the poison ends";
 }
 
 TEST_F(StatusEffectVisual, AnEnemyBackFromItsPoolShowsNoLeftoversAndItsOwnLookAndTheRunsEndEmptiesThePools) {
