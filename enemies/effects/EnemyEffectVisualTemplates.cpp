@@ -21,8 +21,8 @@ namespace {
 
 constexpr const char* kEffectsLayer = "Effects";
 // A steady froth, each bubble short-lived enough to stay round its enemy.
-constexpr float kVenomBubblesPerSecond = 8.0f;
-constexpr float kVenomBubbleSeconds = 0.6f;
+constexpr float kVenomBubblesPerSecond = 12.0f;
+constexpr float kVenomBubbleSeconds = 0.8f;
 
 engine::SpriteRenderer& Picture(engine::GameObject& object, const EffectVisualSettings& settings) {
     engine::SpriteRenderer& picture = object.AddComponent<engine::SpriteRenderer>(settings.sprite);

@@ -18,8 +18,10 @@ namespace vexium {
 
 namespace {
 
-// World units across: the mark a little larger than an enemy, the rocket a thin dart.
-constexpr float kTargetMarkSize = 0.7f;
+// World units across: the mark rings an enemy, the rocket a thin dart.
+constexpr float kTargetMarkSize = 1.2f;
+// On the default layer over the floor (-30) and the hero's range ring (-5), under the figures.
+constexpr int kTargetMarkOrder = -3;
 constexpr float kRocketSize = 0.3f;
 constexpr float kRocketTrailSeconds = 0.15f;
 
@@ -36,7 +38,7 @@ PoolTemplateRef AirStrikeMissileTemplate() {
         engine::Prefab("AirStrikeMissile", [](engine::GameObject& root) {
             engine::World& world = root.GetWorld();
             engine::GameObject& target = world.CreateGameObject("AirStrikeTarget", &root.GetTransform());
-            Picture(target, "AirStrikeTarget", kTargetMarkSize, "Ground");
+            Picture(target, "AirStrikeTarget", kTargetMarkSize, "Default").SetSortingOrder(kTargetMarkOrder);
             engine::Animator& targetAnimator = target.AddComponent<engine::Animator>();
             engine::GameObject& explosion =
                 world.CreateGameObject("AirStrikeExplosion", &root.GetTransform());

@@ -12,6 +12,13 @@
 
 namespace vexium {
 
+namespace {
+
+// The floor sorts at -30 and the range ring at -5 on the default layer.
+constexpr int kCircleOrder = -4;
+
+} // namespace
+
 engine::Prefab WaiverAugmentTemplate(std::shared_ptr<const WaiverAugmentConfigSo> config) {
     return engine::Prefab("WaiverAugment", [config = std::move(config)](engine::GameObject& root) {
         engine::GameObject& circles = root.GetWorld().CreateGameObject("WaiverCircle", &root.GetTransform());
@@ -19,7 +26,8 @@ engine::Prefab WaiverAugmentTemplate(std::shared_ptr<const WaiverAugmentConfigSo
         engine::SpriteRenderer& picture = circles.AddComponent<engine::SpriteRenderer>("WaiverCircle");
         const float diameter = 2.0f * config->WaiverRadius();
         picture.SetSize({diameter, diameter});
-        picture.SetSortingLayerName("Ground");
+        // Over the floor and the hero's range ring, under the pickups' and enemies' figures.
+        picture.SetSortingOrder(kCircleOrder);
         WaiverEffectController& effect = root.AddComponent<WaiverEffectController>();
         effect.SetWaiverAnimator(circles.AddComponent<engine::Animator>());
         WaiverAugmentControl& control = root.AddComponent<WaiverAugmentControl>();
