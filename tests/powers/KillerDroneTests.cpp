@@ -121,6 +121,20 @@ TEST_F(KillerDroneRun, FacesItsTargetForAMomentAfterAShotThenWhereTheHeroWalks) 
     EXPECT_FALSE(movement.FacesRight()) << "back to the standing hero";
 }
 
+TEST_F(KillerDroneRun, MirroredOnlyWhileTheHeroWalksRight) {
+    KillerDroneMovementController& movement = *Armed().Drone()->DroneMovementController();
+    struct Case {
+        engine::Vector2 stick;
+        bool facesRight;
+    };
+    for (const Case c : {Case{{1.0f, 0.0f}, true}, Case{{-1.0f, 0.0f}, false}, Case{{0.0f, 1.0f}, false},
+                         Case{{0.7f, -0.7f}, true}, Case{{0.0f, -1.0f}, false}}) {
+        Play({Stick(0.0, c.stick)});
+        Advance(0.1);
+        EXPECT_EQ(movement.FacesRight(), c.facesRight) << c.stick.x << ", " << c.stick.y;
+    }
+}
+
 TEST_F(KillerDroneRun, AShotWhoseTargetCameBackFromItsPoolInFlightDealsNoDamage) {
     KillerDroneAugmentControl& control = Armed();
     EnemyDamageable& target =
