@@ -54,7 +54,11 @@
 #include "hero/HeroReviveService.h"
 #include "online/Advertisement.h"
 #include "online/FirebaseDependencies.h"
+#include "online/GameAnalyticsInitService.h"
 #include "online/NotificationManager.h"
+#include "online/platform/AnalyticsSink.h"
+#include "online/platform/AnalyticsTimerService.h"
+#include "online/platform/AppsFlyerEvents.h"
 #include "online/platform/KCustomAnalytics.h"
 #include "online/platform/KPlatformAnalytics.h"
 #include "online/platform/NetworkConnectionHelper.h"
@@ -250,6 +254,7 @@ ServicesInstaller& AddServices(engine::World& world, const GameAssets& assets) {
     };
     AddRunRewardServices(world, root, assets, services);
     services.emplace_back(AddService<InternetConnectionService>(world, root));
+    services.emplace_back(AddService<GameAnalyticsInitService>(world, root));
     AddEnemySpawnServices(world, root, services, assets.run);
     installer.SetInstantServices(std::move(services));
     return installer;
@@ -343,6 +348,7 @@ void HandAnalyticsThePlayersData() {
 } // namespace
 
 void BuildStartupScene(engine::World& world, const GameAssets& assets) {
+    AnalyticsSink::Open(world.Data());
     AddPlayerDataOwners(world, assets);
     HandAnalyticsThePlayersData();
     world.CreateGameObject("NetworkConnectionHelper").AddComponent<NetworkConnectionHelper>();
@@ -352,6 +358,8 @@ void BuildStartupScene(engine::World& world, const GameAssets& assets) {
     engine::GameObject& online = world.CreateGameObject("OnlineStartup");
     FirebaseDependencies& dependencies = online.AddComponent<FirebaseDependencies>();
     online.AddComponent<KPlatformAnalytics>();
+    online.AddComponent<AnalyticsTimerService>();
+    online.AddComponent<AppsFlyerEvents>();
     online.AddComponent<NotificationManager>();
     AddAdvertisement(world);
     AddInitializeManager(world, assets, installer, dependencies);

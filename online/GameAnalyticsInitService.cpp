@@ -1,0 +1,26 @@
+#include "online/GameAnalyticsInitService.h"
+
+#include "core/services/ServicesContainer.h"
+#include "data/auth/AuthSaveLoadService.h"
+#include "online/platform/AnalyticsSink.h"
+
+#include <string>
+
+namespace vexium {
+
+void GameAnalyticsInitService::InitializeService() {
+    if (initialized_) {
+        return;
+    }
+    initialized_ = true;
+    AnalyticsSink::Send(AnalyticsSink::kProductAnalytics, "listen_ad_impressions");
+    Initialize();
+}
+
+void GameAnalyticsInitService::Initialize() const {
+    const AuthSaveLoadService* const auth = ServicesContainer::GetService<AuthSaveLoadService>();
+    const std::string userId = auth != nullptr ? auth->GetUserId() : std::string();
+    AnalyticsSink::Send(AnalyticsSink::kProductAnalytics, "initialize", {{"custom_id", userId}});
+}
+
+} // namespace vexium

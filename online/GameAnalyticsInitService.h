@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/services/InstantService.h"
+
+namespace vexium {
+
+// Starts the product analytics with the player's stored id (empty before the first sign-in), once.
+// The tracking-consent answers each start it again with the id as it is then.
+class GameAnalyticsInitService : public InstantService {
+public:
+    void InitializeService() override;
+
+    void GameAnalyticsATTListenerNotDetermined() { Initialize(); }
+    void GameAnalyticsATTListenerRestricted() { Initialize(); }
+    void GameAnalyticsATTListenerDenied() { Initialize(); }
+    void GameAnalyticsATTListenerAuthorized() { Initialize(); }
+
+private:
+    void Initialize() const;
+
+    bool initialized_ = false;
+};
+
+} // namespace vexium
