@@ -49,8 +49,8 @@ LaunchParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (arg == "--fast") {
             o.fast = true;
-        } else if (arg == "--online") {
-            o.online = true;
+        } else if (arg == "--offline") {
+            o.online = false;
         } else if (arg == "--data-dir") {
             if (!value(v)) {
                 break;
@@ -127,7 +127,7 @@ std::string LaunchUsage(const std::string& program) {
            "  --log FILE           also write the log to FILE\n"
            "  --assets DIR         folder of the game's data files\n"
            "  --screenshot FILE    write a PNG of the last frame before exit\n"
-           "  --online             report a network connection (without it the game runs offline)\n"
+           "  --offline            report no network connection: the game runs offline\n"
            "  --help               show this text\n";
 }
 

@@ -19,7 +19,7 @@ struct LaunchOptions {
     std::filesystem::path logFile;
     std::filesystem::path assetsDir;  // empty: the built-in default
     std::filesystem::path screenshot; // a PNG of the last frame, written before exit
-    bool online = false;              // the platform reports a network (there is no real probe)
+    bool online = true;               // the platform reports a network; --offline says it has none
 };
 
 struct LaunchParseResult {

@@ -2,6 +2,7 @@
 
 #include "core/utilities/ArgumentException.h"
 #include "engine/core/World.h"
+#include "online/platform/LocalWebProbe.h"
 
 namespace vexium {
 
@@ -35,19 +36,59 @@ bool NetworkConnectionHelper::HasInternetConnection() {
     return HasNetworkConnection() && InternetConnectionStatus() == InternetConnection::Ok;
 }
 
+engine::Task<bool> NetworkConnectionHelper::HasInternetConnectionAsync() {
+    if (!HasNetworkConnection()) {
+        co_return false;
+    }
+    const engine::Ref<NetworkConnectionHelper> helper(*I());
+    if (helper->didCheck_) {
+        co_return helper->hasInternet_;
+    }
+    if (!helper->isChecking_) {
+        helper->StartCheck();
+    }
+    engine::TaskScheduler& tasks = helper->GetWorld().Tasks();
+    while (helper && helper->isChecking_) {
+        co_await tasks.NextFrame();
+    }
+    co_return helper && helper->hasInternet_;
+}
+
 void NetworkConnectionHelper::Start() {
     if (I() != this) {
         return;
     }
-    // The check never throws into the game: an unknown reachability is no internet.
+    StartCheck();
+}
+
+void NetworkConnectionHelper::StartCheck() {
+    didCheck_ = false;
+    isChecking_ = true;
+    StartRoutine(Check());
+}
+
+engine::Routine NetworkConnectionHelper::Check() {
+    engine::World& world = GetWorld();
+    const double sent = world.Time().RealtimeSinceStartup();
+    // The check never throws into the game: an unknown reachability is no network.
     bool reachable = false;
     try {
-        reachable = HasNetworkConnection(GetWorld().Net());
+        reachable = HasNetworkConnection(world.Net());
     } catch (const ArgumentOutOfRangeException&) {
         reachable = false;
     }
-    hasInternet_ = reachable;
+    const LocalWebProbe::Request request = LocalWebProbe::Head(sent, reachable);
+    const double deadline = sent + kRequestTimeoutSeconds;
+    if (request.answerAt > world.Time().RealtimeSinceStartup()) {
+        co_await engine::WaitUntil([&world, &request, deadline] {
+            const double now = world.Time().RealtimeSinceStartup();
+            return now >= request.answerAt || now >= deadline;
+        });
+    }
+    const bool answered = request.answerAt <= deadline;
+    hasInternet_ = answered && request.result == WebRequestResult::Success;
     didCheck_ = true;
+    isChecking_ = false;
 }
 
 } // namespace vexium

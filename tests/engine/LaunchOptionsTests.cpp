@@ -7,7 +7,7 @@ using namespace engine;
 TEST(LaunchOptions, ParsesEveryOption) {
     const auto r = ParseLaunchOptions({"--headless", "--data-dir", "/tmp/x", "--seed", "42", "--seconds",
                                        "15", "--fast", "--input-script", "in.txt", "--log", "out.log",
-                                       "--screenshot", "last.png", "--online"});
+                                       "--screenshot", "last.png", "--offline"});
     ASSERT_TRUE(r.error.empty()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.dataDir, "/tmp/x");
@@ -17,8 +17,8 @@ TEST(LaunchOptions, ParsesEveryOption) {
     EXPECT_EQ(r.options.inputScript, "in.txt");
     EXPECT_EQ(r.options.logFile, "out.log");
     EXPECT_EQ(r.options.screenshot, "last.png");
-    EXPECT_TRUE(r.options.online);
-    EXPECT_FALSE(ParseLaunchOptions({}).options.online) << "offline unless asked";
+    EXPECT_FALSE(r.options.online);
+    EXPECT_TRUE(ParseLaunchOptions({}).options.online) << "online unless asked";
 }
 
 TEST(LaunchOptions, RejectsBadArgumentsWithAMessageNamingThem) {

@@ -131,7 +131,7 @@ TEST_F(GameplayStatsTest, EachProgressThresholdIsReportedOnceAndOnlyInsideItsWin
         }
     }
     EXPECT_EQ(reportedAt, std::vector<int>({5})) << "10 % at the fifth kill; 12 % and 16 % report nothing";
-    EXPECT_TRUE(log_.Contains("Analytics event: location_0_progress_10"));
+    EXPECT_TRUE(log_.Contains("Analytics: events location_0_progress_10"));
     EXPECT_EQ(Stats().progress, 16);
 
     // A jump over a whole window (16 % to 26 %) skips it for the rest of the run.

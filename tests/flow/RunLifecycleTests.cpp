@@ -289,7 +289,7 @@ TEST_F(RunLifecycleTest, AWonTreasureHunterRunRaisesItsLevelButTellsTheMenuNoWin
     EXPECT_EQ(Run().Locations().GetTreasureHunterLevel(), levelBefore + 1);
     EXPECT_TRUE(log_.Contains("won no, quit no"));
     EXPECT_TRUE(log_.Contains("narrative -1, new location no"));
-    EXPECT_TRUE(log_.Contains("Analytics event: treasure_hunter_mode_result_win"));
+    EXPECT_TRUE(log_.Contains("Analytics: events treasure_hunter_mode_result_win"));
 }
 
 TEST_F(RunLifecycleTest, TheLastLocationOfTheChapterIsNoNewLocationEvenWhenWon) {
