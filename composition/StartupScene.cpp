@@ -61,7 +61,9 @@
 #include "online/platform/AppsFlyerEvents.h"
 #include "online/platform/KCustomAnalytics.h"
 #include "online/platform/KPlatformAnalytics.h"
+#include "online/platform/LocalRemoteConfig.h"
 #include "online/platform/NetworkConnectionHelper.h"
+#include "online/platform/RemoteSettingsProvider.h"
 #include "popups/Narrative.h"
 #include "powers/augments/AugmentSpawnService.h"
 #include "powers/augments/AugmentSpawnTable.h"
@@ -355,6 +357,9 @@ void BuildStartupScene(engine::World& world, const GameAssets& assets) {
     AddAudioManager(world);
     world.CreateGameObject("TimeController").AddComponent<TimeController>();
     ServicesInstaller& installer = AddServices(world, assets);
+    engine::GameObject& remoteSettings = world.CreateGameObject("RemoteSettingsProvider");
+    remoteSettings.AddComponent<LocalRemoteConfig>();
+    remoteSettings.AddComponent<RemoteSettingsProvider>();
     engine::GameObject& online = world.CreateGameObject("OnlineStartup");
     FirebaseDependencies& dependencies = online.AddComponent<FirebaseDependencies>();
     online.AddComponent<KPlatformAnalytics>();

@@ -1,7 +1,13 @@
 #include "online/platform/KPlatformAnalytics.h"
 
 #include "core/utilities/StartupLog.h"
+#include "engine/core/Object.h"
+#include "engine/platform/Log.h"
 #include "online/platform/NetworkConnectionHelper.h"
+#include "online/platform/RemoteSettingsProvider.h"
+
+#include <exception>
+#include <string>
 
 namespace vexium {
 
@@ -9,13 +15,33 @@ void KPlatformAnalytics::Start() {
     if (I() != this) {
         return; // a second copy, going away
     }
-    engine::World& world = GetWorld();
-    if (!NetworkConnectionHelper::HasNetworkConnection(world.Net())) {
-        StartupLog::Write(world, "KA: No internet disabling analytics");
-    } else {
-        StartupLog::Write(world, "KA: No platform services in this build, analytics stay off");
+    StartUp().Forget([](std::exception_ptr fault) {
+        try {
+            std::rethrow_exception(fault);
+        } catch (const std::exception& error) {
+            engine::Log::Warning(std::string("KA: the online start-up stopped: ") + error.what());
+        } catch (...) {
+            engine::Log::Warning("KA: the online start-up stopped");
+        }
+    });
+}
+
+engine::Task<void> KPlatformAnalytics::StartUp() {
+    const engine::Ref<KPlatformAnalytics> self(*this);
+    const bool online = co_await NetworkConnectionHelper::HasInternetConnectionAsync();
+    if (!self) {
+        co_return;
     }
+    engine::World& world = GetWorld();
+    if (!online) {
+        StartupLog::Write(world, "KA: No internet disabling analytics");
+        Current().Ready = true;
+        RemoteSettingsProvider::Initialize(false);
+        co_return;
+    }
+    StartupLog::Write(world, "KA: Platform services initialized");
     Current().Ready = true;
+    RemoteSettingsProvider::Initialize(true);
 }
 
 } // namespace vexium

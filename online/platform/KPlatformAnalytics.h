@@ -1,14 +1,16 @@
 #pragma once
 
 #include "core/services/SingletonComponent.h"
+#include "engine/async/Task.h"
 
 namespace vexium {
 
-// The start-up of the platform's product analytics and remote settings, run when the component
-// starts. Ready tells the start-up that it has finished or was skipped for lack of internet.
+// The start-up of the platform's online services, run when the component starts: it waits for the
+// internet check, then starts the remote settings, online when there is internet and with the
+// built-in values when not. Ready tells the start-up that it has finished, online or offline.
 //
-// This build carries no platform services: without a network the start-up is skipped as the game
-// does offline, and with one there is nothing to start, so Ready is set at once either way.
+// This build carries no platform services of its own to start: with internet it goes straight on to
+// the remote settings.
 class KPlatformAnalytics : public SingletonComponent<KPlatformAnalytics> {
 public:
     // The start-up's state in the current game instance.
@@ -20,6 +22,9 @@ public:
 protected:
     KPlatformAnalytics& GetCurrentInstance() override { return *this; }
     void Start() override;
+
+private:
+    engine::Task<void> StartUp();
 };
 
 } // namespace vexium

@@ -55,7 +55,8 @@ engine::Task<bool> NetworkConnectionHelper::HasInternetConnectionAsync() {
 }
 
 void NetworkConnectionHelper::Start() {
-    if (I() != this) {
+    // An early asker may have started the request already.
+    if (I() != this || isChecking_ || didCheck_) {
         return;
     }
     StartCheck();

@@ -30,8 +30,9 @@
 #include "hud/CameraShakeConfig.h"
 #include "hud/HudSettings.h"
 #include "hud/WorldTextTemplate.h"
-#include "online/DataSettings.h"
-#include "online/StoreSettings.h"
+#include "online/platform/DataSettings.h"
+#include "online/platform/OnlineServiceKeys.h"
+#include "online/platform/StoreSettings.h"
 #include "powers/airstrike/AirStrikeConfigSo.h"
 #include "powers/bonebreaker/BoneBreakerConfigSo.h"
 #include "powers/cliprelease/ClipReleaseConfigSo.h"
@@ -166,6 +167,7 @@ inline const std::vector<AssetLoader>& AssetLoaders() {
         Plain<vexium::FatalitiesRenderContainerSo>("Powers/FatalityRenders"),
         Plain<vexium::StoreSettings>("Settings/StoreSettings"),
         Plain<vexium::DataSettings>("Settings/DataSettings"),
+        Plain<vexium::OnlineServiceKeys>("Settings/OnlineServiceKeys"),
         // The pooling settings name the templates the game pools.
         {"GameCore/RuntimeSystems/Pooling/PoolingSettings",
          [](const nlohmann::json& json, std::string_view) {

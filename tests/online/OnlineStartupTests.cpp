@@ -11,6 +11,7 @@
 #include "online/FirestoreLocalData.h"
 #include "online/SocialLogin.h"
 #include "online/platform/KPlatformAnalytics.h"
+#include "online/platform/NetworkConnectionHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,7 @@ TEST_F(OnlineStartupTest, CancelledDependencyCheckRaisesNothing) {
     EXPECT_FALSE(log.Contains("FD: Exception"));
 }
 
-TEST_F(OnlineStartupTest, PlatformAnalyticsReportReadyWhenTheyStart) {
+TEST_F(OnlineStartupTest, PlatformAnalyticsReportReadyOnceTheInternetCheckHasAnswered) {
     struct Case {
         engine::NetworkReachability network;
         const char* line;
@@ -82,17 +83,18 @@ TEST_F(OnlineStartupTest, PlatformAnalyticsReportReadyWhenTheyStart) {
     const Case cases[] = {
         {engine::NetworkReachability::NotReachable, "### KA: No internet disabling analytics - "},
         {engine::NetworkReachability::ReachableViaCarrierDataNetwork,
-         "### KA: No platform services in this build"},
+         "### KA: Platform services initialized - "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         const GameInstance process; // each case starts as a new process does
         engine::World world;
         world.Net().SetReachability(c.network);
+        world.CreateGameObject("Network").AddComponent<NetworkConnectionHelper>();
         world.CreateGameObject("Online").AddComponent<KPlatformAnalytics>();
         EXPECT_FALSE(KPlatformAnalytics::Current().Ready) << "not before it starts";
         const engine::LogCapture log(engine::LogCapture::Echo::Off);
-        world.Step(1.0 / 60.0);
+        world.StepFrames(3);
         EXPECT_TRUE(KPlatformAnalytics::Current().Ready);
         EXPECT_EQ(log.Count(c.line), 1u);
     }

@@ -1,10 +1,15 @@
-#include "online/DataSettings.h"
+#include "online/platform/DataSettings.h"
 
 #include "core/utilities/DataFileLoader.h"
 #include "engine/persist/JsonValue.h"
-#include "online/RemoteSettingsFields.h"
+#include "online/platform/RemoteSettingsFields.h"
 
 namespace vexium {
+
+std::optional<std::string> DataSettings::MissingField(const nlohmann::json& json) {
+    return MissingRemoteSettingsField(RemoteSettingsBlock(json, "energy"), "energy",
+                                      {"restoreTime", "max", "gemPrice"});
+}
 
 std::optional<DataSettings> DataSettings::Load(const engine::Resources& assets) {
     return LoadDataFile<DataSettings>(assets, kAssetPath, "Data settings");

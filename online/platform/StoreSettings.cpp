@@ -1,8 +1,8 @@
-#include "online/StoreSettings.h"
+#include "online/platform/StoreSettings.h"
 
 #include "core/utilities/DataFileLoader.h"
 #include "engine/persist/JsonValue.h"
-#include "online/RemoteSettingsFields.h"
+#include "online/platform/RemoteSettingsFields.h"
 
 namespace vexium {
 
@@ -15,6 +15,33 @@ template <class Read> void ReadBlock(const engine::JsonValue& root, std::string_
 }
 
 } // namespace
+
+std::optional<std::string> StoreSettings::MissingField(const nlohmann::json& json) {
+    const nlohmann::json* const coins = RemoteSettingsBlock(json, "coins");
+    if (coins == nullptr || !coins->is_array() || coins->size() < kShownCoinPacks) {
+        return std::string("coins");
+    }
+    for (std::size_t i = 0; i < kShownCoinPacks; ++i) {
+        if (auto missing = MissingRemoteSettingsField(&(*coins)[i], "coins[" + std::to_string(i) + "]",
+                                                      {"priceGems", "coinsReward"})) {
+            return missing;
+        }
+    }
+    if (auto missing = MissingRemoteSettingsField(RemoteSettingsBlock(json, "gachaPrices"), "gachaPrices",
+                                                  {"lab", "secret"})) {
+        return missing;
+    }
+    if (auto missing = MissingRemoteSettingsField(RemoteSettingsBlock(json, "gachaValues"), "gachaValues",
+                                                  {"lab", "secret"})) {
+        return missing;
+    }
+    if (auto missing = MissingRemoteSettingsField(RemoteSettingsBlock(json, "comboPrices"), "comboPrices",
+                                                  {"x5Combo", "x10Combo"})) {
+        return missing;
+    }
+    return MissingRemoteSettingsField(RemoteSettingsBlock(json, "dailyShopSettings"), "dailyShopSettings",
+                                      {"priceWeaponShards", "priceXpBoost", "priceAugmentShardsTwo"});
+}
 
 std::optional<StoreSettings> StoreSettings::Load(const engine::Resources& assets) {
     return LoadDataFile<StoreSettings>(assets, kAssetPath, "Store settings");

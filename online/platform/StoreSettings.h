@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -52,6 +54,12 @@ struct StoreSettings {
     static std::optional<StoreSettings> Load(const engine::Resources& assets);
     // Throws engine::JsonFieldError for a field of the wrong kind or a price or value below 0.
     static StoreSettings FromJson(const nlohmann::json& json);
+
+    // The store shows this many coin packs.
+    static constexpr std::size_t kShownCoinPacks = 3;
+    // The first field the store reads that the text leaves out ("coins[2].priceGems", or "coins" for
+    // fewer packs than the store shows), or nothing when the text has them all.
+    static std::optional<std::string> MissingField(const nlohmann::json& json);
 };
 
 } // namespace vexium

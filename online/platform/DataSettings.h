@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace vexium {
@@ -28,6 +29,8 @@ struct DataSettings {
     static std::optional<DataSettings> Load(const engine::Resources& assets);
     // Throws engine::JsonFieldError for a field of the wrong kind or a value below 0.
     static DataSettings FromJson(const nlohmann::json& json);
+    // The first field the game reads that the text leaves out ("energy.gemPrice"), or nothing.
+    static std::optional<std::string> MissingField(const nlohmann::json& json);
 };
 
 } // namespace vexium
