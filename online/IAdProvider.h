@@ -4,8 +4,8 @@
 
 namespace vexium {
 
-// What plays the ads. The ad facade hands every rewarded request to it; the provider answers later,
-// through the facade's outcome dispatch, once the ad has closed or failed.
+// What plays the ads. The ad facade hands every request to it; the provider answers later, through
+// the facade's outcome dispatch, once the ad has closed or failed.
 class IAdProvider {
 public:
     IAdProvider() = default;
@@ -15,6 +15,8 @@ public:
 
     // Shows a rewarded ad for the placement, or reports that none is ready.
     virtual void LoadRewardedAd(RewardedAdPlacements placement) = 0;
+    // Shows an interstitial ad, or reports that none is ready.
+    virtual void LoadInterstitialAd() = 0;
     // The ad revenue earned so far.
     virtual double GetLifetimeRevenue() const = 0;
 };

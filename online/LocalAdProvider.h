@@ -7,11 +7,11 @@
 
 namespace vexium {
 
-// The ad provider of this build: no ad network is linked, so a rewarded "video" is a short wait in
-// real time, under the connecting overlay, that ends the way it is set to end. It plays the
-// network's part in full: the ad opens (time stops and the music goes quiet), plays, and then grants
-// its reward and closes, closes early, or fails to show; or no ad is ready at all. Tests choose the
-// ending; a player's ads are watched to the end.
+// The ad provider of this build: no ad network is linked, so an ad "video" is a short wait in real
+// time, under the connecting overlay, that ends the way it is set to end. It plays the network's
+// part in full: the ad opens (time stops and the music goes quiet), plays, and then grants its reward
+// and closes, closes early, fails to show, or never answers; or no ad is ready at all. Tests choose
+// the ending; a player's ads are watched to the end.
 class LocalAdProvider : public IAdProvider {
 public:
     enum class Ending {
@@ -23,6 +23,8 @@ public:
         ShowFailed,
         // No ad was ready: answered at once, not rewarded.
         NotReady,
+        // Opened and never heard of again.
+        NoAnswer,
     };
 
     static constexpr double DefaultPlaySeconds = 2.0;
@@ -33,11 +35,15 @@ public:
     ~LocalAdProvider() override;
 
     void LoadRewardedAd(RewardedAdPlacements placement) override;
+    void LoadInterstitialAd() override;
     // Nothing records revenue: always 0.
     double GetLifetimeRevenue() const override { return 0.0; }
 
     Ending GetEnding() const { return ending_; }
+    // The ending of the rewarded ads from now on.
     void SetEnding(Ending ending) { ending_ = ending; }
+    // Whether an interstitial is ready; a shown one plays to its end and closes.
+    void SetInterstitialReady(bool ready) { interstitialReady_ = ready; }
     // Seconds of real time from the request to the answer.
     double PlaySeconds() const { return playSeconds_; }
     void SetPlaySeconds(double seconds) { playSeconds_ = seconds > 0.0 ? seconds : 0.0; }
@@ -45,13 +51,16 @@ public:
     bool IsPlaying() const;
 
 private:
-    engine::Routine Play(RewardedAdPlacements placement, Ending ending);
-    void Opened();
-    void Closed(RewardedAdPlacements placement);
+    engine::Routine PlayRewarded(Ending ending);
+    engine::Routine PlayInterstitial();
+    void Play(engine::Routine ad);
+    void RewardedOpened();
+    void RewardedClosed();
 
     engine::Ref<engine::Component> host_;
     engine::RoutineHandle playRoutine_;
     Ending ending_ = Ending::Rewarded;
+    bool interstitialReady_ = true;
     double playSeconds_ = DefaultPlaySeconds;
     // The placement whose ad is being shown; a second request replaces it.
     RewardedAdPlacements currentRewardedAdPlacement_ = RewardedAdPlacements::KRvLabBox;
