@@ -90,6 +90,7 @@ namespace {
 
 // Above every other screen.
 constexpr int kAdvertisementSortingOrder = 100;
+constexpr float kAdCaptionFontSize = 64.0f;
 
 template <class T> std::shared_ptr<const T> Shared(std::optional<T> config) {
     return config ? std::make_shared<const T>(std::move(*config)) : nullptr;
@@ -319,8 +320,13 @@ void AddAdvertisement(engine::World& world) {
     overlay.AddComponent<engine::Image>().SetColor({0.0f, 0.0f, 0.0f, 0.8f});
     engine::GameObject& caption =
         engine::CreateUiObject(world, "ConnectionScreenText", &overlay.GetTransform());
-    engine::EnsureRectTransform(caption).StretchToParent();
+    // Low on the screen, in a band of its own, so that it covers no label or countdown of the
+    // screen that asked for the ad.
+    engine::RectTransform& captionRect = engine::EnsureRectTransform(caption);
+    captionRect.SetAnchors({0.05f, 0.12f}, {0.95f, 0.18f});
+    captionRect.SetSizeDelta({0.0f, 0.0f});
     engine::Text& text = caption.AddComponent<engine::Text>();
+    text.SetFontSize(kAdCaptionFontSize);
     text.SetText("Loading the ad...");
     text.SetAlignment(engine::TextAlignment::MiddleCenter);
     text.SetRaycastTarget(false);
