@@ -13,6 +13,7 @@
 #include "online/platform/AppsFlyerEvents.h"
 #include "online/platform/KCustomAnalytics.h"
 #include "online/platform/NetworkConnectionHelper.h"
+#include "online/platform/OnlineServiceKeys.h"
 
 #include <algorithm>
 #include <chrono>
@@ -63,9 +64,18 @@ void Advertisement::Start() {
         return;
     }
     if (!provider_) {
-        provider_ = std::make_unique<LocalAdProvider>(*this);
+        auto local = std::make_unique<LocalAdProvider>(*this);
+        const std::optional<OnlineServiceKeys> keys = OnlineServiceKeys::Load(GetWorld().Assets());
+        local->StartUp(keys ? keys->adMediationAppKey : std::string(), GetWorld().Prefs());
+        provider_ = std::move(local);
     }
     ChangeStaticScreenState(false);
+}
+
+void Advertisement::OnApplicationPause(bool paused) {
+    if (auto* const local = dynamic_cast<LocalAdProvider*>(provider_.get())) {
+        local->OnApplicationPause(paused);
+    }
 }
 
 void Advertisement::Update() {

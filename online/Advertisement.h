@@ -88,6 +88,8 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // The mediation service hears the application's pause and resume.
+    void OnApplicationPause(bool paused) override;
 
 private:
     enum class AdKind { Rewarded, Interstitial };

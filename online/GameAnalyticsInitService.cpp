@@ -2,6 +2,7 @@
 
 #include "core/services/ServicesContainer.h"
 #include "data/auth/AuthSaveLoadService.h"
+#include "online/platform/AdMediation.h"
 #include "online/platform/AnalyticsSink.h"
 
 #include <string>
@@ -15,6 +16,16 @@ void GameAnalyticsInitService::InitializeService() {
     initialized_ = true;
     AnalyticsSink::Send(AnalyticsSink::kProductAnalytics, "listen_ad_impressions");
     Initialize();
+}
+
+void GameAnalyticsInitService::ListenToAdImpressions(AdMediation& mediation) {
+    mediation.SubscribeImpressionRevenue(
+        AnalyticsSink::kProductAnalytics, [](const AdMediation::AdInfo& info) {
+            AnalyticsSink::Send(AnalyticsSink::kProductAnalytics, "ad_impression_revenue",
+                                {{"ad_network", info.adNetwork},
+                                 {"ad_unit", info.adUnit},
+                                 {"revenue", info.RevenueText("0")}});
+        });
 }
 
 void GameAnalyticsInitService::Initialize() const {

@@ -4,6 +4,15 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "online/IAdProvider.h"
+#include "online/platform/AdMediation.h"
+
+#include <optional>
+#include <string_view>
+#include <utility>
+
+namespace engine {
+class PreferenceStore;
+}
 
 namespace vexium {
 
@@ -39,6 +48,21 @@ public:
     // Nothing records revenue: always 0.
     double GetLifetimeRevenue() const override { return 0.0; }
 
+    // The preference key of the player's do-not-sell choice (1: do not sell).
+    static constexpr std::string_view ConsentKey = "consentKey";
+
+    // Starts the mediation service: consent, the subscriptions, the service with the application key
+    // and the rewarded video unit, then the do-not-sell flag from the preferences. Once it reports
+    // that it is ready, a rewarded video and an interstitial are loaded.
+    void StartUp(std::string_view appKey, const engine::PreferenceStore& preferences);
+    // The application's pause and resume, passed on to the service.
+    void OnApplicationPause(bool paused) { mediation_.OnApplicationPause(paused); }
+    const AdMediation& Mediation() const { return mediation_; }
+
+    // What the service tells of the next ads: with it, an ad that opens reports an impression, and a
+    // reward carries it; without it (the default), neither does.
+    void SetAdInfo(std::optional<AdMediation::AdInfo> info) { adInfo_ = std::move(info); }
+
     Ending GetEnding() const { return ending_; }
     // The ending of the rewarded ads from now on.
     void SetEnding(Ending ending) { ending_ = ending; }
@@ -57,7 +81,11 @@ private:
     void RewardedOpened();
     void RewardedClosed();
 
+    void ImpressionDataReady(const AdMediation::AdInfo& info) const;
+
     engine::Ref<engine::Component> host_;
+    AdMediation mediation_;
+    std::optional<AdMediation::AdInfo> adInfo_;
     engine::RoutineHandle playRoutine_;
     Ending ending_ = Ending::Rewarded;
     bool interstitialReady_ = true;

@@ -149,6 +149,29 @@ TEST_F(AnalyticsEventsTest, AttributionReportsTheLoginOnStartAndEachWatchedAd) {
                                                 "attribution rewarded_video"}));
 }
 
+TEST_F(AnalyticsEventsTest, TheConversionDataAnswersGoToTheLogUnderTheirOwnNames) {
+    AppsFlyerEvents& attribution = world_.CreateGameObject("AppsFlyer").AddComponent<AppsFlyerEvents>();
+    struct Case {
+        void (AppsFlyerEvents::*callback)(std::string_view);
+        const char* name;
+    };
+    const Case cases[] = {
+        {&AppsFlyerEvents::onConversionDataSuccess, "onConversionDataSuccess"},
+        {&AppsFlyerEvents::onConversionDataFail, "onConversionDataFail"},
+        {&AppsFlyerEvents::onAppOpenAttribution, "onAppOpenAttribution"},
+        {&AppsFlyerEvents::onAppOpenAttributionFailure, "onAppOpenAttributionFailure"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log(engine::LogCapture::Echo::Off);
+        (attribution.*c.callback)("{\"af_status\":\"Organic\"}");
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].text.find(std::string(c.name) + ": {\"af_status\":\"Organic\"}"),
+                  std::string::npos);
+    }
+    EXPECT_TRUE(Sent().empty()) << "no analytics event";
+}
+
 // The tracker on a fixed UTC clock; real time moves with the world's frames.
 class AnalyticsTimerTest : public ::testing::Test {
 protected:
