@@ -26,6 +26,7 @@
 #include "powers/icerounds/IceRoundsAugmentConfigSo.h"
 #include "powers/killerdrone/KillerDroneConfigSo.h"
 #include "powers/penetrate/PenetrateAugmentConfigSo.h"
+#include "powers/reloadtaser/ReloadTaserAugmentConfigSo.h"
 #include "powers/ricochet/RicochetAugmentConfigSo.h"
 #include "powers/supremacy/SupremacyFatalityConfigSo.h"
 #include "powers/toxicvenom/ToxicVenomConfigSo.h"
@@ -73,6 +74,7 @@ std::vector<std::string> GameDataFiles() {
         engine::Resources::JsonFileOf(HeadshotAugmentConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(FireDamageConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(BoneBreakerConfigSo::kAssetPath),
+        engine::Resources::JsonFileOf(ReloadTaserAugmentConfigSo::kAssetPath),
     };
     for (const EnumNameEntry<WeaponProjectileType>& weapon : EnumNames<WeaponProjectileType>::entries) {
         files.push_back(engine::Resources::JsonFileOf(WeaponSO::AssetPath(weapon.name)));

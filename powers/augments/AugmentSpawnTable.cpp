@@ -7,6 +7,7 @@
 #include "powers/killerdrone/KillerDroneAugmentTemplate.h"
 #include "powers/onhit/OnHitAugmentTemplates.h"
 #include "powers/penetrate/PenetrateAugmentTemplate.h"
+#include "powers/reloadtaser/ReloadTaserAugmentTemplate.h"
 #include "powers/ricochet/RicochetAugmentTemplate.h"
 #include "powers/toxicvenom/ToxicVenomAugmentTemplate.h"
 #include "powers/waiver/WaiverAugmentTemplate.h"
@@ -47,6 +48,9 @@ std::shared_ptr<const AugmentSpawnContainerSo> BuildAugmentSpawnContainer(const 
         AirStrikeAugmentTemplate(std::make_shared<const AirStrikeConfigSo>(AirStrikeConfigSo::Load(assets))));
     add(AugmentType::KillerDrone, KillerDroneAugmentTemplate(std::make_shared<const KillerDroneConfigSo>(
                                       KillerDroneConfigSo::Load(assets))));
+    add(AugmentType::ReloadTaser,
+        ReloadTaserAugmentTemplate(
+            std::make_shared<const ReloadTaserAugmentConfigSo>(ReloadTaserAugmentConfigSo::Load(assets))));
     return std::make_shared<const AugmentSpawnContainerSo>(Table(std::move(entries)));
 }
 

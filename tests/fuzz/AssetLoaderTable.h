@@ -46,6 +46,7 @@
 #include "powers/model/FatalitiesAttachedAugmentsConfigSo.h"
 #include "powers/model/FatalitiesRenderContainerSo.h"
 #include "powers/penetrate/PenetrateAugmentConfigSo.h"
+#include "powers/reloadtaser/ReloadTaserAugmentConfigSo.h"
 #include "powers/ricochet/RicochetAugmentConfigSo.h"
 #include "powers/supremacy/SupremacyFatalityConfigSo.h"
 #include "powers/toxicvenom/ToxicVenomConfigSo.h"
@@ -163,6 +164,7 @@ inline const std::vector<AssetLoader>& AssetLoaders() {
         Plain<vexium::HeadshotAugmentConfigSo>("Powers/HeadshotAugment"),
         Plain<vexium::FireDamageConfigSo>("Powers/FireDamageAugment"),
         Plain<vexium::BoneBreakerConfigSo>("Powers/BoneBreakerAugment"),
+        Plain<vexium::ReloadTaserAugmentConfigSo>("Powers/ReloadTaserAugment"),
         Plain<vexium::FatalitiesAttachedAugmentsConfigSo>("Powers/FatalityRecipes"),
         Plain<vexium::FatalitiesRenderContainerSo>("Powers/FatalityRenders"),
         Plain<vexium::StoreSettings>("Settings/StoreSettings"),
