@@ -20,14 +20,18 @@
 #include "powers/bonebreaker/BoneBreakerConfigSo.h"
 #include "powers/cliprelease/ClipReleaseConfigSo.h"
 #include "powers/deathbullets/DeathBulletsConfigSo.h"
+#include "powers/doubleweapon/DoubleWeaponConfigSo.h"
 #include "powers/explosions/ExplosionConfigSo.h"
 #include "powers/firedamage/FireDamageConfigSo.h"
 #include "powers/headshot/HeadshotAugmentConfigSo.h"
 #include "powers/icerounds/IceRoundsAugmentConfigSo.h"
 #include "powers/killerdrone/KillerDroneConfigSo.h"
+#include "powers/knuckles/KnucklesAugmentConfigSo.h"
+#include "powers/magnet/MagnetAugmentConfigSo.h"
 #include "powers/penetrate/PenetrateAugmentConfigSo.h"
 #include "powers/reloadtaser/ReloadTaserAugmentConfigSo.h"
 #include "powers/ricochet/RicochetAugmentConfigSo.h"
+#include "powers/shield/ShieldAugmentConfigSo.h"
 #include "powers/supremacy/SupremacyFatalityConfigSo.h"
 #include "powers/toxicvenom/ToxicVenomConfigSo.h"
 #include "powers/waiver/WaiverAugmentConfigSo.h"
@@ -75,6 +79,10 @@ std::vector<std::string> GameDataFiles() {
         engine::Resources::JsonFileOf(FireDamageConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(BoneBreakerConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(ReloadTaserAugmentConfigSo::kAssetPath),
+        engine::Resources::JsonFileOf(DoubleWeaponConfigSo::kAssetPath),
+        engine::Resources::JsonFileOf(KnucklesAugmentConfigSo::kAssetPath),
+        engine::Resources::JsonFileOf(MagnetAugmentConfigSo::kAssetPath),
+        engine::Resources::JsonFileOf(ShieldAugmentConfigSo::kAssetPath),
     };
     for (const EnumNameEntry<WeaponProjectileType>& weapon : EnumNames<WeaponProjectileType>::entries) {
         files.push_back(engine::Resources::JsonFileOf(WeaponSO::AssetPath(weapon.name)));

@@ -3,12 +3,16 @@
 #include "powers/airstrike/AirStrikeAugmentTemplate.h"
 #include "powers/cliprelease/ClipReleaseAugmentTemplate.h"
 #include "powers/deathbullets/DeathBulletsAugmentTemplate.h"
+#include "powers/doubleweapon/DoubleWeaponAugmentTemplate.h"
 #include "powers/explosions/ExplosionAugmentTemplates.h"
 #include "powers/killerdrone/KillerDroneAugmentTemplate.h"
+#include "powers/knuckles/KnucklesAugmentTemplate.h"
+#include "powers/magnet/MagnetAugmentTemplate.h"
 #include "powers/onhit/OnHitAugmentTemplates.h"
 #include "powers/penetrate/PenetrateAugmentTemplate.h"
 #include "powers/reloadtaser/ReloadTaserAugmentTemplate.h"
 #include "powers/ricochet/RicochetAugmentTemplate.h"
+#include "powers/shield/ShieldAugmentTemplate.h"
 #include "powers/toxicvenom/ToxicVenomAugmentTemplate.h"
 #include "powers/waiver/WaiverAugmentTemplate.h"
 
@@ -51,6 +55,14 @@ std::shared_ptr<const AugmentSpawnContainerSo> BuildAugmentSpawnContainer(const 
     add(AugmentType::ReloadTaser,
         ReloadTaserAugmentTemplate(
             std::make_shared<const ReloadTaserAugmentConfigSo>(ReloadTaserAugmentConfigSo::Load(assets))));
+    add(AugmentType::Knuckles, KnucklesAugmentTemplate(std::make_shared<const KnucklesAugmentConfigSo>(
+                                   KnucklesAugmentConfigSo::Load(assets))));
+    add(AugmentType::Magnet, MagnetAugmentTemplate(std::make_shared<const MagnetAugmentConfigSo>(
+                                 MagnetAugmentConfigSo::Load(assets))));
+    add(AugmentType::DoubleWeapon, DoubleWeaponAugmentTemplate(std::make_shared<const DoubleWeaponConfigSo>(
+                                       DoubleWeaponConfigSo::Load(assets))));
+    add(AugmentType::Shield, ShieldAugmentTemplate(std::make_shared<const ShieldAugmentConfigSo>(
+                                 ShieldAugmentConfigSo::Load(assets))));
     return std::make_shared<const AugmentSpawnContainerSo>(Table(std::move(entries)));
 }
 

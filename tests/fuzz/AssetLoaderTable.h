@@ -37,17 +37,21 @@
 #include "powers/bonebreaker/BoneBreakerConfigSo.h"
 #include "powers/cliprelease/ClipReleaseConfigSo.h"
 #include "powers/deathbullets/DeathBulletsConfigSo.h"
+#include "powers/doubleweapon/DoubleWeaponConfigSo.h"
 #include "powers/explosions/ExplosionConfigSo.h"
 #include "powers/firedamage/FireDamageConfigSo.h"
 #include "powers/headshot/HeadshotAugmentConfigSo.h"
 #include "powers/icerounds/IceRoundsAugmentConfigSo.h"
 #include "powers/killerdrone/KillerDroneConfigSo.h"
+#include "powers/knuckles/KnucklesAugmentConfigSo.h"
+#include "powers/magnet/MagnetAugmentConfigSo.h"
 #include "powers/model/AugmentsToSynergiesContainerSo.h"
 #include "powers/model/FatalitiesAttachedAugmentsConfigSo.h"
 #include "powers/model/FatalitiesRenderContainerSo.h"
 #include "powers/penetrate/PenetrateAugmentConfigSo.h"
 #include "powers/reloadtaser/ReloadTaserAugmentConfigSo.h"
 #include "powers/ricochet/RicochetAugmentConfigSo.h"
+#include "powers/shield/ShieldAugmentConfigSo.h"
 #include "powers/supremacy/SupremacyFatalityConfigSo.h"
 #include "powers/toxicvenom/ToxicVenomConfigSo.h"
 #include "powers/waiver/WaiverAugmentConfigSo.h"
@@ -165,6 +169,10 @@ inline const std::vector<AssetLoader>& AssetLoaders() {
         Plain<vexium::FireDamageConfigSo>("Powers/FireDamageAugment"),
         Plain<vexium::BoneBreakerConfigSo>("Powers/BoneBreakerAugment"),
         Plain<vexium::ReloadTaserAugmentConfigSo>("Powers/ReloadTaserAugment"),
+        Plain<vexium::DoubleWeaponConfigSo>("Powers/DoubleWeaponAugment"),
+        Plain<vexium::KnucklesAugmentConfigSo>("Powers/KnucklesAugment"),
+        Plain<vexium::MagnetAugmentConfigSo>("Powers/MagnetAugment"),
+        Plain<vexium::ShieldAugmentConfigSo>("Powers/ShieldAugment"),
         Plain<vexium::FatalitiesAttachedAugmentsConfigSo>("Powers/FatalityRecipes"),
         Plain<vexium::FatalitiesRenderContainerSo>("Powers/FatalityRenders"),
         Plain<vexium::StoreSettings>("Settings/StoreSettings"),
