@@ -29,6 +29,7 @@
 #include "powers/knuckles/KnucklesAugmentConfigSo.h"
 #include "powers/magnet/MagnetAugmentConfigSo.h"
 #include "powers/penetrate/PenetrateAugmentConfigSo.h"
+#include "powers/rampage/RampageFatalityConfigSo.h"
 #include "powers/reloadtaser/ReloadTaserAugmentConfigSo.h"
 #include "powers/ricochet/RicochetAugmentConfigSo.h"
 #include "powers/shield/ShieldAugmentConfigSo.h"
@@ -74,6 +75,7 @@ std::vector<std::string> GameDataFiles() {
         engine::Resources::JsonFileOf(AirStrikeConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(KillerDroneConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(SupremacyFatalityConfigSo::kAssetPath),
+        engine::Resources::JsonFileOf(RampageFatalityConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(IceRoundsAugmentConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(HeadshotAugmentConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(FireDamageConfigSo::kAssetPath),

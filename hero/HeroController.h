@@ -41,6 +41,7 @@ public:
     Weapon* MainHandWeapon() const;
     HeroMovementController* MovementController() const { return heroMovementController_.Get(); }
     HeroDamageable* AttachedHeroDamageable() const { return heroDamageable_.Get(); }
+    HeroModelVisualEffects* ModelVisualEffects() const { return heroModelVisualEffects_.Get(); }
     engine::CircleCollider2D* HeroCircleCollider() const { return heroCircleCollider_.Get(); }
     // The parent of the hero's weapons; hidden while the hero is dead.
     engine::GameObject* ShooterObj() const { return shooterObj_.Get(); }

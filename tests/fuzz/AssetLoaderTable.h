@@ -49,6 +49,7 @@
 #include "powers/model/FatalitiesAttachedAugmentsConfigSo.h"
 #include "powers/model/FatalitiesRenderContainerSo.h"
 #include "powers/penetrate/PenetrateAugmentConfigSo.h"
+#include "powers/rampage/RampageFatalityConfigSo.h"
 #include "powers/reloadtaser/ReloadTaserAugmentConfigSo.h"
 #include "powers/ricochet/RicochetAugmentConfigSo.h"
 #include "powers/shield/ShieldAugmentConfigSo.h"
@@ -164,6 +165,7 @@ inline const std::vector<AssetLoader>& AssetLoaders() {
         Plain<vexium::AirStrikeConfigSo>("Powers/AirStrikeAugment"),
         Plain<vexium::KillerDroneConfigSo>("Powers/KillerDroneAugment"),
         Plain<vexium::SupremacyFatalityConfigSo>("Powers/SupremacyFatality"),
+        Plain<vexium::RampageFatalityConfigSo>("Powers/RampageFatality"),
         Plain<vexium::IceRoundsAugmentConfigSo>("Powers/IceRoundsAugment"),
         Plain<vexium::HeadshotAugmentConfigSo>("Powers/HeadshotAugment"),
         Plain<vexium::FireDamageConfigSo>("Powers/FireDamageAugment"),
