@@ -20,6 +20,7 @@
 #include "powers/bonebreaker/BoneBreakerConfigSo.h"
 #include "powers/cliprelease/ClipReleaseConfigSo.h"
 #include "powers/deathbullets/DeathBulletsConfigSo.h"
+#include "powers/destruction/DestructionFatalityConfigSo.h"
 #include "powers/doubleweapon/DoubleWeaponConfigSo.h"
 #include "powers/explosions/ExplosionConfigSo.h"
 #include "powers/firedamage/FireDamageConfigSo.h"
@@ -75,6 +76,7 @@ std::vector<std::string> GameDataFiles() {
         engine::Resources::JsonFileOf(AirStrikeConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(KillerDroneConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(SupremacyFatalityConfigSo::kAssetPath),
+        engine::Resources::JsonFileOf(DestructionFatalityConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(RampageFatalityConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(IceRoundsAugmentConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(HeadshotAugmentConfigSo::kAssetPath),

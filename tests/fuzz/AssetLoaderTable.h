@@ -37,6 +37,7 @@
 #include "powers/bonebreaker/BoneBreakerConfigSo.h"
 #include "powers/cliprelease/ClipReleaseConfigSo.h"
 #include "powers/deathbullets/DeathBulletsConfigSo.h"
+#include "powers/destruction/DestructionFatalityConfigSo.h"
 #include "powers/doubleweapon/DoubleWeaponConfigSo.h"
 #include "powers/explosions/ExplosionConfigSo.h"
 #include "powers/firedamage/FireDamageConfigSo.h"
@@ -165,6 +166,7 @@ inline const std::vector<AssetLoader>& AssetLoaders() {
         Plain<vexium::AirStrikeConfigSo>("Powers/AirStrikeAugment"),
         Plain<vexium::KillerDroneConfigSo>("Powers/KillerDroneAugment"),
         Plain<vexium::SupremacyFatalityConfigSo>("Powers/SupremacyFatality"),
+        Plain<vexium::DestructionFatalityConfigSo>("Powers/DestructionFatality"),
         Plain<vexium::RampageFatalityConfigSo>("Powers/RampageFatality"),
         Plain<vexium::IceRoundsAugmentConfigSo>("Powers/IceRoundsAugment"),
         Plain<vexium::HeadshotAugmentConfigSo>("Powers/HeadshotAugment"),
