@@ -33,6 +33,7 @@
 #include "powers/rampage/RampageFatalityConfigSo.h"
 #include "powers/reloadtaser/ReloadTaserAugmentConfigSo.h"
 #include "powers/ricochet/RicochetAugmentConfigSo.h"
+#include "powers/ruination/RuinationFatalityConfigSo.h"
 #include "powers/shield/ShieldAugmentConfigSo.h"
 #include "powers/supremacy/SupremacyFatalityConfigSo.h"
 #include "powers/toxicvenom/ToxicVenomConfigSo.h"
@@ -76,6 +77,7 @@ std::vector<std::string> GameDataFiles() {
         engine::Resources::JsonFileOf(AirStrikeConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(KillerDroneConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(SupremacyFatalityConfigSo::kAssetPath),
+        engine::Resources::JsonFileOf(RuinationFatalityConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(DestructionFatalityConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(RampageFatalityConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(IceRoundsAugmentConfigSo::kAssetPath),

@@ -53,6 +53,7 @@
 #include "powers/rampage/RampageFatalityConfigSo.h"
 #include "powers/reloadtaser/ReloadTaserAugmentConfigSo.h"
 #include "powers/ricochet/RicochetAugmentConfigSo.h"
+#include "powers/ruination/RuinationFatalityConfigSo.h"
 #include "powers/shield/ShieldAugmentConfigSo.h"
 #include "powers/supremacy/SupremacyFatalityConfigSo.h"
 #include "powers/toxicvenom/ToxicVenomConfigSo.h"
@@ -166,6 +167,7 @@ inline const std::vector<AssetLoader>& AssetLoaders() {
         Plain<vexium::AirStrikeConfigSo>("Powers/AirStrikeAugment"),
         Plain<vexium::KillerDroneConfigSo>("Powers/KillerDroneAugment"),
         Plain<vexium::SupremacyFatalityConfigSo>("Powers/SupremacyFatality"),
+        Plain<vexium::RuinationFatalityConfigSo>("Powers/RuinationFatality"),
         Plain<vexium::DestructionFatalityConfigSo>("Powers/DestructionFatality"),
         Plain<vexium::RampageFatalityConfigSo>("Powers/RampageFatality"),
         Plain<vexium::IceRoundsAugmentConfigSo>("Powers/IceRoundsAugment"),
