@@ -32,6 +32,7 @@
 #include "powers/penetrate/PenetrateAugmentConfigSo.h"
 #include "powers/rampage/RampageFatalityConfigSo.h"
 #include "powers/reloadtaser/ReloadTaserAugmentConfigSo.h"
+#include "powers/resistance/ResistanceFatalityConfigSo.h"
 #include "powers/ricochet/RicochetAugmentConfigSo.h"
 #include "powers/ruination/RuinationFatalityConfigSo.h"
 #include "powers/shield/ShieldAugmentConfigSo.h"
@@ -77,6 +78,7 @@ std::vector<std::string> GameDataFiles() {
         engine::Resources::JsonFileOf(AirStrikeConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(KillerDroneConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(SupremacyFatalityConfigSo::kAssetPath),
+        engine::Resources::JsonFileOf(ResistanceFatalityConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(RuinationFatalityConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(DestructionFatalityConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(RampageFatalityConfigSo::kAssetPath),

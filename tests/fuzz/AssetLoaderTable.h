@@ -52,6 +52,7 @@
 #include "powers/penetrate/PenetrateAugmentConfigSo.h"
 #include "powers/rampage/RampageFatalityConfigSo.h"
 #include "powers/reloadtaser/ReloadTaserAugmentConfigSo.h"
+#include "powers/resistance/ResistanceFatalityConfigSo.h"
 #include "powers/ricochet/RicochetAugmentConfigSo.h"
 #include "powers/ruination/RuinationFatalityConfigSo.h"
 #include "powers/shield/ShieldAugmentConfigSo.h"
@@ -167,6 +168,7 @@ inline const std::vector<AssetLoader>& AssetLoaders() {
         Plain<vexium::AirStrikeConfigSo>("Powers/AirStrikeAugment"),
         Plain<vexium::KillerDroneConfigSo>("Powers/KillerDroneAugment"),
         Plain<vexium::SupremacyFatalityConfigSo>("Powers/SupremacyFatality"),
+        Plain<vexium::ResistanceFatalityConfigSo>("Powers/ResistanceFatality"),
         Plain<vexium::RuinationFatalityConfigSo>("Powers/RuinationFatality"),
         Plain<vexium::DestructionFatalityConfigSo>("Powers/DestructionFatality"),
         Plain<vexium::RampageFatalityConfigSo>("Powers/RampageFatality"),
