@@ -210,8 +210,9 @@ engine::Prefab HeroTemplate(HeroTemplateAssets assets) {
         barParts.wpCooldown = assets.wpCooldown;
         barParts.heroDamageable = damageable;
         barParts.hpBarFill = Bar(healthBar, "HpBar", 0.0f, kHpBarHeight, "HeroBarBack", "HeroHpFill");
+        // A thin strip just above the health, so a standing shield never hides how much health is left.
         engine::GameObject& shieldFill =
-            Bar(healthBar, "ShieldBar", 0.0f, kHpBarHeight, nullptr, "HeroShieldFill");
+            Bar(healthBar, "ShieldBar", kCdBarGap, kCdBarHeight, nullptr, "HeroShieldFill");
         shieldFill.GetTransform().SetLocalScale({0.0f, 1.0f, 1.0f});
         barParts.shieldBarFill = shieldFill;
         std::vector<HPBarController::CdBars::KeyValuePair> cdBars;

@@ -18,7 +18,7 @@ namespace {
 
 // A thin bolt one world unit long hanging below the signal's root, so the root's scale stretches it
 // from the hero to the enemy.
-constexpr float kTaserSignalWidth = 0.12f;
+constexpr float kTaserSignalWidth = 0.06f;
 
 PoolTemplateRef ReloadTaserSignalTemplate() {
     return std::make_shared<const PoolTemplate>(

@@ -25,6 +25,17 @@
 #include "flow/GameManager.h"
 #include "hero/AddLootRewardEvent.h"
 #include "hero/HeroController.h"
+#include "hero/HeroGotEnemyMeleeDamageEvent.h"
+#include "powers/augments/AugmentSpawnProvider.h"
+#include "powers/destruction/DestructionFatalityTemplate.h"
+#include "powers/doubleweapon/DoubleWeaponAugmentTemplate.h"
+#include "powers/knuckles/KnucklesAugmentTemplate.h"
+#include "powers/rampage/RampageFatalityTemplate.h"
+#include "powers/reloadtaser/ReloadTaserAugmentTemplate.h"
+#include "powers/resistance/ResistanceFatalityTemplate.h"
+#include "powers/ruination/RuinationFatalityTemplate.h"
+#include "powers/shield/ShieldAugmentTemplate.h"
+#include "weapons/CharacterFromEmptyReloadEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -349,6 +360,85 @@ TEST_F(RunLegibility, TheVictoryPlaqueLabelsEveryTileCountsUnderItsTilesAndMatch
         EXPECT_TRUE(Uncovered(frame, frame.At(*count).path, 0.03f));
     }
     EXPECT_TRUE(AllInTheirBoxes(frame, texts));
+}
+
+// A run power under the hero, set up at level 1 and active, as the spawning leaves it.
+void Power(engine::World& world, const engine::Prefab& prefab) {
+    engine::GameObject& object = world.Instantiate(prefab, &GameManager::I()->Hero()->GetTransform());
+    IAugment* const power = object.GetComponent<AugmentSpawnProvider>()->AttachedAugment();
+    power->InitializeAugment();
+    power->UpdateAugment(1, false);
+    power->ActivateAugment();
+}
+
+TEST_F(RunLegibility, TheHerosOwnPowersShowRoundItWithoutCoveringItOrACounter) {
+    Boot(desktop_test::Waves::Off);
+    ASSERT_NO_FATAL_FAILURE(Place(std::vector<EnemyType>(6, EnemyType::Bluo), 2.2f));
+    engine::World& world = World();
+    // A shield at once, a sure taser, the second gun and the fist.
+    Power(world, ShieldAugmentTemplate(std::make_shared<const ShieldAugmentConfigSo>(
+                     10.0f, 0.2f, std::vector<ShieldConfigUnit>{{0.99f, 0.05f}})));
+    Power(world,
+          ReloadTaserAugmentTemplate(std::make_shared<const ReloadTaserAugmentConfigSo>(
+              ReloadTaserAugmentConfigSo::Values{}, std::vector<ReloadTaserConfigUnit>{{1.0f, 0.2f}})));
+    Power(world, DoubleWeaponAugmentTemplate(
+                     std::make_shared<const DoubleWeaponConfigSo>(std::vector<float>{0.5f})));
+    Power(world, KnucklesAugmentTemplate(std::make_shared<const KnucklesAugmentConfigSo>(
+                     0.1f, 5.0f, std::vector<KnucklesConfigUnit>{{0.5f, 0}})));
+    windowed_->Frames(20);
+    PubSubService::Publish(CharacterFromEmptyReloadEvent(0));
+    if (Damageable* const enemy = World().FindObjectOfType<EnemyDamageable>()) {
+        PubSubService::Publish(HeroGotEnemyMeleeDamageEvent(*enemy));
+    }
+    windowed_->Frames(2);
+    const Shown frame = Look("run-hero-powers.png");
+    EXPECT_FALSE(frame.journal.Find("ShieldBubble").empty());
+    EXPECT_FALSE(frame.journal.Find("ReloadTaserSignal").empty());
+    EXPECT_FALSE(frame.journal.Find("KnucklesFist").empty());
+    const std::string hero = HeroPath(frame);
+    EXPECT_TRUE(Uncovered(frame, "Hero/Model", 0.25f, kFloatingTexts, hero));
+    EXPECT_TRUE(Uncovered(frame, "HpBar/Fill/Picture", 0.5f, kFloatingTexts, hero));
+    for (const std::string_view counter : kTopBand) {
+        EXPECT_TRUE(Uncovered(frame, counter, 0.03f)) << counter;
+    }
+    EXPECT_TRUE(AllInTheirBoxes(frame, kTopBand));
+}
+
+TEST_F(RunLegibility, TheFatalitiesShowWithoutCoveringTheHeroOrACounter) {
+    Boot(desktop_test::Waves::Off);
+    ASSERT_NO_FATAL_FAILURE(Place(std::vector<EnemyType>(8, EnemyType::Bluo), 2.6f));
+    engine::World& world = World();
+    Power(world, DestructionFatalityTemplate(std::make_shared<const DestructionFatalityConfigSo>(
+                     DestructionFatalityConfigSo::Load(world.Assets()))));
+    Power(world, RampageFatalityTemplate(std::make_shared<const RampageFatalityConfigSo>(
+                     RampageFatalityConfigSo::Load(world.Assets()))));
+    Power(world, ResistanceFatalityTemplate(std::make_shared<const ResistanceFatalityConfigSo>(
+                     ResistanceFatalityConfigSo::Load(world.Assets()))));
+    RuinationFatalityConfigSo::Values quick;
+    quick.lasersAmount = 6;
+    quick.fromPlayerRadius = 4.0f;
+    quick.activationCooldown = 0.5f;
+    engine::GameObject& ruination =
+        world.Instantiate(RuinationFatalityTemplate(std::make_shared<const RuinationFatalityConfigSo>(quick)),
+                          &GameManager::I()->Hero()->GetTransform());
+    IAugment* const lasers = ruination.GetComponent<AugmentSpawnProvider>()->AttachedAugment();
+    lasers->InitializeAugment();
+    lasers->ActivateAugment();
+    windowed_->Frames(40);
+    PubSubService::Publish(CharacterFromEmptyReloadEvent(0));
+    lasers->UseAugment({});
+    windowed_->Frames(28);
+    const Shown frame = Look("run-fatalities.png");
+    EXPECT_FALSE(frame.journal.Find("HeroCloneModel").empty());
+    EXPECT_FALSE(frame.journal.Find("RampageAura").empty());
+    EXPECT_FALSE(frame.journal.Find("ResistanceZone").empty());
+    EXPECT_FALSE(frame.journal.Find("RuinationLaserBeam").empty());
+    const std::string hero = HeroPath(frame);
+    EXPECT_TRUE(Uncovered(frame, "Hero/Model", 0.25f, kFloatingTexts, hero));
+    for (const std::string_view counter : kTopBand) {
+        EXPECT_TRUE(Uncovered(frame, counter, 0.03f)) << counter;
+    }
+    EXPECT_TRUE(AllInTheirBoxes(frame, kTopBand));
 }
 
 } // namespace
