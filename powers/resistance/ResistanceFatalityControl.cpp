@@ -8,7 +8,8 @@
 
 namespace vexium {
 
-void ResistanceFatalityControl::SetParts(ResistanceFatalityZoneSpawner& spawner, ResistanceZoneTrigger& zoneTrigger) {
+void ResistanceFatalityControl::SetParts(ResistanceFatalityZoneSpawner& spawner,
+                                         ResistanceZoneTrigger& zoneTrigger) {
     resistanceFatalityZone_ = spawner;
     zoneTrigger_ = zoneTrigger;
 }
