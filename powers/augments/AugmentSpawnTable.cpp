@@ -35,6 +35,7 @@ std::shared_ptr<const AugmentSpawnContainerSo> BuildAugmentSpawnContainer(const 
     add(AugmentType::Headshot, HeadshotAugmentTemplate(assets));
     add(AugmentType::FireDamage, FireDamageAugmentTemplate(assets));
     add(AugmentType::BoneBreaker, BoneBreakerAugmentTemplate(assets));
+    add(AugmentType::BrainDerailer, BrainDerailleurAugmentTemplate(assets));
     add(AugmentType::ClipRelease, ClipReleaseAugmentTemplate(std::make_shared<const ClipReleaseConfigSo>(
                                       ClipReleaseConfigSo::Load(assets))));
     add(AugmentType::DeathBullets, DeathBulletsAugmentTemplate(std::make_shared<const DeathBulletsConfigSo>(

@@ -2,6 +2,9 @@
 
 #include "engine/core/Prefab.h"
 #include "engine/persist/Resources.h"
+#include "powers/brainderailleur/BrainDerailleurConfigSo.h"
+
+#include <memory>
 
 namespace vexium {
 
@@ -11,5 +14,8 @@ engine::Prefab IceRoundsAugmentTemplate(const engine::Resources& assets);
 engine::Prefab HeadshotAugmentTemplate(const engine::Resources& assets);
 engine::Prefab FireDamageAugmentTemplate(const engine::Resources& assets);
 engine::Prefab BoneBreakerAugmentTemplate(const engine::Resources& assets);
+// BrainDerailleur's also holds the pooled signal its spreads show.
+engine::Prefab BrainDerailleurAugmentTemplate(const engine::Resources& assets);
+engine::Prefab BrainDerailleurAugmentTemplate(std::shared_ptr<const BrainDerailleurConfigSo> config);
 
 } // namespace vexium

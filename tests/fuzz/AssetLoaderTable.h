@@ -35,6 +35,7 @@
 #include "online/platform/StoreSettings.h"
 #include "powers/airstrike/AirStrikeConfigSo.h"
 #include "powers/bonebreaker/BoneBreakerConfigSo.h"
+#include "powers/brainderailleur/BrainDerailleurConfigSo.h"
 #include "powers/cliprelease/ClipReleaseConfigSo.h"
 #include "powers/deathbullets/DeathBulletsConfigSo.h"
 #include "powers/destruction/DestructionFatalityConfigSo.h"
@@ -181,6 +182,7 @@ inline const std::vector<AssetLoader>& AssetLoaders() {
         Plain<vexium::KnucklesAugmentConfigSo>("Powers/KnucklesAugment"),
         Plain<vexium::MagnetAugmentConfigSo>("Powers/MagnetAugment"),
         Plain<vexium::ShieldAugmentConfigSo>("Powers/ShieldAugment"),
+        Plain<vexium::BrainDerailleurConfigSo>("Powers/BrainDerailleurAugment"),
         Plain<vexium::FatalitiesAttachedAugmentsConfigSo>("Powers/FatalityRecipes"),
         Plain<vexium::FatalitiesRenderContainerSo>("Powers/FatalityRenders"),
         Plain<vexium::StoreSettings>("Settings/StoreSettings"),
