@@ -18,6 +18,7 @@
 #include "hero/HeroStatsSO.h"
 #include "powers/airstrike/AirStrikeConfigSo.h"
 #include "powers/bonebreaker/BoneBreakerConfigSo.h"
+#include "powers/brainderailleur/BrainDerailleurConfigSo.h"
 #include "powers/cliprelease/ClipReleaseConfigSo.h"
 #include "powers/deathbullets/DeathBulletsConfigSo.h"
 #include "powers/destruction/DestructionFatalityConfigSo.h"
@@ -37,6 +38,7 @@
 #include "powers/ruination/RuinationFatalityConfigSo.h"
 #include "powers/shield/ShieldAugmentConfigSo.h"
 #include "powers/supremacy/SupremacyFatalityConfigSo.h"
+#include "powers/synergies/SynergiesContainerSo.h"
 #include "powers/toxicvenom/ToxicVenomConfigSo.h"
 #include "powers/waiver/WaiverAugmentConfigSo.h"
 #include "weapons/WeaponProjectileType.h"
@@ -91,6 +93,8 @@ std::vector<std::string> GameDataFiles() {
         engine::Resources::JsonFileOf(KnucklesAugmentConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(MagnetAugmentConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(ShieldAugmentConfigSo::kAssetPath),
+        engine::Resources::JsonFileOf(BrainDerailleurConfigSo::kAssetPath),
+        engine::Resources::JsonFileOf(SynergiesContainerSo::kAssetPath),
     };
     for (const EnumNameEntry<WeaponProjectileType>& weapon : EnumNames<WeaponProjectileType>::entries) {
         files.push_back(engine::Resources::JsonFileOf(WeaponSO::AssetPath(weapon.name)));

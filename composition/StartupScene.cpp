@@ -1,5 +1,6 @@
 #include "composition/StartupScene.h"
 
+#include "composition/FatalitySpawnTable.h"
 #include "core/network/InternetConnectionService.h"
 #include "core/scenes/ScenesControlService.h"
 #include "core/scenes/ScreenFadeImage.h"
@@ -67,6 +68,12 @@
 #include "popups/Narrative.h"
 #include "powers/augments/AugmentSpawnService.h"
 #include "powers/augments/AugmentSpawnTable.h"
+#include "powers/fatalities/FatalitiesControlService.h"
+#include "powers/model/FatalitiesSpawnService.h"
+#include "powers/synergies/ActiveSynergiesService.h"
+#include "powers/synergies/SynergiesContainerService.h"
+#include "powers/synergies/SynergiesDependenciesContainerService.h"
+#include "rewards/CraftFatalityService.h"
 #include "rewards/DroppableCollectorService.h"
 #include "rewards/LuckyTrainActivationService.h"
 #include "rewards/LuckyTrainFirstActivationService.h"
@@ -190,6 +197,34 @@ template <class Service> Service& AddService(engine::World& world, engine::GameO
         .AddComponent<Service>();
 }
 
+// The synergies and the fatalities of a run, after the run rewards whose recipe tables they share.
+void AddRunPowerServices(engine::World& world, engine::GameObject& root,
+                         std::vector<engine::Ref<InstantService>>& services) {
+    CraftFatalityService* const craft = world.FindObjectOfType<CraftFatalityService>(true);
+    std::shared_ptr<const AugmentsToSynergiesContainerSo> map =
+        craft != nullptr ? craft->AugmentsToSynergies() : nullptr;
+    if (FatalitiesSpawnService* const spawn = world.FindObjectOfType<FatalitiesSpawnService>(true)) {
+        spawn->SetFatalitiesSpawnContainer(BuildFatalitySpawnContainer(world.Assets()));
+    }
+    SynergiesContainerService& synergies = AddService<SynergiesContainerService>(world, root);
+    std::optional<SynergiesContainerSo> synergyConfigs = SynergiesContainerSo::Load(world.Assets());
+    if (synergyConfigs) {
+        synergyConfigs->SetAugmentsToSynergiesContainer(map);
+        synergies.SetContainers(std::make_shared<const SynergiesContainerSo>(std::move(*synergyConfigs)),
+                                map);
+    } else {
+        synergies.SetContainers(nullptr, map);
+    }
+    FatalitiesControlService& fatalities = AddService<FatalitiesControlService>(world, root);
+    if (craft != nullptr) {
+        fatalities.SetFatalitiesAttachedAugmentsConfig(craft->RecipeTable());
+    }
+    services.emplace_back(synergies);
+    services.emplace_back(AddService<SynergiesDependenciesContainerService>(world, root));
+    services.emplace_back(AddService<ActiveSynergiesService>(world, root));
+    services.emplace_back(fatalities);
+}
+
 ServicesInstaller& AddServices(engine::World& world, const GameAssets& assets) {
     engine::GameObject& root = world.CreateGameObject("ServicesInstaller");
     ServicesInstaller& installer = root.AddComponent<ServicesInstaller>();
@@ -256,6 +291,7 @@ ServicesInstaller& AddServices(engine::World& world, const GameAssets& assets) {
         AddService<HeroReviveService>(world, root),
     };
     AddRunRewardServices(world, root, assets, services);
+    AddRunPowerServices(world, root, services);
     services.emplace_back(AddService<InternetConnectionService>(world, root));
     services.emplace_back(AddService<GameAnalyticsInitService>(world, root));
     AddEnemySpawnServices(world, root, services, assets.run);

@@ -39,6 +39,14 @@ public:
     // The augment of a synergy; none for a synergy the map lacks.
     std::optional<AugmentType> AugmentOf(SynergyType synergy) const;
 
+    // The tables the recipes are read through, for the services that share them.
+    const std::shared_ptr<const FatalitiesAttachedAugmentsConfigSo>& RecipeTable() const {
+        return fatalitiesAttachedAugmentsConfigSo_;
+    }
+    const std::shared_ptr<const AugmentsToSynergiesContainerSo>& AugmentsToSynergies() const {
+        return augmentsToSynergiesContainerSo_;
+    }
+
     // Scene set-up.
     void SetConfigs(std::shared_ptr<const FatalitiesAttachedAugmentsConfigSo> recipes,
                     std::shared_ptr<const AugmentsToSynergiesContainerSo> augmentsToSynergies) {

@@ -18,6 +18,7 @@
 #include "powers/model/FatalitiesAttachedAugmentsConfigSo.h"
 #include "powers/model/FatalitiesRenderContainerSo.h"
 #include "powers/model/FatalitiesSpawnService.h"
+#include "powers/model/FatalityRecipeTables.h"
 #include "rewards/ActivatedAugmentsControl.h"
 #include "rewards/AugmentButton.h"
 #include "rewards/AugmentButtons.h"
@@ -111,17 +112,8 @@ void AddLevelUpServices(engine::World& world, engine::GameObject& installerRoot,
 
     CraftFatalityService& craft =
         AddService<CraftFatalityService>(world, installerRoot, "CraftFatalityService");
-    craft.SetConfigs(Load<FatalitiesAttachedAugmentsConfigSo>(resources),
-                     Load<AugmentsToSynergiesContainerSo>(resources));
-    for (const std::shared_ptr<const FatalityCardsConfigSo>& recipe : craft.Recipes()) {
-        for (const SynergyType synergy : recipe->AttachedSynergies()) {
-            if (!craft.AugmentOf(synergy)) {
-                engine::Log::Error("Run rewards: the recipe of " +
-                                   EnumExtensions::NameOf(recipe->AttachedFatalityType()) + " names " +
-                                   EnumExtensions::NameOf(synergy) + ", which no augment has");
-            }
-        }
-    }
+    FatalityRecipeTables tables = FatalityRecipeTables::Load(resources);
+    craft.SetConfigs(std::move(tables.recipes), std::move(tables.augmentsToSynergies));
 
     engine::GameObject& counterObject =
         world.CreateGameObject("AugmentCounterForCraft", &installerRoot.GetTransform());

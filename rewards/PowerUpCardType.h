@@ -28,4 +28,29 @@ enum class PowerUpCardType {
     WolfClaw = 19,
 };
 
+template <> struct EnumNames<PowerUpCardType> {
+    static constexpr EnumNameEntry<PowerUpCardType> entries[] = {
+        {PowerUpCardType::AdrenalineShot, "AdrenalineShot"},
+        {PowerUpCardType::Barefoot, "Barefoot"},
+        {PowerUpCardType::BatSensor, "BatSensor"},
+        {PowerUpCardType::Boomerang, "Boomerang"},
+        {PowerUpCardType::Cannon, "Cannon"},
+        {PowerUpCardType::Claws, "Claws"},
+        {PowerUpCardType::CoreChip, "CoreChip"},
+        {PowerUpCardType::Exoskeleton, "Exoskeleton"},
+        {PowerUpCardType::IronLungs, "IronLungs"},
+        {PowerUpCardType::MockingHat, "MockingHat"},
+        {PowerUpCardType::MutantTail, "MutantTail"},
+        {PowerUpCardType::NerfGun, "NerfGun"},
+        {PowerUpCardType::RedCape, "RedCape"},
+        {PowerUpCardType::RoboHand, "RoboHand"},
+        {PowerUpCardType::TitanVest, "TitanVest"},
+        {PowerUpCardType::Transfuser, "Transfuser"},
+        {PowerUpCardType::Trumpet, "Trumpet"},
+        {PowerUpCardType::Turtleneck, "Turtleneck"},
+        {PowerUpCardType::Vitamins, "Vitamins"},
+        {PowerUpCardType::WolfClaw, "WolfClaw"},
+    };
+};
+
 } // namespace vexium

@@ -13,6 +13,12 @@ void CharacterAugmentsControl::InitializeOnEnable() {
             augmentsControl->Initialize(*spawnControl);
         }
     }
+    if (FatalitiesSpawnControl* const spawnControl = fatalitiesSpawnControl_.Get()) {
+        spawnControl->InitializeFatalities();
+        if (FatalitiesControl* const fatalitiesControl = fatalitiesControl_.Get()) {
+            fatalitiesControl->Initialize(*spawnControl);
+        }
+    }
 }
 
 } // namespace vexium

@@ -7,6 +7,8 @@
 #include "powers/augments/AugmentsHeroInformationConnector.h"
 #include "powers/augments/AugmentsSpawnControl.h"
 #include "powers/augments/CharacterAugmentsControl.h"
+#include "powers/fatalities/FatalitiesControl.h"
+#include "powers/fatalities/FatalitiesSpawnControl.h"
 
 namespace vexium {
 
@@ -15,6 +17,8 @@ HeroPowerParts HeroAugmentParts() {
     parts.add = [](engine::GameObject& root) {
         root.AddComponent<AugmentsSpawnControl>();
         root.AddComponent<AugmentsControl>();
+        root.AddComponent<FatalitiesSpawnControl>();
+        root.AddComponent<FatalitiesControl>();
         root.AddComponent<AugmentsHeroInformationConnector>();
         root.AddComponent<CharacterAugmentsControl>();
     };
@@ -25,9 +29,14 @@ HeroPowerParts HeroAugmentParts() {
         CharacterAugmentsControl& characterAugments = *root.GetComponent<CharacterAugmentsControl>();
         augments.SetAugmentsParentTransform(
             root.GetWorld().CreateGameObject("Augments", &root.GetTransform()).GetTransform());
+        FatalitiesSpawnControl& fatalities = *root.GetComponent<FatalitiesSpawnControl>();
+        fatalities.SetFatalitiesParentTransform(
+            root.GetWorld().CreateGameObject("Fatalities", &root.GetTransform()).GetTransform());
         connector.SetHeroParts(controller, stats, damageable);
         characterAugments.SetAugmentsSpawnControl(augments);
         characterAugments.SetAugmentsControl(*root.GetComponent<AugmentsControl>());
+        characterAugments.SetFatalitiesSpawnControl(fatalities);
+        characterAugments.SetFatalitiesControl(*root.GetComponent<FatalitiesControl>());
         return std::vector<engine::Ref<engine::Component>>{engine::Ref<engine::Component>(connector),
                                                            engine::Ref<engine::Component>(characterAugments)};
     };

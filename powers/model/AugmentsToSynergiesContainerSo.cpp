@@ -1,5 +1,6 @@
 #include "powers/model/AugmentsToSynergiesContainerSo.h"
 
+#include "core/utilities/EnumExtensions.h"
 #include "core/utilities/JsonEnumField.h"
 #include "engine/persist/JsonValue.h"
 
@@ -19,8 +20,27 @@ AugmentsToSynergiesContainerSo AugmentsToSynergiesContainerSo::FromJson(const nl
         synergies.emplace_back(JsonEnumField<SynergyType>(entry["synergy"]),
                                JsonEnumField<AugmentType>(entry["augment"]));
     }
-    return AugmentsToSynergiesContainerSo(AugmentsTable(std::move(augments)),
-                                          SynergiesTable(std::move(synergies)));
+    AugmentsToSynergiesContainerSo map(AugmentsTable(std::move(augments)),
+                                       SynergiesTable(std::move(synergies)));
+    // The level-up pick reads a recipe through the synergy-to-augment table and the panels go back
+    // through the other one: a pair that one table contradicts would show one augment and count another.
+    for (const engine::JsonValue& entry : root["synergiesToAugments"].Elements()) {
+        const SynergyType synergy = JsonEnumField<SynergyType>(entry["synergy"]);
+        const AugmentType augment = map[synergy];
+        if (map.ContainsKey(augment) && map[augment] != synergy) {
+            entry.Fail(EnumExtensions::NameOf(synergy) + " names " + EnumExtensions::NameOf(augment) +
+                       ", whose synergy in augmentsToSynergies is " + EnumExtensions::NameOf(map[augment]));
+        }
+    }
+    for (const engine::JsonValue& entry : root["augmentsToSynergies"].Elements()) {
+        const AugmentType augment = JsonEnumField<AugmentType>(entry["augment"]);
+        const SynergyType synergy = map[augment];
+        if (map.ContainsKey(synergy) && map[synergy] != augment) {
+            entry.Fail(EnumExtensions::NameOf(augment) + " names " + EnumExtensions::NameOf(synergy) +
+                       ", whose augment in synergiesToAugments is " + EnumExtensions::NameOf(map[synergy]));
+        }
+    }
+    return map;
 }
 
 } // namespace vexium

@@ -23,7 +23,8 @@ public:
         : augmentsToSynergiesContainer_(std::move(augmentsToSynergies)),
           synergiesToAugmentsContainer_(std::move(synergiesToAugments)) {}
 
-    // Throws for a missing field or an unknown name.
+    // Throws for a missing field or an unknown name, and when the two tables disagree: a synergy
+    // naming an augment whose own synergy is another one, or the other way round.
     static AugmentsToSynergiesContainerSo FromJson(const nlohmann::json& json);
 
     bool ContainsKey(AugmentType augment) const { return augmentsToSynergiesContainer_.ContainsKey(augment); }

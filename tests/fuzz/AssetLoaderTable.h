@@ -58,6 +58,7 @@
 #include "powers/ruination/RuinationFatalityConfigSo.h"
 #include "powers/shield/ShieldAugmentConfigSo.h"
 #include "powers/supremacy/SupremacyFatalityConfigSo.h"
+#include "powers/synergies/SynergiesContainerSo.h"
 #include "powers/toxicvenom/ToxicVenomConfigSo.h"
 #include "powers/waiver/WaiverAugmentConfigSo.h"
 #include "rewards/CardStatIconsSO.h"
@@ -183,6 +184,7 @@ inline const std::vector<AssetLoader>& AssetLoaders() {
         Plain<vexium::MagnetAugmentConfigSo>("Powers/MagnetAugment"),
         Plain<vexium::ShieldAugmentConfigSo>("Powers/ShieldAugment"),
         Plain<vexium::BrainDerailleurConfigSo>("Powers/BrainDerailleurAugment"),
+        Plain<vexium::SynergiesContainerSo>("Powers/Synergies"),
         Plain<vexium::FatalitiesAttachedAugmentsConfigSo>("Powers/FatalityRecipes"),
         Plain<vexium::FatalitiesRenderContainerSo>("Powers/FatalityRenders"),
         Plain<vexium::StoreSettings>("Settings/StoreSettings"),

@@ -1,0 +1,22 @@
+#include "composition/FatalitySpawnTable.h"
+
+#include "powers/supremacy/SupremacyFatalityTemplate.h"
+
+#include <utility>
+#include <vector>
+
+namespace vexium {
+
+std::shared_ptr<const FatalitiesSpawnContainerSo>
+BuildFatalitySpawnContainer(const engine::Resources& assets) {
+    using Table = FatalitiesSpawnContainerSo::SpawnDictionary;
+    std::vector<Table::KeyValuePair> entries;
+    const auto add = [&entries](FatalityType type, engine::Prefab prefab) {
+        entries.emplace_back(type, std::make_shared<const FatalitySpawnTemplateSo>(type, std::move(prefab)));
+    };
+    add(FatalityType::Supremacy, SupremacyFatalityTemplate(std::make_shared<const SupremacyFatalityConfigSo>(
+                                     SupremacyFatalityConfigSo::Load(assets))));
+    return std::make_shared<const FatalitiesSpawnContainerSo>(Table(std::move(entries)));
+}
+
+} // namespace vexium
