@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,9 @@ std::optional<vexium::WeaponType> ParseWeapon(const std::string& text) {
     }
     return std::nullopt;
 }
+
+// Far beyond any run's experience.
+constexpr float kRunCommandMostExperience = 100000.0f;
 
 // A weapon's augment slots.
 constexpr std::size_t kRunCommandAugmentSlots = 6;
@@ -118,7 +122,7 @@ RunOptionsParseResult ParseRunOptions(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool ours = arg == "--start-run" || arg == "--end-run" || arg == "--end-run-after" ||
-                          arg == "--weapon" || arg == "--augments";
+                          arg == "--weapon" || arg == "--augments" || arg == "--run-experience";
         if (!ours) {
             result.rest.push_back(arg);
             continue;
@@ -156,6 +160,16 @@ RunOptionsParseResult ParseRunOptions(const std::vector<std::string>& args) {
                 return result;
             }
             result.options.augments = *augments;
+        } else if (arg == "--run-experience") {
+            float experience = 0.0f;
+            const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), experience);
+            if (ec != std::errc{} || ptr != value.data() + value.size() || !std::isfinite(experience) ||
+                experience < 0.0f || experience > kRunCommandMostExperience) {
+                result.error =
+                    "--run-experience takes an amount of experience from 0 to 100000, not '" + value + "'";
+                return result;
+            }
+            result.options.runExperience = experience;
         } else {
             double seconds = 0.0;
             const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
@@ -177,6 +191,9 @@ RunOptionsParseResult ParseRunOptions(const std::vector<std::string>& args) {
     if (!result.options.augments.empty() && !result.options.startRun) {
         result.error = "--augments needs --start-run";
     }
+    if (result.options.runExperience > 0.0f && !result.options.startRun) {
+        result.error = "--run-experience needs --start-run";
+    }
     return result;
 }
 
@@ -187,7 +204,9 @@ std::string RunOptionsUsage() {
            "  --weapon NAME        the weapon the hero carries into that run (Pistol, Shotgun, Rifle,\n"
            "                       Sniper, LightWhip or Lopata); it becomes the equipped one\n"
            "  --augments LIST      the augments in that weapon's slots for the run, e.g. "
-           "Ricochet,Penetrate\n";
+           "Ricochet,Penetrate\n"
+           "  --run-experience N   experience the hero collects as that run starts; each level it\n"
+           "                       gains opens the level-up pick\n";
 }
 
 void RunCommand::Start() {
@@ -242,6 +261,13 @@ engine::Routine RunCommand::Drive() {
             menu->DisableMenu();
         }
         manager->PrepareGame(mode);
+    }
+    if (options_.runExperience > 0.0f && gainXpEvent_) {
+        co_await engine::NextFrame();
+        std::ostringstream amount;
+        amount << options_.runExperience;
+        engine::Log::Info("vexium: the hero collects " + amount.str() + " experience as the run starts");
+        gainXpEvent_->RaisedEvent(options_.runExperience);
     }
     if (!options_.endRun) {
         co_return;

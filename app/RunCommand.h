@@ -1,15 +1,18 @@
 #pragma once
 
 #include "BulletPowersJournal.h"
+#include "core/channels/EventGainXp.h"
 #include "data/augments/AugmentType.h"
 #include "data/weapons/WeaponType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "flow/run/GameMode.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vexium_app {
@@ -28,6 +31,8 @@ struct RunOptions {
     std::optional<vexium::WeaponType> weapon;
     // The augments in that weapon's slots for the run, first slot first.
     std::vector<vexium::AugmentType> augments;
+    // Experience the hero collects as the run starts, as if from orbs; its level-ups open the pick.
+    float runExperience = 0.0f;
 };
 
 struct RunOptionsParseResult {
@@ -50,7 +55,8 @@ std::string RunOptionsUsage();
 // back.
 class RunCommand : public engine::Component {
 public:
-    explicit RunCommand(RunOptions options) : options_(options) {}
+    RunCommand(RunOptions options, std::shared_ptr<vexium::EventGainXp> gainXpEvent)
+        : options_(std::move(options)), gainXpEvent_(std::move(gainXpEvent)) {}
 
 protected:
     void Start() override;
@@ -73,6 +79,7 @@ private:
     void Press(std::string_view button);
 
     RunOptions options_;
+    std::shared_ptr<vexium::EventGainXp> gainXpEvent_;
     bool runOver_ = false;
     bool runWon_ = false;
 };

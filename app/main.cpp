@@ -107,7 +107,9 @@ int main(int argc, char** argv) {
     }
     const std::shared_ptr<const vexium::GameAssets> assets = vexium::InstallGame(app.GetWorld());
     if (run.options.startRun) {
-        app.GetWorld().CreateGameObject("RunCommand").AddComponent<vexium_app::RunCommand>(run.options);
+        app.GetWorld()
+            .CreateGameObject("RunCommand")
+            .AddComponent<vexium_app::RunCommand>(run.options, assets->gainXpEvent);
     }
     if (!placement.orders.empty()) {
         app.GetWorld()

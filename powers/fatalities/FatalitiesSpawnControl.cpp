@@ -2,8 +2,10 @@
 
 #include "core/events/PubSubService.h"
 #include "core/services/ServicesContainer.h"
+#include "core/utilities/EnumExtensions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/platform/Log.h"
 #include "hero/AugmentsGameConnectionsService.h"
 #include "powers/augments/AugmentSpawnProvider.h"
 #include "powers/fatalities/ActiveFatalitiesCollectionChangedEvent.h"
@@ -103,6 +105,9 @@ void FatalitiesSpawnControl::HandleSpawnFatality(const AddActiveFatalityEvent& e
         return;
     }
     Spawn(type);
+    if (ContainsAugment(type)) {
+        engine::Log::Info("Fatalities: " + EnumExtensions::NameOf(type) + " joins the run");
+    }
     RaiseOnNewFatalitySpawn(type);
 }
 

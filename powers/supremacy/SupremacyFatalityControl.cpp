@@ -4,10 +4,13 @@
 #include "enemies/shared/AugmentsPhysicsExtensions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Log.h"
 #include "hero/HeroController.h"
 #include "powers/augments/AugmentRules.h"
 #include "powers/supremacy/SupremacyFatalityEffectsControl.h"
 #include "weapons/Weapon.h"
+
+#include <string>
 
 namespace vexium {
 
@@ -79,6 +82,11 @@ void SupremacyFatalityControl::Attack() {
     const std::vector<EnemyDamageable*> targets =
         AugmentsPhysicsExtensions::GetEnemiesTargetsNonAlloc<EnemyDamageable>(GetWorld(), center,
                                                                               GetHeroRange(), targetsCache_);
+    if (!targets.empty()) {
+        engine::Log::Info("Supremacy: an attack strikes " + std::to_string(targets.size()) +
+                          (targets.size() == 1 ? " enemy" : " enemies") + " for " + std::to_string(damage) +
+                          " each");
+    }
     effects->ApplySupremacyEffect(targets, damage);
 }
 
