@@ -1,6 +1,8 @@
 #include "rewards/ShopCardItem.h"
 
 #include "core/utilities/ArgumentException.h"
+#include "engine/core/GameObject.h"
+#include "rewards/CardSynergyDependenciesController.h"
 
 namespace vexium {
 
@@ -25,6 +27,38 @@ engine::Color ShopCardItem::GetColor(ItemTier itemTier) {
         return FromBytes(251, 218, 9);
     }
     throw ArgumentOutOfRangeException("itemTier", static_cast<long long>(itemTier), "Unknown item tier");
+}
+
+void ShopCardItem::Awake() {
+    if (initialized_) {
+        return;
+    }
+    initialized_ = true;
+    if (CardSynergyDependenciesController* const dependencies =
+            scene_.cardSynergyDependenciesController.Get()) {
+        dependencies->ShowDependenceCells();
+    }
+}
+
+void ShopCardItem::OnEnable() {
+    if (scene_.cardSelected) {
+        scene_.cardSelected->event.AddListener(this, &ShopCardItem::OnCardSelected);
+    }
+}
+
+void ShopCardItem::OnDisable() {
+    if (scene_.cardSelected) {
+        scene_.cardSelected->event.RemoveListener(this, &ShopCardItem::OnCardSelected);
+    }
+}
+
+void ShopCardItem::OnCardSelected(const void* /*sender*/, const std::shared_ptr<ShopCardSO>& /*card*/) {
+    if (isSelected_) {
+        return;
+    }
+    if (engine::GameObject* const container = scene_.container.Get()) {
+        container->SetActive(false);
+    }
 }
 
 } // namespace vexium
