@@ -16,7 +16,7 @@
 namespace vexium {
 
 class ActiveSynergiesService;
-class GameplaySessionFinishedEvent;
+struct GameplaySessionFinishedEvent;
 class SynergiesContainerService;
 
 // The fatalities granted in the current run, which the hero's fatalities spawn from at the run's

@@ -12,7 +12,7 @@
 
 namespace vexium {
 
-class GameplaySessionFinishedEvent;
+struct GameplaySessionFinishedEvent;
 class OnCardsCollectionChangedEvent;
 class SynergiesContainerService;
 class SynergiesDependenciesContainerService;
