@@ -1,5 +1,9 @@
 #include "composition/FatalitySpawnTable.h"
 
+#include "powers/destruction/DestructionFatalityTemplate.h"
+#include "powers/rampage/RampageFatalityTemplate.h"
+#include "powers/resistance/ResistanceFatalityTemplate.h"
+#include "powers/ruination/RuinationFatalityTemplate.h"
 #include "powers/supremacy/SupremacyFatalityTemplate.h"
 
 #include <utility>
@@ -16,6 +20,16 @@ BuildFatalitySpawnContainer(const engine::Resources& assets) {
     };
     add(FatalityType::Supremacy, SupremacyFatalityTemplate(std::make_shared<const SupremacyFatalityConfigSo>(
                                      SupremacyFatalityConfigSo::Load(assets))));
+    add(FatalityType::Destruction,
+        DestructionFatalityTemplate(
+            std::make_shared<const DestructionFatalityConfigSo>(DestructionFatalityConfigSo::Load(assets))));
+    add(FatalityType::Ruination, RuinationFatalityTemplate(std::make_shared<const RuinationFatalityConfigSo>(
+                                     RuinationFatalityConfigSo::Load(assets))));
+    add(FatalityType::Rampage, RampageFatalityTemplate(std::make_shared<const RampageFatalityConfigSo>(
+                                   RampageFatalityConfigSo::Load(assets))));
+    add(FatalityType::Resistance,
+        ResistanceFatalityTemplate(
+            std::make_shared<const ResistanceFatalityConfigSo>(ResistanceFatalityConfigSo::Load(assets))));
     return std::make_shared<const FatalitiesSpawnContainerSo>(Table(std::move(entries)));
 }
 
