@@ -274,9 +274,19 @@ void PhysicsSystem::CreateShapes(Collider2D& c) {
         def.shape = &shape;
         c.fixtures_.push_back(c.host_->CreateFixture(&def));
     });
+    CountShapes(c, 1);
+}
+
+void PhysicsSystem::CountShapes(const Collider2D& c, int sign) {
+    if (c.placement_ == Collider2D::Placement::Static) {
+        queries_->StaticShapesChanged();
+    } else {
+        queries_->CountBodyShapes(c.filterLayer_, sign * static_cast<int>(c.fixtures_.size()));
+    }
 }
 
 void PhysicsSystem::DestroyShapes(Collider2D& c, bool keepContacts) {
+    CountShapes(c, -1);
     tracker_->SetRebuilding(keepContacts ? &c : nullptr);
     for (b2Fixture* f : c.fixtures_) {
         c.host_->DestroyFixture(f);
