@@ -216,6 +216,7 @@ void PhysicsSystem::Place(Collider2D& c) {
         } else {
             c.placement_ = Collider2D::Placement::UnderBody;
             Insert(underBody_, c, &Collider2D::placementSlot_);
+            carrier->carriedTransforms_.push_back(&c.GetTransform());
         }
     } else {
         const Transform& t = c.GetTransform();
@@ -246,6 +247,13 @@ void PhysicsSystem::Unplace(Collider2D& c, bool keepContacts) {
     }
     if (c.placement_ == Collider2D::Placement::UnderBody) {
         Erase(underBody_, c, &Collider2D::placementSlot_);
+        if (c.attached_ != nullptr) {
+            std::vector<Transform*>& carried = c.attached_->carriedTransforms_;
+            if (const auto found = std::find(carried.begin(), carried.end(), &c.GetTransform());
+                found != carried.end()) {
+                carried.erase(found);
+            }
+        }
     } else if (c.placement_ == Collider2D::Placement::Static) {
         Erase(static_, c, &Collider2D::placementSlot_);
         world_->DestroyBody(c.ownBody_);

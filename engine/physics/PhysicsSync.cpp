@@ -216,10 +216,8 @@ void PhysicsSystem::EndMovesAndPullTransforms() {
         t.ClearChanged();
         // The body carried the colliders of its child objects along: their places on it are as they
         // were, so the next step need not look at them again.
-        for (Collider2D* c : rb->colliders_) {
-            if (c->placement_ == Collider2D::Placement::UnderBody) {
-                c->GetTransform().ClearChanged();
-            }
+        for (Transform* carried : rb->carriedTransforms_) {
+            carried->ClearChanged();
         }
     }
 }

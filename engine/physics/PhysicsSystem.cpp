@@ -45,6 +45,7 @@ PhysicsSystem::~PhysicsSystem() {
         rb->system_ = nullptr;
         rb->body_ = nullptr;
         rb->colliders_.clear();
+        rb->carriedTransforms_.clear();
         rb->moveQueued_ = false;
     }
 }
