@@ -6,7 +6,9 @@
 // physics step. The arena grows with the crowd, so every size meets the same density.
 //
 // The last lines give the mean frame at 500 and 5000 enemies and, at 5000, the whole frame over
-// Box2D's own step of the same bodies in the same frames (timed inside the physics system).
+// Box2D's own step of the same bodies in the same frames (timed inside the physics system); the
+// game's own work per enemy at 1000 and 5000 (the frame less Box2D's step, over the crowd), which
+// should stay flat as the crowd grows; and the heap the whole scene holds at 5000, per enemy.
 
 #include "core/events/PubSubService.h"
 #include "core/physics/ColliderTags.h"
@@ -32,6 +34,7 @@
 #include "hero/HeroController.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -57,6 +60,11 @@ constexpr float kHeroSpeed = 4.0f;
 // spawns one after another spread them in a run), then walks a while before it is timed.
 constexpr int kSpawnFrames = 18;
 constexpr int kWarmUpFrames = 60;
+
+// Bytes the allocator has handed out and not had back.
+std::size_t HeapBytes() {
+    return mallinfo2().uordblks;
+}
 
 double Now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -259,6 +267,10 @@ void CrowdFrame(benchmark::State& state) {
 struct Timing {
     double frameMs = 0.0;
     double ratio = 0.0;
+    // The frame less Box2D's step, per enemy.
+    double gameUsPerEnemy = 0.0;
+    // The heap the scene holds once its crowd walks, per enemy.
+    double kBPerEnemy = 0.0;
 };
 
 // The mean frame over `frames` frames after the warm-up, and the whole frames over Box2D's steps
@@ -266,7 +278,9 @@ struct Timing {
 Timing TimeFrames(int count, int frames, int rounds) {
     Timing best{1e300, 0.0};
     for (int round = 0; round < rounds; ++round) {
+        const std::size_t heapBefore = HeapBytes();
         CrowdScene scene(count);
+        const std::size_t heapAfter = HeapBytes();
         const double solverBefore = scene.SolverSeconds();
         const double start = Now();
         for (int i = 0; i < frames; ++i) {
@@ -276,7 +290,9 @@ Timing TimeFrames(int count, int frames, int rounds) {
         const double solver = scene.SolverSeconds() - solverBefore;
         const double frameMs = 1000.0 * total / frames;
         if (frameMs < best.frameMs) {
-            best = {frameMs, solver > 0.0 ? total / solver : 0.0};
+            const double n = static_cast<double>(count);
+            best = {frameMs, solver > 0.0 ? total / solver : 0.0, 1e6 * (total - solver) / frames / n,
+                    static_cast<double>(heapAfter > heapBefore ? heapAfter - heapBefore : 0) / 1024.0 / n};
         }
     }
     return best;
@@ -302,10 +318,14 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
 
     const Timing small = TimeFrames(500, 60, 3);
+    const Timing middle = TimeFrames(1000, 60, 3);
     const Timing large = TimeFrames(5000, 40, 3);
     std::cout << std::flush;
     std::printf("frame ms at N=500: %.2f\n", small.frameMs);
     std::printf("frame ms at N=5000: %.2f\n", large.frameMs);
     std::printf("frame/physics ratio at N=5000: %.2f\n", large.ratio);
+    std::printf("game us per enemy at N=1000: %.3f\n", middle.gameUsPerEnemy);
+    std::printf("game us per enemy at N=5000: %.3f\n", large.gameUsPerEnemy);
+    std::printf("kB per enemy at N=5000: %.2f\n", large.kBPerEnemy);
     return 0;
 }

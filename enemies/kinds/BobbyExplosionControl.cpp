@@ -45,9 +45,12 @@ void BobbyExplosionControl::Explode(engine::Vector2 explodePos, float explodeDel
 
 engine::Routine BobbyExplosionControl::ExplosionRoutine(engine::Vector2 position, float delay,
                                                         std::function<void()> blast) {
+    // Two separate waits rather than an if/else of them: clang 14's optimiser crashed splitting
+    // this coroutine in that form.
     if (delay > 0.0f) {
         co_await engine::WaitForSeconds(delay);
-    } else {
+    }
+    if (delay <= 0.0f) {
         co_await engine::NextFrame();
     }
     explosionRoutine_ = {};

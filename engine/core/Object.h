@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <memory>
 #include <string>
 
@@ -40,7 +41,13 @@ public:
 
     T* Get() const { return life_.expired() ? nullptr : ptr_; }
     T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // On a lost or empty reference this stops a debug build at once, where reading on would fail
+    // later and farther away.
+    T& operator*() const {
+        T* const object = Get();
+        assert(object != nullptr && "dereferenced a reference to a lost or empty object");
+        return *object;
+    }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Ref& other) const { return Get() == other.Get(); }
     bool operator==(const T* other) const { return Get() == other; }

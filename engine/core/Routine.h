@@ -100,7 +100,9 @@ namespace routine_detail {
 template <class Fill> struct WaitAwaiter {
     Fill fill;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) { fill(h.promise()); }
+    // Kept out of line: clang 14's optimiser crashes splitting a routine whose branches each end
+    // in a different wait when this is inlined into it.
+    [[gnu::noinline]] void await_suspend(Routine::Handle h) { fill(h.promise()); }
     void await_resume() const noexcept {}
 };
 template <class Fill> WaitAwaiter(Fill) -> WaitAwaiter<Fill>;

@@ -14,10 +14,23 @@ Vector3 DivideSafe(Vector3 v, Vector3 s) {
 } // namespace
 
 void Transform::MarkChanged() {
+    ++changes_;
     hasChanged_ = true;
     stale_ = kAll;
+}
+
+void Transform::MarkSubtreeChanged() {
+    MarkChanged();
     for (Transform* child : children_) {
-        child->MarkChanged();
+        child->MarkSubtreeChanged();
+    }
+}
+
+void Transform::CheckKeptPose() const {
+    const std::uint64_t chain = ChainChanges();
+    if (chain != keptAt_) {
+        keptAt_ = chain;
+        stale_ = kAll;
     }
 }
 
@@ -37,6 +50,7 @@ void Transform::SetLocalScale(Vector3 s) {
 }
 
 Vector3 Transform::Position() const {
+    CheckKeptPose();
     if ((stale_ & kPosition) != 0) {
         worldPosition_ = parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
         stale_ &= ~kPosition;
@@ -49,6 +63,7 @@ void Transform::SetPosition(Vector3 p) {
 }
 
 Quaternion Transform::Rotation() const {
+    CheckKeptPose();
     if ((stale_ & kRotation) != 0) {
         worldRotation_ = parent_ != nullptr ? parent_->Rotation() * localRotation_ : localRotation_;
         stale_ &= ~kRotation;
@@ -66,6 +81,7 @@ void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
 }
 
 Vector3 Transform::LossyScale() const {
+    CheckKeptPose();
     if ((stale_ & kScale) != 0) {
         lossyScale_ = parent_ != nullptr ? Vector3::Scale(parent_->LossyScale(), localScale_) : localScale_;
         stale_ &= ~kScale;
@@ -117,7 +133,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
-    MarkChanged();
+    MarkSubtreeChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -138,7 +154,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRot);
         SetPosition(worldPos);
     }
-    MarkChanged();
+    MarkSubtreeChanged();
     owner_.OnParentChanged();
     if (previous != nullptr) {
         previous->owner_.NotifyChildrenChanged();

@@ -13,8 +13,10 @@ class GameObject;
 
 // Position, rotation and scale of a scene object, and its place in the hierarchy. Every
 // GameObject has exactly one; it lives and dies with its object. The world position, rotation and
-// scale are kept once worked out: a change here or above marks them stale down the subtree, and
-// the next read works them out again.
+// scale are kept once worked out. A change counts itself on the transform it was made on only, so
+// moving an object costs the same however many children it carries: a read sums the counts up the
+// parent chain and works the kept pose out again when the sum differs from the one it was worked
+// out at (each count only grows, so any change on the chain changes the sum).
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -75,13 +77,30 @@ public:
     Transform* Find(std::string_view path) const;
 
     // Set whenever this transform or an ancestor moves; cleared by whoever consumes it.
-    bool HasChanged() const { return hasChanged_; }
-    void ClearChanged() { hasChanged_ = false; }
+    bool HasChanged() const { return hasChanged_ || ChainChanges() != clearedAt_; }
+    void ClearChanged() {
+        hasChanged_ = false;
+        clearedAt_ = ChainChanges();
+    }
 
 private:
     friend class World;
+    // A change of this transform's own local pose.
     void MarkChanged();
+    // A change of the chain itself (a new parent): the sums before and after are not comparable,
+    // so the whole subtree is marked at once.
+    void MarkSubtreeChanged();
     void DetachFromParent();
+    // The changes made on this transform and every ancestor.
+    std::uint64_t ChainChanges() const {
+        std::uint64_t sum = 0;
+        for (const Transform* t = this; t != nullptr; t = t->parent_) {
+            sum += t->changes_;
+        }
+        return sum;
+    }
+    // Marks the kept pose stale when the chain changed since it was worked out.
+    void CheckKeptPose() const;
 
     // Stale parts of the kept world pose.
     enum Stale : std::uint8_t { kPosition = 1, kRotation = 2, kScale = 4, kAll = 7 };
@@ -94,6 +113,9 @@ private:
     Vector3 localScale_ = Vector3::One();
     bool hasChanged_ = true;
     mutable std::uint8_t stale_ = kAll;
+    std::uint64_t changes_ = 0;
+    std::uint64_t clearedAt_ = 0;
+    mutable std::uint64_t keptAt_ = 0;
     mutable Vector3 worldPosition_;
     mutable Quaternion worldRotation_;
     mutable Vector3 lossyScale_;

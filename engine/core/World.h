@@ -18,6 +18,7 @@
 #include "engine/platform/UtcClock.h"
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -107,8 +108,12 @@ public:
             return AddSystem<T>();
         }
     }
-    // A system the world must already have.
-    template <class T> T& System() const { return *FindSystem<T>(); }
+    // A system the world must already have; a debug build stops at once when it has not.
+    template <class T> T& System() const {
+        T* const found = FindSystem<T>();
+        assert(found != nullptr && "asked a world for a system it does not have");
+        return *found;
+    }
 
     // Objects.
     GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);

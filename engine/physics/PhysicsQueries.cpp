@@ -149,6 +149,37 @@ int PhysicsQueries::OverlapPoint(b2Vec2 point, const QueryFilter& filter, std::s
     return count;
 }
 
+void PhysicsQueries::CountBodyShapes(int layer, int delta) {
+    if (!LayerMask::IsValidLayer(layer) || delta == 0) {
+        return;
+    }
+    int& count = bodyShapes_[static_cast<std::size_t>(layer)];
+    count += delta;
+    bodyLayers_ =
+        count > 0 ? (bodyLayers_ | LayerMask::Layer(layer)) : (bodyLayers_ & ~LayerMask::Layer(layer));
+}
+
+const b2DynamicTree& PhysicsQueries::StaticTree() {
+    if (!staticTreeStale_ && staticTree_) {
+        return *staticTree_;
+    }
+    staticTreeStale_ = false;
+    staticTree_.emplace();
+    staticShapes_.clear();
+    for (const Collider2D* c : statics_) {
+        for (b2Fixture* fixture : c->fixtures_) {
+            for (int32 child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+                staticShapes_.push_back({fixture, child});
+            }
+        }
+    }
+    // Made after the list is whole: the tree points into it.
+    for (StaticShape& shape : staticShapes_) {
+        staticTree_->CreateProxy(shape.fixture->GetAABB(shape.child), &shape);
+    }
+    return *staticTree_;
+}
+
 int PhysicsQueries::Raycast(b2Vec2 origin, b2Vec2 direction, float distance, const QueryFilter& filter,
                             bool startInColliders, std::span<RaycastHit2D> results) {
     if (results.empty() || direction.Normalize() < b2_epsilon) {
@@ -160,8 +191,10 @@ int PhysicsQueries::Raycast(b2Vec2 origin, b2Vec2 direction, float distance, con
     if (distance > b2_linearSlop * 0.01f) {
         // One walk of the broad phase along the ray finds both the colliders the ray meets and
         // those its start lies in: a collider holding the start has a box the ray crosses.
+        // Walks either the tree of static shapes or the broad phase of all.
         struct Walk {
-            const b2BroadPhase& broadPhase;
+            const b2DynamicTree* staticTree;
+            const b2BroadPhase* broadPhase;
             const QueryFilter& filter;
             std::vector<RaycastHit2D>& hits;
             b2Vec2 origin;
@@ -171,14 +204,23 @@ int PhysicsQueries::Raycast(b2Vec2 origin, b2Vec2 direction, float distance, con
             bool nearest;
 
             float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
-                const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
-                b2Fixture* fixture = proxy->fixture;
+                b2Fixture* fixture = nullptr;
+                int32 childIndex = 0;
+                if (staticTree != nullptr) {
+                    const auto* shape = static_cast<const StaticShape*>(staticTree->GetUserData(proxyId));
+                    fixture = shape->fixture;
+                    childIndex = shape->child;
+                } else {
+                    const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+                    fixture = proxy->fixture;
+                    childIndex = proxy->childIndex;
+                }
                 Collider2D* c = FixtureCollider(fixture);
                 if (c == nullptr || c == filter.exclude || !Passes(*fixture, filter)) {
                     return input.maxFraction; // not seen: the ray goes on unchanged
                 }
                 if (startInColliders) {
-                    const b2AABB& box = proxy->aabb;
+                    const b2AABB& box = fixture->GetAABB(childIndex);
                     if (box.lowerBound.x <= origin.x && origin.x <= box.upperBound.x &&
                         box.lowerBound.y <= origin.y && origin.y <= box.upperBound.y &&
                         fixture->TestPoint(origin)) {
@@ -193,7 +235,7 @@ int PhysicsQueries::Raycast(b2Vec2 origin, b2Vec2 direction, float distance, con
                     }
                 }
                 b2RayCastOutput output;
-                if (!fixture->RayCast(&output, input, proxy->childIndex)) {
+                if (!fixture->RayCast(&output, input, childIndex)) {
                     return input.maxFraction;
                 }
                 const float fraction = output.fraction;
@@ -209,13 +251,21 @@ int PhysicsQueries::Raycast(b2Vec2 origin, b2Vec2 direction, float distance, con
                 return input.maxFraction;
             }
         };
-        const b2BroadPhase& broadPhase = world_.GetContactManager().m_broadPhase;
-        Walk walk{broadPhase, filter, hits_, origin, direction, distance, startInColliders, nearestOnly};
         b2RayCastInput input;
         input.p1 = origin;
         input.p2 = origin + distance * direction;
         input.maxFraction = 1.0f;
-        broadPhase.RayCast(&walk, input);
+        if ((filter.mask & bodyLayers_).IsEmpty()) {
+            const b2DynamicTree& tree = StaticTree();
+            Walk walk{&tree,     nullptr,  filter,           hits_,      origin,
+                      direction, distance, startInColliders, nearestOnly};
+            tree.RayCast(&walk, input);
+        } else {
+            const b2BroadPhase& broadPhase = world_.GetContactManager().m_broadPhase;
+            Walk walk{nullptr,   &broadPhase, filter,           hits_,      origin,
+                      direction, distance,    startInColliders, nearestOnly};
+            broadPhase.RayCast(&walk, input);
+        }
     } else if (startInColliders) {
         ++stamp_;
         VisitPoint(origin, filter, [&](Collider2D& c) {

@@ -5,7 +5,9 @@
 
 #include <box2d/box2d.h>
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -30,9 +32,20 @@ struct PlacedShape {
 // Overlap and ray queries: candidates come from Box2D's broad phase, then each is tested exactly
 // against its shape. Each collider is reported once per query (a collider may have several
 // shapes), in the order the broad phase finds them, and no more than the caller's buffer holds.
+//
+// Rays whose mask holds no layer of a body's shape (a navigation fan asking for walls and
+// obstacles) walk a tree of the shapes of colliders on static bodies of their own alone, so a
+// crowd of bodies costs them nothing; what they find is what the broad phase would give.
 class PhysicsQueries {
 public:
-    explicit PhysicsQueries(const b2World& world) : world_(world) {}
+    // `statics`: the colliders on a static body of their own, kept by the physics system.
+    PhysicsQueries(const b2World& world, const std::vector<Collider2D*>& statics)
+        : world_(world), statics_(statics) {}
+
+    // The shapes of a collider on a static body of its own were made, destroyed or moved.
+    void StaticShapesChanged() { staticTreeStale_ = true; }
+    // `delta` shapes on a body (anything but a static collider of its own) joined or left `layer`.
+    void CountBodyShapes(int layer, int delta);
 
     int Overlap(std::span<const PlacedShape> shapes, const QueryFilter& filter,
                 std::span<Collider2D*> results);
@@ -52,7 +65,21 @@ private:
     void Visit(const PlacedShape& placed, const QueryFilter& filter, bool stampAll, Accept&& accept);
     template <class Accept> void VisitPoint(b2Vec2 point, const QueryFilter& filter, Accept&& accept);
 
+    // One shape of a static collider in the tree of those alone.
+    struct StaticShape {
+        b2Fixture* fixture = nullptr;
+        int32 child = 0;
+    };
+    const b2DynamicTree& StaticTree();
+
     const b2World& world_;
+    const std::vector<Collider2D*>& statics_;
+    std::vector<StaticShape> staticShapes_;
+    std::optional<b2DynamicTree> staticTree_; // made afresh (it cannot be copied or moved)
+    bool staticTreeStale_ = true;
+    // How many shapes on bodies each layer holds, and the layers that hold any.
+    std::array<int, LayerMask::kLayerCount> bodyShapes_{};
+    LayerMask bodyLayers_;
     std::uint64_t stamp_ = 0;
     std::vector<RaycastHit2D> hits_;
 };

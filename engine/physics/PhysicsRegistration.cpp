@@ -216,6 +216,7 @@ void PhysicsSystem::Place(Collider2D& c) {
         } else {
             c.placement_ = Collider2D::Placement::UnderBody;
             Insert(underBody_, c, &Collider2D::placementSlot_);
+            carrier->carriedTransforms_.push_back(&c.GetTransform());
         }
     } else {
         const Transform& t = c.GetTransform();
@@ -246,6 +247,13 @@ void PhysicsSystem::Unplace(Collider2D& c, bool keepContacts) {
     }
     if (c.placement_ == Collider2D::Placement::UnderBody) {
         Erase(underBody_, c, &Collider2D::placementSlot_);
+        if (c.attached_ != nullptr) {
+            std::vector<Transform*>& carried = c.attached_->carriedTransforms_;
+            if (const auto found = std::find(carried.begin(), carried.end(), &c.GetTransform());
+                found != carried.end()) {
+                carried.erase(found);
+            }
+        }
     } else if (c.placement_ == Collider2D::Placement::Static) {
         Erase(static_, c, &Collider2D::placementSlot_);
         world_->DestroyBody(c.ownBody_);
@@ -274,9 +282,19 @@ void PhysicsSystem::CreateShapes(Collider2D& c) {
         def.shape = &shape;
         c.fixtures_.push_back(c.host_->CreateFixture(&def));
     });
+    CountShapes(c, 1);
+}
+
+void PhysicsSystem::CountShapes(const Collider2D& c, int sign) {
+    if (c.placement_ == Collider2D::Placement::Static) {
+        queries_->StaticShapesChanged();
+    } else {
+        queries_->CountBodyShapes(c.filterLayer_, sign * static_cast<int>(c.fixtures_.size()));
+    }
 }
 
 void PhysicsSystem::DestroyShapes(Collider2D& c, bool keepContacts) {
+    CountShapes(c, -1);
     tracker_->SetRebuilding(keepContacts ? &c : nullptr);
     for (b2Fixture* f : c.fixtures_) {
         c.host_->DestroyFixture(f);

@@ -41,7 +41,9 @@ void PhysicsSystem::PushLayers() {
 void PhysicsSystem::SyncLayer(Collider2D& c) {
     const int layer = PhysicsLayers::Normalize(c.Layer());
     if (layer != c.filterLayer_) {
+        CountShapes(c, -1);
         c.filterLayer_ = layer;
+        CountShapes(c, 1);
         for (b2Fixture* f : c.fixtures_) {
             f->SetFilterData(MakeFixtureFilter(layer, FixtureSharesCollider(*f))); // refilters its contacts
         }
@@ -57,12 +59,16 @@ void PhysicsSystem::SyncLayer(const GameObject& object) {
 }
 
 void PhysicsSystem::PushTransforms() {
-    // Several colliders may watch one transform, so change flags are cleared only after all looked.
+    // Several colliders may watch one transform, so change flags are cleared only after all looked,
+    // and only on the transforms that had changed.
+    std::vector<Transform*>& changed = changedTransforms_;
+    changed.clear();
     for (Rigidbody2D* rb : bodies_) {
-        const Transform& t = rb->GetTransform();
+        Transform& t = rb->GetTransform();
         if (!t.HasChanged()) {
             continue;
         }
+        changed.push_back(&t);
         const Vector2 position = PlanarPosition(t);
         const float angle = PlanarAngle(t.Rotation());
         if (position != rb->syncedPosition_ || angle != rb->syncedAngle_) {
@@ -86,6 +92,7 @@ void PhysicsSystem::PushTransforms() {
         if (!c->GetTransform().HasChanged()) {
             continue;
         }
+        changed.push_back(&c->GetTransform());
         if (FindCarrier(*c) != c->attached_) {
             carriedElsewhere.push_back(c);
             continue;
@@ -96,10 +103,11 @@ void PhysicsSystem::PushTransforms() {
         }
     }
     for (Collider2D* c : static_) {
-        const Transform& t = c->GetTransform();
+        Transform& t = c->GetTransform();
         if (!t.HasChanged()) {
             continue;
         }
+        changed.push_back(&t);
         if (FindCarrier(*c) != nullptr) {
             carriedElsewhere.push_back(c);
             continue;
@@ -108,6 +116,7 @@ void PhysicsSystem::PushTransforms() {
         const float angle = PlanarAngle(t.Rotation());
         if (position != c->ownBody_->GetPosition() || angle != c->ownBody_->GetAngle()) {
             c->ownBody_->SetTransform(position, angle);
+            queries_->StaticShapesChanged();
             WakeAround(*c);
         }
         const ShapeFrame frame = FrameOn(*c, nullptr);
@@ -119,14 +128,8 @@ void PhysicsSystem::PushTransforms() {
         Unplace(*c, true);
         Place(*c);
     }
-    for (Rigidbody2D* rb : bodies_) {
-        rb->GetTransform().ClearChanged();
-    }
-    for (Collider2D* c : underBody_) {
-        c->GetTransform().ClearChanged();
-    }
-    for (Collider2D* c : static_) {
-        c->GetTransform().ClearChanged();
+    for (Transform* t : changed) {
+        t->ClearChanged();
     }
 }
 
@@ -165,27 +168,31 @@ void PhysicsSystem::ApplyMoves(float delta) {
     }
 }
 
-void PhysicsSystem::EndMoves() {
-    for (Rigidbody2D* rb : moves_) {
-        b2Body* body = rb->body_;
-        if (body != nullptr && body->GetType() != b2_staticBody) {
-            if (rb->movePosition_) {
-                body->SetLinearVelocity(ToB2(rb->heldVelocity_));
-                body->SetLinearDamping(rb->linearDrag_);
-            }
-            if (rb->moveRotation_) {
-                body->SetAngularVelocity(rb->heldAngularVelocity_);
-                body->SetAngularDamping(rb->angularDrag_);
-            }
+void PhysicsSystem::EndMove(Rigidbody2D& rb) {
+    b2Body* body = rb.body_;
+    if (body != nullptr && body->GetType() != b2_staticBody) {
+        if (rb.movePosition_) {
+            body->SetLinearVelocity(ToB2(rb.heldVelocity_));
+            body->SetLinearDamping(rb.linearDrag_);
         }
-        rb->movePosition_.reset();
-        rb->moveRotation_.reset();
+        if (rb.moveRotation_) {
+            body->SetAngularVelocity(rb.heldAngularVelocity_);
+            body->SetAngularDamping(rb.angularDrag_);
+        }
     }
-    moves_.clear();
+    rb.movePosition_.reset();
+    rb.moveRotation_.reset();
 }
 
-void PhysicsSystem::PullTransforms() {
+void PhysicsSystem::EndMovesAndPullTransforms() {
+    // One pass after the step: a moved body gets its own velocity back, and every body that moved
+    // hands its pose to its transform. A move still pending marks a body ApplyMoves moved (it
+    // clears those of static bodies).
+    moves_.clear();
     for (Rigidbody2D* rb : bodies_) {
+        if (rb->movePosition_ || rb->moveRotation_) {
+            EndMove(*rb);
+        }
         const b2Body* body = rb->body_;
         if (body->GetType() == b2_staticBody || !body->IsAwake() || !body->IsEnabled()) {
             continue;
@@ -209,10 +216,8 @@ void PhysicsSystem::PullTransforms() {
         t.ClearChanged();
         // The body carried the colliders of its child objects along: their places on it are as they
         // were, so the next step need not look at them again.
-        for (Collider2D* c : rb->colliders_) {
-            if (c->placement_ == Collider2D::Placement::UnderBody) {
-                c->GetTransform().ClearChanged();
-            }
+        for (Transform* carried : rb->carriedTransforms_) {
+            carried->ClearChanged();
         }
     }
 }

@@ -22,7 +22,8 @@ using physics_math::ToB2;
 PhysicsSystem::PhysicsSystem(PhysicsSettings settings)
     : settings_(settings), filter_(std::make_unique<ContactFilter>(layers_)),
       tracker_(std::make_unique<ContactTracker>()), world_(std::make_unique<b2World>(ToB2(settings.gravity))),
-      queries_(std::make_unique<PhysicsQueries>(*world_)), shapes_(std::make_unique<ColliderShapes>()) {
+      queries_(std::make_unique<PhysicsQueries>(*world_, static_)),
+      shapes_(std::make_unique<ColliderShapes>()) {
     world_->SetContactFilter(filter_.get());
     world_->SetContactListener(tracker_.get());
     world_->SetAllowSleeping(settings_.allowSleeping);
@@ -44,6 +45,7 @@ PhysicsSystem::~PhysicsSystem() {
         rb->system_ = nullptr;
         rb->body_ = nullptr;
         rb->colliders_.clear();
+        rb->carriedTransforms_.clear();
         rb->moveQueued_ = false;
     }
 }
@@ -64,9 +66,8 @@ void PhysicsSystem::Simulate(float delta) {
     const auto solverStart = std::chrono::steady_clock::now();
     world_->Step(delta, settings_.velocityIterations, settings_.positionIterations);
     solverSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - solverStart).count();
-    EndMoves();
     tracker_->EndUnresolvedHolds();
-    PullTransforms();
+    EndMovesAndPullTransforms();
     tracker_->Deliver();
     stepping_ = false;
 }

@@ -25,6 +25,7 @@ class ContactTracker;
 class GameObject;
 class PhysicsQueries;
 class Rigidbody2D;
+class Transform;
 struct ShapeFrame;
 
 struct PhysicsSettings {
@@ -158,6 +159,8 @@ private:
     void Unplace(Collider2D& collider, bool keepContacts);
     void CreateShapes(Collider2D& collider);
     void DestroyShapes(Collider2D& collider, bool keepContacts);
+    // Tells the queries that a collider's shapes came (sign 1) or go (sign -1).
+    void CountShapes(const Collider2D& collider, int sign);
     void Rebuild(Collider2D& collider, const ShapeFrame& frame);
     void WakeAround(const Collider2D& collider);
     void Refilter(const Collider2D& collider);
@@ -166,8 +169,8 @@ private:
     void SyncLayer(Collider2D& collider);
     void PushTransforms();
     void ApplyMoves(float delta);
-    void EndMoves();
-    void PullTransforms();
+    void EndMove(Rigidbody2D& rb);
+    void EndMovesAndPullTransforms();
 
     PhysicsSettings settings_;
     PhysicsLayers layers_;
@@ -182,6 +185,7 @@ private:
     std::vector<Collider2D*> underBody_; // colliders on a child object of their body's object
     std::vector<Collider2D*> static_;    // colliders on a static body of their own
     std::vector<Rigidbody2D*> moves_;
+    std::vector<Transform*> changedTransforms_; // scratch of PushTransforms
     std::uint32_t nextColliderId_ = 0;
     bool stepping_ = false;
     double solverSeconds_ = 0.0;

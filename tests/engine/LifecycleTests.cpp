@@ -130,6 +130,22 @@ TEST(Lifecycle, DestroyingOneComponentKeepsTheObject) {
     EXPECT_EQ(world.ObjectCount(), 1u);
 }
 
+#ifndef NDEBUG
+// Read through, a lost reference stops a debug build where it is read, not later where the null
+// it would give is used.
+TEST(LifecycleDeathTest, ReadingThroughALostReferenceStopsADebugBuild) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    World world;
+    GameObject& go = world.CreateGameObject("a");
+    const Ref<GameObject> ref = go;
+    EXPECT_EQ((*ref).Name(), "a");
+    world.Destroy(go);
+    world.Step(0.001);
+    EXPECT_DEATH((void)(*ref).Name(), "lost or empty");
+    EXPECT_DEATH((void)(*Ref<GameObject>{}).Name(), "lost or empty");
+}
+#endif
+
 TEST(Lifecycle, PrefabComponentsAllExistBeforeFirstAwake) {
     struct Needy : Component {
         bool sawPartner = false;

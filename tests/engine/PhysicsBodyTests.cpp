@@ -186,6 +186,33 @@ TEST_F(PhysicsBodies, ReparentedColliderChangesBodyAtTheNextStep) {
     EXPECT_EQ(At({3, 1.0f}), &ring);
 }
 
+TEST_F(PhysicsBodies, CarriedCollidersThatGoOrComeBackLeaveTheWalkingBodySound) {
+    GameObject& hero = Body({0, 0});
+    hero.AddComponent<Walker>();
+    const auto child = [&](const char* name, float x) -> GameObject& {
+        GameObject& go = world.CreateGameObject(name, &hero.GetTransform());
+        go.GetTransform().SetLocalPosition({x, 0, 0});
+        go.AddComponent<CircleCollider2D>(0.2f);
+        return go;
+    };
+    GameObject& front = child("front", 1.0f);
+    GameObject& back = child("back", -1.0f);
+    Step();
+    world.Destroy(front);
+    back.SetActive(false);
+    Step(5);
+    const auto beside = [&](float x) {
+        const Vector3 at = hero.GetTransform().Position();
+        return At({at.x + x, at.y});
+    };
+    EXPECT_EQ(beside(1.0f), nullptr);
+    EXPECT_EQ(beside(-1.0f), nullptr);
+    back.SetActive(true);
+    Step(5);
+    EXPECT_GT(hero.GetTransform().Position().x, 0.5f); // it walked on
+    EXPECT_EQ(beside(-1.0f), back.GetComponent<Collider2D>()) << "carried along again";
+}
+
 TEST_F(PhysicsBodies, VelocityAndSettingsSurviveDeactivationAsInAPool) {
     GameObject& bullet = Body({0, 0});
     auto& rb = *bullet.GetComponent<Rigidbody2D>();

@@ -189,6 +189,44 @@ TEST_F(PhysicsQueries2D, RaycastSeesOnlyMaskedLayersAndStartsInsideColliders) {
     EXPECT_EQ(hits[0].collider, further.GetComponent<Collider2D>());
 }
 
+// Rays whose layers hold no body walk the static colliders alone: what they find must follow those
+// colliders as they come, move, change layer and go, and a body joining their layers is seen too.
+TEST_F(PhysicsQueries2D, RaycastOnObstacleLayersFollowsCollidersAsTheyChange) {
+    const LayerMask obstacles = physics.GetMask({"Obstacle"});
+    const int obstacle = physics.NameToLayer("Obstacle");
+    const auto distance = [&] {
+        const RaycastHit2D hit = physics.Raycast({0, 0}, {1, 0}, 20.0f, obstacles);
+        return hit ? hit.distance : -1.0f;
+    };
+    Circle({1.5f, 0.0f}, 0.5f, physics.NameToLayer("Enemy"), true)
+        .GetComponent<Rigidbody2D>()
+        ->SetGravityScale(0.0f);
+    GameObject& wall = Box({4, 0}, {1, 1}, obstacle);
+    EXPECT_NEAR(distance(), 3.5f, 1e-3f);
+
+    wall.GetTransform().SetPosition({6, 0, 0});
+    world.Step(0.02);
+    EXPECT_NEAR(distance(), 5.5f, 1e-3f) << "moved";
+    GameObject& nearer = Box({3, 0}, {1, 1}, obstacle);
+    EXPECT_NEAR(distance(), 2.5f, 1e-3f) << "came";
+    world.Destroy(nearer);
+    world.Step(0.02);
+    EXPECT_NEAR(distance(), 5.5f, 1e-3f) << "went";
+    wall.SetLayer(physics.NameToLayer("Enemy"));
+    world.Step(0.02);
+    EXPECT_FLOAT_EQ(distance(), -1.0f) << "left the layer";
+    wall.SetLayer(obstacle);
+    world.Step(0.02);
+    EXPECT_NEAR(distance(), 5.5f, 1e-3f) << "came back to the layer";
+
+    GameObject& body = Circle({2.0f, 0.0f}, 0.5f, obstacle, true);
+    body.GetComponent<Rigidbody2D>()->SetGravityScale(0.0f);
+    EXPECT_NEAR(distance(), 1.5f, 1e-3f) << "a body on the layer";
+    world.Destroy(body);
+    world.Step(0.02);
+    EXPECT_NEAR(distance(), 5.5f, 1e-3f) << "the body went";
+}
+
 TEST_F(PhysicsQueries2D, RaycastThroughAConcavePolygonHitsItOnce) {
     GameObject& go = world.CreateGameObject("arena");
     go.AddComponent<PolygonCollider2D>(

@@ -44,6 +44,49 @@ TEST(Transform, ReparentingKeepsWorldPoseUnlessAskedNotTo) {
     EXPECT_EQ(b.Parent(), nullptr);
 }
 
+TEST(Transform, AnAncestorsMoveReachesEveryDescendantsPoseAndChangeFlag) {
+    World world;
+    Transform& root = world.CreateGameObject("root").GetTransform();
+    Transform& mid = world.CreateGameObject("mid", &root).GetTransform();
+    Transform& leaf = world.CreateGameObject("leaf", &mid).GetTransform();
+    Transform& other = world.CreateGameObject("other").GetTransform();
+    mid.SetLocalPosition({1, 0, 0});
+    leaf.SetLocalPosition({0, 1, 0});
+    ExpectNear(leaf.Position(), {1, 1, 0});
+    for (Transform* t : {&root, &mid, &leaf, &other}) {
+        t->ClearChanged();
+    }
+
+    root.SetPosition({10, 0, 0});
+    root.SetRotation(Quaternion::Euler(0, 0, 90));
+    EXPECT_TRUE(mid.HasChanged());
+    EXPECT_TRUE(leaf.HasChanged());
+    ExpectNear(leaf.Position(), {9, 1, 0});
+    ExpectNear(leaf.Right(), {0, 1, 0});
+    // Each reader clears its own flag only.
+    leaf.ClearChanged();
+    EXPECT_FALSE(leaf.HasChanged());
+    EXPECT_TRUE(mid.HasChanged());
+    mid.ClearChanged();
+    leaf.SetLocalScale({2, 2, 1});
+    EXPECT_FALSE(mid.HasChanged());
+    EXPECT_TRUE(leaf.HasChanged());
+    ExpectNear(leaf.LossyScale(), {2, 2, 1});
+    root.SetLocalScale({3, 3, 1});
+    ExpectNear(leaf.LossyScale(), {6, 6, 1});
+
+    // Under a new parent, the old chain's moves no longer count and the new one's do.
+    leaf.SetParent(&other);
+    const Vector3 kept = leaf.Position();
+    leaf.ClearChanged();
+    root.SetPosition({-5, 0, 0});
+    EXPECT_FALSE(leaf.HasChanged());
+    ExpectNear(leaf.Position(), kept);
+    other.SetPosition({0, 7, 0});
+    EXPECT_TRUE(leaf.HasChanged());
+    ExpectNear(leaf.Position(), kept + Vector3{0, 7, 0});
+}
+
 TEST(Transform, EulerRoundTripAndSetUp) {
     for (const float z : {0.0f, 30.0f, 90.0f, 179.0f, 270.0f, 359.0f}) {
         EXPECT_NEAR(Quaternion::Euler(0, 0, z).EulerAngles().z, z, 1e-3f) << z;

@@ -63,3 +63,14 @@ TEST(WorldSystems, AComponentBringsItsSystemAndTheStandardSetHasEachOnce) {
     AddStandardSystems(world);
     EXPECT_EQ(world.System<PhysicsSystem>().ColliderCount(), 1); // the one already there is kept
 }
+
+#ifndef NDEBUG
+TEST(WorldSystemsDeathTest, AskingAReadOnlyWorldForASystemItLacksStopsADebugBuild) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    World world;
+    const World& readOnly = world;
+    EXPECT_DEATH((void)readOnly.System<PhysicsSystem>().ColliderCount(), "does not have");
+    world.AddSystem<PhysicsSystem>();
+    EXPECT_EQ(readOnly.System<PhysicsSystem>().ColliderCount(), 0);
+}
+#endif
