@@ -81,14 +81,7 @@ void AugmentsSpawnControl::Spawn(AugmentType type, int level) {
     }
     augment->InitializeAugment();
     augment->UpdateAugment(level, false);
-    const engine::Ref<engine::Component> component(dynamic_cast<engine::Component*>(augment));
-    const auto entry = std::find_if(augmentsDict_.begin(), augmentsDict_.end(),
-                                    [type](const auto& item) { return item.first == type; });
-    if (entry != augmentsDict_.end()) {
-        entry->second = component;
-    } else {
-        augmentsDict_.emplace_back(type, component);
-    }
+    augmentsDict_.Put(type, *augment);
     PubSubService::Publish(ActiveAugmentsCollectionChangedEvent(KeysCollection()));
 }
 
@@ -109,27 +102,19 @@ void AugmentsSpawnControl::ClearAugments() {
             GetWorld().Destroy((*child)->GetGameObject());
         }
     }
-    augmentsDict_.clear();
+    augmentsDict_.Clear();
 }
 
 bool AugmentsSpawnControl::ContainsAugment(AugmentType key) const {
-    return std::any_of(augmentsDict_.begin(), augmentsDict_.end(),
-                       [key](const auto& item) { return item.first == key; });
+    return augmentsDict_.Contains(key);
 }
 
 std::vector<AugmentType> AugmentsSpawnControl::KeysCollection() const {
-    std::vector<AugmentType> keys;
-    keys.reserve(augmentsDict_.size());
-    for (const auto& item : augmentsDict_) {
-        keys.push_back(item.first);
-    }
-    return keys;
+    return augmentsDict_.Keys();
 }
 
 IAugment* AugmentsSpawnControl::Augment(AugmentType key) const {
-    const auto entry = std::find_if(augmentsDict_.begin(), augmentsDict_.end(),
-                                    [key](const auto& item) { return item.first == key; });
-    return entry != augmentsDict_.end() ? dynamic_cast<IAugment*>(entry->second.Get()) : nullptr;
+    return augmentsDict_.Find(key);
 }
 
 void AugmentsSpawnControl::HandleGetActiveAugments(const GetActiveAugmentsCollectionEvent& e) {

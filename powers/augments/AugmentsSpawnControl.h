@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "powers/augments/IAugment.h"
+#include "powers/augments/SpawnedAugmentsMap.h"
 #include "rewards/AddActiveAugmentEvent.h"
 #include "rewards/GetActiveAugmentsCollectionEvent.h"
 
@@ -58,8 +59,7 @@ private:
     engine::Ref<AugmentsGameConnectionsService> augmentsGameConnectionsService_;
     engine::Ref<AugmentSpawnService> augmentSpawnService_;
     WeaponVariant equippedWeapon_;
-    // Each power is a component; held by reference so a destroyed one reads as absent.
-    std::vector<std::pair<AugmentType, engine::Ref<engine::Component>>> augmentsDict_;
+    SpawnedAugmentsMap<AugmentType> augmentsDict_;
     bool initialized_ = false;
 };
 

@@ -87,14 +87,7 @@ void FatalitiesSpawnControl::Spawn(FatalityType type) {
     }
     // A fatality has no level: its strength is its own tuning and the hero's weapon.
     fatality->InitializeAugment();
-    const engine::Ref<engine::Component> component(dynamic_cast<engine::Component*>(fatality));
-    const auto entry =
-        std::ranges::find_if(fatalitiesDict_, [type](const auto& item) { return item.first == type; });
-    if (entry != fatalitiesDict_.end()) {
-        entry->second = component;
-    } else {
-        fatalitiesDict_.emplace_back(type, component);
-    }
+    fatalitiesDict_.Put(type, *fatality);
     PubSubService::Publish(ActiveFatalitiesCollectionChangedEvent(KeysCollection()));
 }
 
@@ -124,26 +117,19 @@ void FatalitiesSpawnControl::ClearFatalities() {
             GetWorld().Destroy((*child)->GetGameObject());
         }
     }
-    fatalitiesDict_.clear();
+    fatalitiesDict_.Clear();
 }
 
 bool FatalitiesSpawnControl::ContainsAugment(FatalityType key) const {
-    return std::ranges::any_of(fatalitiesDict_, [key](const auto& item) { return item.first == key; });
+    return fatalitiesDict_.Contains(key);
 }
 
 std::vector<FatalityType> FatalitiesSpawnControl::KeysCollection() const {
-    std::vector<FatalityType> keys;
-    keys.reserve(fatalitiesDict_.size());
-    for (const auto& item : fatalitiesDict_) {
-        keys.push_back(item.first);
-    }
-    return keys;
+    return fatalitiesDict_.Keys();
 }
 
 IAugment* FatalitiesSpawnControl::Fatality(FatalityType key) const {
-    const auto entry =
-        std::ranges::find_if(fatalitiesDict_, [key](const auto& item) { return item.first == key; });
-    return entry != fatalitiesDict_.end() ? dynamic_cast<IAugment*>(entry->second.Get()) : nullptr;
+    return fatalitiesDict_.Find(key);
 }
 
 } // namespace vexium

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "powers/augments/IAugment.h"
+#include "powers/augments/SpawnedAugmentsMap.h"
 #include "powers/model/FatalityType.h"
 
 #include <utility>
@@ -61,8 +62,7 @@ private:
     engine::Ref<AugmentsGameConnectionsService> augmentsGameConnectionsService_;
     engine::Ref<FatalitiesSpawnService> fatalitiesSpawnService_;
     engine::Ref<FatalitiesControlService> fatalitiesControlService_;
-    // Each fatality is a component; held by reference so a destroyed one reads as absent.
-    std::vector<std::pair<FatalityType, engine::Ref<engine::Component>>> fatalitiesDict_;
+    SpawnedAugmentsMap<FatalityType> fatalitiesDict_;
     bool initialized_ = false;
 };
 
