@@ -240,6 +240,21 @@ protected:
 constexpr std::array<std::string_view, 4> kTopBand = {"KillsText", "CoinsText", "WaveCaption",
                                                       "PauseButtonCaption"};
 
+enum class HealthBar { Checked, Unchecked };
+
+// The hero (and its health bar, when checked) shows clear of everything but the floating texts, and
+// each counter of the top band shows and lies inside its box.
+void ExpectHeroAndTopBandClear(const Shown& frame, const std::string& hero, HealthBar bar) {
+    EXPECT_TRUE(Uncovered(frame, "Hero/Model", 0.25f, kFloatingTexts, hero));
+    if (bar == HealthBar::Checked) {
+        EXPECT_TRUE(Uncovered(frame, "HpBar/Fill/Picture", 0.5f, kFloatingTexts, hero));
+    }
+    for (const std::string_view counter : kTopBand) {
+        EXPECT_TRUE(Uncovered(frame, counter, 0.03f)) << counter;
+    }
+    EXPECT_TRUE(AllInTheirBoxes(frame, kTopBand));
+}
+
 TEST_F(RunLegibility, ACrowdOnTheHeroCoversNeitherTheHeroNorItsBarsNorAnyCounter) {
     Boot(desktop_test::Waves::Off);
     // Plain ones, and a mini-boss whose figure sorts above the plain ones.
@@ -249,13 +264,7 @@ TEST_F(RunLegibility, ACrowdOnTheHeroCoversNeitherTheHeroNorItsBarsNorAnyCounter
     ASSERT_NO_FATAL_FAILURE(Place(crowd, 0.9f));
     windowed_->Frames(45);
     const Shown frame = Look("legible-crowd.png");
-    const std::string hero = HeroPath(frame);
-    EXPECT_TRUE(Uncovered(frame, "Hero/Model", 0.25f, kFloatingTexts, hero));
-    EXPECT_TRUE(Uncovered(frame, "HpBar/Fill/Picture", 0.5f, kFloatingTexts, hero));
-    for (const std::string_view counter : kTopBand) {
-        EXPECT_TRUE(Uncovered(frame, counter, 0.03f)) << counter;
-    }
-    EXPECT_TRUE(AllInTheirBoxes(frame, kTopBand));
+    ExpectHeroAndTopBandClear(frame, HeroPath(frame), HealthBar::Checked);
 }
 
 TEST_F(RunLegibility, ABossOnTheHeroShowsItsNameAndBarWithoutCoveringTheHero) {
@@ -395,13 +404,7 @@ TEST_F(RunLegibility, TheHerosOwnPowersShowRoundItWithoutCoveringItOrACounter) {
     EXPECT_FALSE(frame.journal.Find("ShieldBubble").empty());
     EXPECT_FALSE(frame.journal.Find("ReloadTaserSignal").empty());
     EXPECT_FALSE(frame.journal.Find("KnucklesFist").empty());
-    const std::string hero = HeroPath(frame);
-    EXPECT_TRUE(Uncovered(frame, "Hero/Model", 0.25f, kFloatingTexts, hero));
-    EXPECT_TRUE(Uncovered(frame, "HpBar/Fill/Picture", 0.5f, kFloatingTexts, hero));
-    for (const std::string_view counter : kTopBand) {
-        EXPECT_TRUE(Uncovered(frame, counter, 0.03f)) << counter;
-    }
-    EXPECT_TRUE(AllInTheirBoxes(frame, kTopBand));
+    ExpectHeroAndTopBandClear(frame, HeroPath(frame), HealthBar::Checked);
 }
 
 TEST_F(RunLegibility, TheFatalitiesShowWithoutCoveringTheHeroOrACounter) {
@@ -433,12 +436,7 @@ TEST_F(RunLegibility, TheFatalitiesShowWithoutCoveringTheHeroOrACounter) {
     EXPECT_FALSE(frame.journal.Find("RampageAura").empty());
     EXPECT_FALSE(frame.journal.Find("ResistanceZone").empty());
     EXPECT_FALSE(frame.journal.Find("RuinationLaserBeam").empty());
-    const std::string hero = HeroPath(frame);
-    EXPECT_TRUE(Uncovered(frame, "Hero/Model", 0.25f, kFloatingTexts, hero));
-    for (const std::string_view counter : kTopBand) {
-        EXPECT_TRUE(Uncovered(frame, counter, 0.03f)) << counter;
-    }
-    EXPECT_TRUE(AllInTheirBoxes(frame, kTopBand));
+    ExpectHeroAndTopBandClear(frame, HeroPath(frame), HealthBar::Unchecked);
 }
 
 } // namespace
