@@ -2,7 +2,8 @@
 // holds one for every data file under assets/, then come the desktop's look and tone tables, the
 // input actions and the input scripts), the second byte the variant of a folder's loader (the enemy
 // kind), the rest is the file. A bad file is refused with an exception or an error, never a crash or
-// undefined behaviour.
+// undefined behaviour. Each seed under corpus/asset_loaders/ is named by the entry its first byte picks:
+// an entry put in the middle of the table moves the seeds after it, which are renumbered with it.
 
 #include "AssetLoaderTable.h"
 
