@@ -1,6 +1,7 @@
 #include "hero/HeroController.h"
 
 #include "core/events/PubSubService.h"
+#include "core/utilities/SceneObjectHelpers.h"
 #include "data/weapons/WeaponDataController.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -79,12 +80,7 @@ Weapon* HeroController::MainHandWeapon() const {
 }
 
 void HeroController::EquipWeapon(const std::shared_ptr<WeaponSO>& weaponSo) {
-    if (engine::GameObject* const shooter = shooterObj_.Get()) {
-        const std::vector<engine::Transform*> children = shooter->GetTransform().Children();
-        for (auto child = children.rbegin(); child != children.rend(); ++child) {
-            GetWorld().Destroy((*child)->GetGameObject());
-        }
-    }
+    DestroyChildren(shooterObj_);
     heroWeaponsContainer_.ClearCollection();
     if (weaponSo == nullptr) {
         engine::Log::Error(

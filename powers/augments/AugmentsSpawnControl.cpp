@@ -2,6 +2,7 @@
 
 #include "core/events/PubSubService.h"
 #include "core/services/ServicesContainer.h"
+#include "core/utilities/SceneObjectHelpers.h"
 #include "data/augments/AugmentsDataController.h"
 #include "data/weapons/WeaponDataController.h"
 #include "engine/core/GameObject.h"
@@ -96,12 +97,7 @@ void AugmentsSpawnControl::HandleSpawnAugment(const AddActiveAugmentEvent& e) {
 }
 
 void AugmentsSpawnControl::ClearAugments() {
-    if (engine::GameObject* const parent = augmentsParent_.Get()) {
-        const std::vector<engine::Transform*> children = parent->GetTransform().Children();
-        for (auto child = children.rbegin(); child != children.rend(); ++child) {
-            GetWorld().Destroy((*child)->GetGameObject());
-        }
-    }
+    DestroyChildren(augmentsParent_);
     augmentsDict_.Clear();
 }
 

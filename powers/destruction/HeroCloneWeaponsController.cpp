@@ -1,5 +1,6 @@
 #include "powers/destruction/HeroCloneWeaponsController.h"
 
+#include "core/utilities/SceneObjectHelpers.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
@@ -28,12 +29,7 @@ void HeroCloneWeaponsController::Initialize(HeroController& heroController,
 }
 
 void HeroCloneWeaponsController::EquipWeapon(const std::shared_ptr<WeaponSO>& weaponSo) {
-    if (engine::GameObject* const shooter = parts_.shooterObj.Get()) {
-        const std::vector<engine::Transform*> children = shooter->GetTransform().Children();
-        for (auto child = children.rbegin(); child != children.rend(); ++child) {
-            GetWorld().Destroy((*child)->GetGameObject());
-        }
-    }
+    DestroyChildren(parts_.shooterObj);
     heroWeaponsContainer_.ClearCollection();
     SpawnWeapon(weaponSo, {}, false, 0);
 }

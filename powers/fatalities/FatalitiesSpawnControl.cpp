@@ -3,6 +3,7 @@
 #include "core/events/PubSubService.h"
 #include "core/services/ServicesContainer.h"
 #include "core/utilities/EnumExtensions.h"
+#include "core/utilities/SceneObjectHelpers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
@@ -111,12 +112,7 @@ void FatalitiesSpawnControl::HandleGetActiveFatalities(const GetActiveFatalities
 }
 
 void FatalitiesSpawnControl::ClearFatalities() {
-    if (engine::GameObject* const parent = fatalitiesParent_.Get()) {
-        const std::vector<engine::Transform*> children = parent->GetTransform().Children();
-        for (auto child = children.rbegin(); child != children.rend(); ++child) {
-            GetWorld().Destroy((*child)->GetGameObject());
-        }
-    }
+    DestroyChildren(fatalitiesParent_);
     fatalitiesDict_.Clear();
 }
 
