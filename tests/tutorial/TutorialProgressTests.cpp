@@ -6,6 +6,7 @@
 #include "core/services/ServicesContainer.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
+#include "online/platform/AnalyticsSink.h"
 #include "tutorial/TutorialControlService.h"
 #include "tutorial/TutorialPhraseSave.h"
 #include "tutorial/TutorialPhraseService.h"
@@ -13,9 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 using namespace vexium;
@@ -196,6 +199,52 @@ TEST_F(TutorialProgressTest, ActiveStepChangesInMemoryAndIsAnnouncedEachTime) {
 
     session.Control().InitializeService(); // once only: the active step stays
     EXPECT_EQ(Of(session.Control().ActiveTutorialStage()), (Step{5, 1}));
+}
+
+// A finished step writes the next one, makes it active and is counted; one behind the active step is
+// refused and changes nothing, one ahead of it is taken.
+TEST_F(TutorialProgressTest, FinishingAStepWritesAndActivatesTheNextUnlessItIsBehindTheActiveOne) {
+    struct Case {
+        Step active;
+        Step finished;
+        Step next;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {{2, 2}, {2, 2}, {3, 1}, true},  {{1, 3}, {1, 3}, {2, 1}, true},  {{4, 2}, {4, 2}, {5, 1}, true},
+        {{2, 1}, {3, 1}, {3, 2}, true},  {{2, 1}, {2, 3}, {3, 1}, true},  {{2, 2}, {2, 1}, {2, 2}, false},
+        {{2, 2}, {1, 3}, {2, 1}, false}, {{5, 1}, {4, 2}, {5, 1}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "active " << c.active << ", finished " << c.finished);
+        const save_test::TempFolder folder;
+        TutorialSession session(folder.Path());
+        AnalyticsSink::Open(session.World().Data());
+        session.WriteStep({1, 1});
+        session.Install();
+        session.Control().ChangeActiveStage(c.active.stage, c.active.subStage);
+        std::vector<Step> announced;
+        const ListenerToken token;
+        session.Control().TutorialStageFinishedEvent.AddListener(
+            token, [&announced](TutorialStageEvent event) { announced.push_back(Of(event)); });
+
+        const engine::LogCapture log(engine::LogCapture::Echo::Off);
+        session.Control().FinishTutorialSubStage(c.finished.stage, c.finished.subStage, c.next.stage,
+                                                 c.next.subStage);
+
+        EXPECT_EQ(Of(session.Control().ActiveTutorialStage()), c.accepted ? c.next : c.active);
+        EXPECT_EQ(session.StepInFile(), c.accepted ? c.next : Step({1, 1}));
+        EXPECT_EQ(announced, c.accepted ? std::vector<Step>({c.next}) : std::vector<Step>());
+        EXPECT_EQ(log.Count("Used invalid finished stage (subStage)!"), c.accepted ? 0u : 1u);
+        std::vector<std::string> sent;
+        std::ifstream in(session.World().Data().Root() / AnalyticsSink::kFileName);
+        for (std::string line; std::getline(in, line);) {
+            sent.push_back(line);
+        }
+        const std::string event = "events tutorial_phase_" + std::to_string(c.finished.stage) + "_subPhase_" +
+                                  std::to_string(c.finished.subStage);
+        EXPECT_EQ(sent, c.accepted ? std::vector<std::string>({event}) : std::vector<std::string>());
+    }
 }
 
 TEST_F(TutorialProgressTest, ControlServiceWithoutTheProgressBeforeItReadsMinusOne) {
