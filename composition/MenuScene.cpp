@@ -1,5 +1,6 @@
 #include "composition/MenuScene.h"
 
+#include "composition/MenuTutorial.h"
 #include "core/ui/UiPalette.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -52,6 +53,8 @@ void BuildMenuScene(engine::World& world, const GameAssets& assets) {
     manager.SetPopUpDisplayController(popUpDisplayController);
     manager.SetOnShardsValueChangedChannel(assets.onShardsValueChangedChannel);
     manager.SetUpdateBadgesChannel(assets.updateBadgesChannel);
+
+    BuildMenuTutorial(world, assets, root.GetTransform());
 
     // The menu-wide toast, over the run's screens too: on a backdrop of its own at the bottom of
     // the screen, clear of the run's counters, the revive countdown and the plaque's buttons.

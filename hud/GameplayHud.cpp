@@ -406,6 +406,7 @@ GameplayHudObjects BuildGameplayHud(engine::World& world, const GameAssets& asse
     textObjects.gameplayScene = ui.attachedActiveScene;
     canvasObject.AddComponent<WorldTextControl>().SetSceneObjects(std::move(textObjects));
 
+    // The first run's own stage objects are not part of the run yet, so the set holds none.
     engine::GameObject& stages = Hidden(engine::CreateUiObject(world, "TutorialStages", &root));
     ui.tutorialStagesController = stages.AddComponent<TutorialStagesController>();
 

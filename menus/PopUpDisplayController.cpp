@@ -5,6 +5,7 @@
 #include "engine/platform/Log.h"
 #include "tutorial/TutorialControlService.h"
 #include "tutorial/TutorialStageEvent.h"
+#include "tutorial/TutorialTriggerCodes.h"
 
 namespace vexium {
 
@@ -30,13 +31,14 @@ void PopUpDisplayController::GameLaunched() {
     }
     const int level = experience->CurrentLevel();
     if (level > 4 && stage == 4 && subStage == 1) {
-        RaiseTutorialCode(4);
+        // The code of the level-4 unlock notice, which no step listens to.
+        RaiseTutorialCode(TutorialTriggerCodes::LevelUnlockNotice(4));
     } else if (stage > 3) {
         DisplayMonthlyLogin();
     } else if (stage == 3 && subStage == 1) {
-        RaiseTutorialCode(301);
+        RaiseTutorialCode(TutorialTriggerCodes::WeaponryUnlockNotice);
     } else if (stage == 2 && subStage == 1) {
-        RaiseTutorialCode(2);
+        RaiseTutorialCode(TutorialTriggerCodes::StoreHint);
     }
 }
 

@@ -5,8 +5,9 @@
 namespace vexium {
 
 // The channel of tutorial trigger codes: menus and popups raise a code when the player does what a
-// tutorial step teaches (21 on opening the store, 32 on opening weaponry, ...), and the shown step
-// listens. One asset is shared by every raiser and listener of the menu scene.
+// tutorial step teaches (the codes are TutorialTriggerCodes), and the shown step listens. One asset
+// is shared by every raiser and listener of the menu scene; raising it without listeners does
+// nothing.
 class TutorialTriggerEvent : public HandlerEventChannel<int> {
 public:
     void RaisedEvent(int e) { Raise(e); }
