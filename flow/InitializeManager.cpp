@@ -249,6 +249,12 @@ void InitializeManager::PrepareGame() {
     }
     if (tutorialPhraseService != nullptr) {
         tutorialPhraseService->ReInitializeService();
+        // The active step follows the new file, so the first run starts at its first message even
+        // for a player who left that run after it.
+        if (tutorial != nullptr) {
+            tutorial->ChangeActiveStage(tutorialPhraseService->GetTutorialPhrase(),
+                                        tutorialPhraseService->GetTutorialSubPhrase());
+        }
     }
     // The narrative plays over the loading screen and calls NarrativeFinished at its end.
     SetShown(narrativeCanvas_, true);

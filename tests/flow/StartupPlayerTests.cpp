@@ -153,8 +153,9 @@ TEST_F(StartupPlayerTest, SavedTutorialStepDecidesTheHandOver) {
         Step inFile;
     };
     const Case cases[] = {
-        // A player who left during the first run starts again from nothing, progress or not.
-        {{1, 1}, true, {1, 1}, {1, 1}},  {{1, 3}, true, {1, 3}, {1, 1}},     {{0, 0}, true, {0, 0}, {1, 1}},
+        // A player who left during the first run starts again from nothing, progress or not, and the
+        // first run begins at its first step again.
+        {{1, 1}, true, {1, 1}, {1, 1}},  {{1, 3}, true, {1, 1}, {1, 1}},     {{0, 0}, true, {1, 1}, {1, 1}},
         {{2, 1}, false, {2, 1}, {2, 1}}, {{2, 2}, false, {3, 1}, {2, 2}},    {{3, 1}, false, {3, 1}, {3, 1}},
         {{3, 2}, false, {4, 1}, {3, 2}}, {{4, 1}, false, {4, 1}, {4, 1}},    {{4, 2}, false, {5, 1}, {4, 2}},
         {{5, 1}, false, {5, 1}, {5, 1}}, {{10, 1}, false, {10, 1}, {10, 1}},
