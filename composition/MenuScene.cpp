@@ -1,4 +1,5 @@
 #include "composition/MenuScene.h"
+#include "composition/RewardPopUpScene.h"
 
 #include "composition/MenuTutorial.h"
 #include "core/ui/UiPalette.h"
@@ -53,6 +54,7 @@ void BuildMenuScene(engine::World& world, const GameAssets& assets) {
     manager.SetPopUpDisplayController(popUpDisplayController);
     manager.SetOnShardsValueChangedChannel(assets.onShardsValueChangedChannel);
     manager.SetUpdateBadgesChannel(assets.updateBadgesChannel);
+    BuildRewardPopUp(world, assets, root.GetTransform());
 
     BuildMenuTutorial(world, assets, root.GetTransform());
 

@@ -312,7 +312,7 @@ void EndGameUI::ShowReward(RewardTypes type, int amount) {
     if (icon == nullptr) {
         return;
     }
-    icon->Display(type, amount, false);
+    icon->Display(RewardWithAmount{type, amount, false});
     rewardContainersToRelease_.emplace_back(icon);
     ArrangeIcons();
 }

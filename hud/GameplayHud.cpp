@@ -20,7 +20,7 @@
 #include "hud/PauseUI.h"
 #include "hud/WorldTextControl.h"
 #include "popups/PiggyBankGameplay.h"
-#include "popups/RewardPopUpReward.h"
+#include "popups/RewardIconTemplate.h"
 #include "rewards/TooltipWidgets.h"
 #include "tutorial/TutorialStagesController.h"
 
@@ -65,34 +65,6 @@ std::function<void()> Calling(Screen& screen, void (Screen::*method)(Args...), A
             (live->*method)(args...);
         }
     };
-}
-
-// One reward icon of the end-of-run plaque: the tile, and its count in a band of its own under it.
-engine::Prefab RewardIconTemplate() {
-    return engine::Prefab("RewardIcon", [](engine::GameObject& root) {
-        engine::World& world = root.GetWorld();
-        engine::RectTransform& rect = engine::EnsureRectTransform(root);
-        rect.SetSizeDelta({150.0f, 210.0f});
-        engine::Transform& parent = root.GetTransform();
-        // The tile fills the top 150 units; the glow and the picture are centred on it.
-        constexpr engine::Vector2 kTop{0.5f, 1.0f};
-        engine::GameObject& holder =
-            hud_widgets::Picture(world, "RewardHolder", parent, {kTop, {}, {150.0f, 150.0f}},
-                                 {0.35f, 0.2f, 0.55f, 1.0f}, "RewardHolder")
-                .GetGameObject();
-        engine::GameObject& glow =
-            hud_widgets::Picture(world, "RewardGlow", parent, {kTop, {0.0f, 5.0f}, {160.0f, 160.0f}},
-                                 {1.0f, 1.0f, 1.0f, 0.25f})
-                .GetGameObject();
-        engine::Image& image = hud_widgets::Picture(
-            world, "RewardImage", parent, {kTop, {0.0f, -75.0f}, {120.0f, 120.0f}}, ui_palette::kWhite);
-        // A weapon's picture is scaled about the tile's middle.
-        engine::EnsureRectTransform(image.GetGameObject()).SetPivot({0.5f, 0.5f});
-        image.SetPreserveAspect(true);
-        engine::Text& amount =
-            hud_widgets::Label(world, "RewardAmount", parent, {{0.5f, 0.0f}, {}, {150.0f, 52.0f}}, "", 40.0f);
-        root.AddComponent<RewardPopUpReward>().SetParts(image, amount, &holder, &glow);
-    });
 }
 
 // Red edges round the run's view (under the top band) while the hero's health is low.
@@ -328,7 +300,7 @@ void BuildPlaque(engine::World& world, engine::Transform& screen, EndGameUI& end
                        "Rewards", 52.0f);
     objects.center = hud_widgets::Group(world, "Center", rewards.GetTransform(),
                                         {{0.5f, 0.0f}, {0.0f, 10.0f}, {150.0f, 190.0f}});
-    objects.rewardTemplate = RewardIconTemplate();
+    objects.rewardTemplate = RewardIconTemplate(RewardIconSets::Load(world.Assets()));
 
     engine::GameObject& piggy = Hidden(
         hud_widgets::Group(world, "PiggyBankPanel", root, {{0.5f, 1.0f}, {0.0f, -960.0f}, {900.0f, 300.0f}}));

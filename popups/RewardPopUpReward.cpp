@@ -1,8 +1,7 @@
 #include "popups/RewardPopUpReward.h"
 
-#include "core/utilities/SceneObjectHelpers.h"
-
 #include "core/utilities/NumberExtensions.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "popups/RewardToShardHelper.h"
 
@@ -12,54 +11,53 @@ namespace vexium {
 
 namespace {
 
-std::string SpriteName(RewardTypes type) {
-    for (const EnumNameEntry<RewardTypes>& entry : EnumNames<RewardTypes>::entries) {
-        if (entry.value == type) {
-            return std::string(entry.name);
+void ShowPart(const engine::Ref<engine::Image>& part, bool shown, const std::string& sprite) {
+    if (engine::Image* const image = part.Get()) {
+        if (shown) {
+            image->SetSpriteId(sprite);
         }
-    }
-    // A kind without a picture shows the first one.
-    return std::string(EnumNames<RewardTypes>::entries[0].name);
-}
-
-bool IsWholeWeapon(RewardTypes type) {
-    switch (type) {
-    case RewardTypes::WeaponPistol:
-    case RewardTypes::WeaponRifle:
-    case RewardTypes::WeaponShotgun:
-    case RewardTypes::WeaponSniper:
-    case RewardTypes::WeaponLightWhip:
-    case RewardTypes::WeaponLopata:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool IsAugmentShard(RewardTypes type) {
-    try {
-        RewardToShardHelper::AugmentRewardShardToAugmentType(type);
-        return true;
-    } catch (const ArgumentOutOfRangeException&) {
-        return false;
+        image->GetGameObject().SetActive(shown);
     }
 }
 
 } // namespace
 
-void RewardPopUpReward::Display(RewardTypes type, int amount, bool isLvlReward) {
-    type_ = type;
-    const bool weapon = IsWholeWeapon(type) || RewardToShardHelper::IsWeaponShard(type);
-    const bool framed = IsAugmentShard(type);
+const RewardTypeToSprite* RewardPopUpReward::FindSet(RewardTypes type) const {
+    if (sets_ == nullptr || sets_->rewardTypeToSprites.empty()) {
+        return nullptr;
+    }
+    for (const RewardTypeToSprite& set : sets_->rewardTypeToSprites) {
+        if (set.type == type) {
+            if (set.sprite.empty()) {
+                break;
+            }
+            return &set;
+        }
+    }
+    return &sets_->rewardTypeToSprites.front();
+}
+
+std::string RewardPopUpReward::GetSpriteByType(RewardTypes type) const {
+    const RewardTypeToSprite* const set = FindSet(type);
+    return set != nullptr ? set->sprite : std::string();
+}
+
+void RewardPopUpReward::Display(const RewardWithAmount& reward) {
+    type_ = reward.type;
+    const RewardTypeToSprite* const set = FindSet(reward.type);
+    const bool weapon = RewardToShardHelper::WholeWeaponType(reward.type).has_value() ||
+                        RewardToShardHelper::IsWeaponShard(reward.type);
+    const bool framed = RewardToShardHelper::IsAugmentShard(reward.type);
     if (engine::Image* const image = image_.Get()) {
-        image->SetSpriteId(SpriteName(type));
+        image->SetSpriteId(set != nullptr ? set->sprite : std::string());
+        // A pooled icon that showed a weapon before must not keep its larger picture.
         const float scale = weapon ? WeaponScale : 1.0f;
         image->GetTransform().SetLocalScale({scale, scale, scale});
     }
-    SetShown(holder_, framed);
-    SetShown(glow_, framed);
+    ShowPart(holder_, framed, set != nullptr ? set->holder : std::string());
+    ShowPart(glow_, framed, set != nullptr ? set->glow : std::string());
     if (engine::Text* const text = amountText_.Get()) {
-        text->SetText((isLvlReward ? "Lvl " : "x") + NumberExtensions::FormatNumber(amount));
+        text->SetText((reward.isLvlReward ? "Lvl " : "x") + NumberExtensions::FormatNumber(reward.amount));
     }
 }
 

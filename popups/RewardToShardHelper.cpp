@@ -1,9 +1,13 @@
 #include "popups/RewardToShardHelper.h"
 
 #include "core/utilities/ArgumentException.h"
+#include "data/augments/AugmentsDataController.h"
+#include "data/weapons/WeaponDataController.h"
+#include "engine/platform/Random.h"
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace vexium {
 
@@ -71,7 +75,68 @@ constexpr AugmentShard kAugmentShards[] = {
     {RewardTypes::ShardAugmentShield, AugmentType::Shield},
 };
 
+struct WeaponShard {
+    RewardTypes type;
+    WeaponType weapon;
+};
+
+constexpr WeaponShard kWeaponShards[] = {
+    {RewardTypes::ShardWeaponPistol, WeaponType::Pistol},
+    {RewardTypes::ShardWeaponRifle, WeaponType::Rifle},
+    {RewardTypes::ShardWeaponShotgun, WeaponType::Shotgun},
+    {RewardTypes::ShardWeaponSniper, WeaponType::Sniper},
+    {RewardTypes::ShardWeaponLightWhip, WeaponType::LightWhip},
+    {RewardTypes::ShardWeaponLopata, WeaponType::Lopata},
+};
+
+constexpr WeaponShard kWholeWeapons[] = {
+    {RewardTypes::WeaponPistol, WeaponType::Pistol},       {RewardTypes::WeaponRifle, WeaponType::Rifle},
+    {RewardTypes::WeaponShotgun, WeaponType::Shotgun},     {RewardTypes::WeaponSniper, WeaponType::Sniper},
+    {RewardTypes::WeaponLightWhip, WeaponType::LightWhip}, {RewardTypes::WeaponLopata, WeaponType::Lopata},
+};
+
+// One of the legendary entries, every one as likely as the others (the last one too).
+template <class Variant>
+const Variant& DrawLegendary(const std::vector<Variant>& list, engine::Random& random, const char* what) {
+    std::vector<const Variant*> legendary;
+    for (const Variant& entry : list) {
+        if (entry.Tier == ItemTier::Legendary) {
+            legendary.push_back(&entry);
+        }
+    }
+    if (legendary.empty()) {
+        throw ArgumentOutOfRangeException(what, 0, std::string("No legendary ") + what + " to draw");
+    }
+    return *legendary[static_cast<std::size_t>(random.Range(0, static_cast<int>(legendary.size())))];
+}
+
 } // namespace
+
+RewardTypes RewardToShardHelper::GetRandomLegendaryWeaponType(engine::Random& random) {
+    static const std::vector<WeaponVariant> kNoWeapons;
+    const WeaponDataController* const owner = WeaponDataController::I();
+    const WeaponVariant& drawn =
+        DrawLegendary(owner != nullptr ? owner->Progress().WeaponList : kNoWeapons, random, "weapon");
+    for (const WeaponShard& entry : kWeaponShards) {
+        if (entry.weapon == drawn.Type) {
+            return entry.type;
+        }
+    }
+    throw ArgumentOutOfRangeException("type", static_cast<long long>(drawn.Type), "Not a weapon");
+}
+
+RewardTypes RewardToShardHelper::GetRandomLegendaryAugmentType(engine::Random& random) {
+    static const std::vector<AugmentVariant> kNoAugments;
+    const AugmentsDataController* const owner = AugmentsDataController::I();
+    const AugmentVariant& drawn =
+        DrawLegendary(owner != nullptr ? owner->Progress().AugmentsList : kNoAugments, random, "augment");
+    for (const AugmentShard& entry : kAugmentShards) {
+        if (entry.augment == drawn.Type) {
+            return entry.type;
+        }
+    }
+    throw ArgumentOutOfRangeException("type", static_cast<long long>(drawn.Type), "Not an augment");
+}
 
 RewardTypes RewardToShardHelper::GetRewardShardType(std::string_view item) {
     for (const ShardName& entry : kShardNames) {
@@ -83,36 +148,39 @@ RewardTypes RewardToShardHelper::GetRewardShardType(std::string_view item) {
 }
 
 bool RewardToShardHelper::IsWeaponShard(RewardTypes type) {
-    switch (type) {
-    case RewardTypes::ShardWeaponPistol:
-    case RewardTypes::ShardWeaponRifle:
-    case RewardTypes::ShardWeaponShotgun:
-    case RewardTypes::ShardWeaponSniper:
-    case RewardTypes::ShardWeaponLightWhip:
-    case RewardTypes::ShardWeaponLopata:
-        return true;
-    default:
-        return false;
+    for (const WeaponShard& entry : kWeaponShards) {
+        if (entry.type == type) {
+            return true;
+        }
     }
+    return false;
+}
+
+bool RewardToShardHelper::IsAugmentShard(RewardTypes type) {
+    for (const AugmentShard& entry : kAugmentShards) {
+        if (entry.type == type) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<WeaponType> RewardToShardHelper::WholeWeaponType(RewardTypes type) {
+    for (const WeaponShard& entry : kWholeWeapons) {
+        if (entry.type == type) {
+            return entry.weapon;
+        }
+    }
+    return std::nullopt;
 }
 
 WeaponType RewardToShardHelper::WeaponRewardShardToAugmentType(RewardTypes type) {
-    switch (type) {
-    case RewardTypes::ShardWeaponPistol:
-        return WeaponType::Pistol;
-    case RewardTypes::ShardWeaponRifle:
-        return WeaponType::Rifle;
-    case RewardTypes::ShardWeaponShotgun:
-        return WeaponType::Shotgun;
-    case RewardTypes::ShardWeaponSniper:
-        return WeaponType::Sniper;
-    case RewardTypes::ShardWeaponLightWhip:
-        return WeaponType::LightWhip;
-    case RewardTypes::ShardWeaponLopata:
-        return WeaponType::Lopata;
-    default:
-        throw ArgumentOutOfRangeException("type", static_cast<long long>(type), "Not a weapon shard");
+    for (const WeaponShard& entry : kWeaponShards) {
+        if (entry.type == type) {
+            return entry.weapon;
+        }
     }
+    throw ArgumentOutOfRangeException("type", static_cast<long long>(type), "Not a weapon shard");
 }
 
 AugmentType RewardToShardHelper::AugmentRewardShardToAugmentType(RewardTypes type) {

@@ -1,7 +1,7 @@
 #include "data/locations/ChapterChestSO.h"
 
 #include "core/utilities/DataFileLoader.h"
-#include "core/utilities/JsonEnumField.h"
+#include "core/utilities/RewardListJson.h"
 #include "engine/persist/JsonValue.h"
 
 #include <string>
@@ -10,9 +10,8 @@ namespace vexium {
 
 namespace {
 
-// More than any run could kill, or grant.
+// More than any run could kill.
 constexpr int kMaxKills = 100000;
-constexpr int kMaxRewardAmount = 1000000;
 
 } // namespace
 
@@ -37,13 +36,7 @@ ChapterChestSO ChapterChestSO::FromJson(const nlohmann::json& json, int chapters
         item.isLastOneInChapter = row.BoolOr("isLastOneInChapter", false);
         item.amountToKill =
             item.isLastOneInChapter ? row.IntOr("amountToKill", 0) : row["amountToKill"].IntIn(1, kMaxKills);
-        for (const engine::JsonValue& entry : row["reward"].Elements()) {
-            RewardWithAmount reward;
-            reward.type = JsonEnumField<RewardTypes>(entry["type"]);
-            reward.amount = entry["amount"].IntIn(1, kMaxRewardAmount);
-            reward.isLvlReward = entry.BoolOr("isLvlReward", false);
-            item.reward.push_back(reward);
-        }
+        item.reward = ReadRewardList(row["reward"]);
         config.chapterChestItems.push_back(std::move(item));
     }
     if (config.chapterChestItems.empty()) {

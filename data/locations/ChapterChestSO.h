@@ -34,7 +34,7 @@ struct ChapterChestSO {
     static std::optional<ChapterChestSO> Load(const engine::Resources& assets, int chapters);
     // Throws engine::JsonFieldError for an empty track, a chapter outside 1 to `chapters` (the popup
     // reads that chapter's location), a kill count below 1 where the chest asks for one, or a reward
-    // of an unknown kind or an amount below 1.
+    // of an unknown kind, of Experience (which no grant credits) or an amount below 1.
     static ChapterChestSO FromJson(const nlohmann::json& json, int chapters);
 };
 

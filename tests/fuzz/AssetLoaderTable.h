@@ -33,6 +33,7 @@
 #include "online/platform/DataSettings.h"
 #include "online/platform/OnlineServiceKeys.h"
 #include "online/platform/StoreSettings.h"
+#include "popups/RewardIconSets.h"
 #include "powers/airstrike/AirStrikeConfigSo.h"
 #include "powers/bonebreaker/BoneBreakerConfigSo.h"
 #include "powers/brainderailleur/BrainDerailleurConfigSo.h"
@@ -195,6 +196,7 @@ inline const std::vector<AssetLoader>& AssetLoaders() {
          [](const nlohmann::json& json, std::string_view) {
              (void)vexium::PoolingSettingsContainer::FromJson(json, {vexium::WorldTextTemplate()});
          }},
+        Plain<vexium::RewardIconSets>("Data/RewardIcons"),
     };
     return loaders;
 }
