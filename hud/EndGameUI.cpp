@@ -23,6 +23,7 @@
 #include "online/Advertisement.h"
 #include "online/platform/NetworkConnectionHelper.h"
 #include "popups/PiggyBankGameplay.h"
+#include "popups/RewardGrantTable.h"
 #include "popups/RewardPopUpReward.h"
 #include "popups/RewardToShardHelper.h"
 
@@ -275,7 +276,8 @@ engine::Routine EndGameUI::Reveal(bool isWin) {
             continue;
         }
         ShowReward(type, part);
-        GrantShards(type, part);
+        // Credited as the reward popup credits a shard, not silently.
+        RewardGrantTable::Grant(RewardWithAmount{type, part, false}, false);
         co_await engine::WaitForSecondsRealtime(RevealStep);
     }
 
@@ -328,18 +330,6 @@ void EndGameUI::ArrangeIcons() {
             }
         }
         slot += 1.0f;
-    }
-}
-
-void EndGameUI::GrantShards(RewardTypes type, int amount) {
-    if (RewardToShardHelper::IsWeaponShard(type)) {
-        if (WeaponDataController* const weapons = WeaponDataController::I()) {
-            weapons->AddWeaponShard(RewardToShardHelper::WeaponRewardShardToAugmentType(type), amount, false);
-        }
-        return;
-    }
-    if (AugmentsDataController* const augments = AugmentsDataController::I()) {
-        augments->AddAugmentShard(RewardToShardHelper::AugmentRewardShardToAugmentType(type), amount, false);
     }
 }
 

@@ -117,7 +117,6 @@ private:
     // One icon of the reveal.
     void ShowReward(RewardTypes type, int amount);
     void ArrangeIcons();
-    void GrantShards(RewardTypes type, int amount);
     std::vector<std::string> ShardCandidates() const;
     int Kills() const;
 
