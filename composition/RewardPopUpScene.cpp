@@ -17,8 +17,9 @@ namespace vexium {
 
 namespace {
 
-// Above the menu's pages and header, below the menu-wide toast.
-constexpr int kRewardPopUpSortingOrder = 80;
+// Above the menu's pages, header and bottom bar (whose buttons sort at 563 of their own), below what
+// the tutorial lifts over its shadow (4100).
+constexpr int kRewardPopUpSortingOrder = 1000;
 constexpr engine::Vector2 kRewardPopUpReferenceResolution{1080.0f, 1920.0f};
 // Room for two rows of four icons between the caption and the button.
 constexpr engine::Vector2 kPanelSize{940.0f, 980.0f};

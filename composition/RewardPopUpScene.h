@@ -11,8 +11,7 @@ namespace vexium {
 
 // Builds the menu's reward popup under `parent`, hidden until a screen shows a list on it: a shade
 // over the whole screen (it takes the taps meant for the pages below), a panel with the caption, the
-// icons' centre and the collect button, on a canvas of its own above the menu's pages and below the
-// menu's toast.
+// icons' centre and the collect button, on a canvas of its own above the menu's pages and bottom bar.
 //
 //   RewardPopUp (canvas, RewardPopUpController)
 //   └── Wrapper (shade)
