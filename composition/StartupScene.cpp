@@ -54,9 +54,13 @@
 #include "hero/HeroActiveSessionLootService.h"
 #include "hero/HeroReviveService.h"
 #include "online/Advertisement.h"
+#include "online/CrashlyticsInit.h"
+#include "online/FirebaseAuthFlow.h"
 #include "online/FirebaseDependencies.h"
+#include "online/FirestoreLocalData.h"
 #include "online/GameAnalyticsInitService.h"
 #include "online/NotificationManager.h"
+#include "online/SocialLogin.h"
 #include "online/platform/AnalyticsSink.h"
 #include "online/platform/AnalyticsTimerService.h"
 #include "online/platform/AppsFlyerEvents.h"
@@ -404,8 +408,13 @@ void BuildStartupScene(engine::World& world, const GameAssets& assets) {
     remoteSettings.AddComponent<RemoteSettingsProvider>();
     engine::GameObject& online = world.CreateGameObject("OnlineStartup");
     FirebaseDependencies& dependencies = online.AddComponent<FirebaseDependencies>();
+    online.AddComponent<SocialLogin>();
+    online.AddComponent<FirebaseAuthFlow>();
+    // Enabled before the cloud sign-in can succeed, so the read after sign-in is never missed.
+    online.AddComponent<FirestoreLocalData>();
     online.AddComponent<KPlatformAnalytics>();
     online.AddComponent<AnalyticsTimerService>();
+    online.AddComponent<CrashlyticsInit>();
     online.AddComponent<AppsFlyerEvents>();
     online.AddComponent<NotificationManager>();
     AddAdvertisement(world);

@@ -23,6 +23,7 @@
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/TweenManager.h"
+#include "flow/FinishedTutorial.h"
 #include "flow/GameManager.h"
 #include "flow/MenuManager.h"
 #include "flow/playback/AudioManager.h"
@@ -51,8 +52,6 @@ constexpr int kTargetFrameRate = 60;
 constexpr double kLoadingTextStep = 0.3;
 constexpr double kSettleSeconds = 1.0;
 constexpr double kPollSeconds = 1.0;
-// The step of a tutorial that is over.
-constexpr int kTutorialOverStage = 5;
 
 std::string Describe(const std::exception_ptr& error) {
     try {
@@ -214,6 +213,9 @@ void InitializeManager::OnFailure() {
 }
 
 void InitializeManager::PrepareGame() {
+    // From here on the game runs as a new or a returning player: a cloud document that is still
+    // being read waits for the next return to the menu.
+    FirestoreLocalData::StartupDecided();
     TutorialControlService* const tutorial = ServicesContainer::GetService<TutorialControlService>();
     const int stage = tutorial != nullptr ? tutorial->ActiveTutorialStage().TutorialStage() : -1;
     if (stage > 1) {
@@ -228,19 +230,15 @@ void InitializeManager::PrepareGame() {
         return;
     }
 
-    TutorialPhraseService* const tutorialPhraseService =
-        ServicesContainer::GetService<TutorialPhraseService>();
     if (IsReturningPlayerWithoutTutorialRecord()) {
         Log(GetWorld(), "LC: No tutorial record for a player with progress: the tutorial counts as finished");
-        if (tutorialPhraseService != nullptr) {
-            tutorialPhraseService->UpdateTutorialPhrase(kTutorialOverStage, 1);
-        }
-        if (tutorial != nullptr) {
-            tutorial->ChangeActiveStage(kTutorialOverStage, 1);
-        }
+        MarkTutorialFinished();
         StartMenu();
         return;
     }
+
+    TutorialPhraseService* const tutorialPhraseService =
+        ServicesContainer::GetService<TutorialPhraseService>();
 
     ResetEveryProgressRecord();
     const std::string tutorialFile(TutorialPhraseService::TutorialPhraseSavePath);
@@ -330,6 +328,9 @@ bool InitializeManager::IsReturningPlayerWithoutTutorialRecord() const {
         ServicesContainer::GetService<TutorialPhraseService>();
     if (tutorialPhraseService != nullptr && tutorialPhraseService->LoadedFromFile()) {
         return false;
+    }
+    if (FirestoreLocalData::AdoptedProgress()) {
+        return true;
     }
     const DataController* const hub = DataController::I();
     if (hub != nullptr && hub->Progress().TotalRunsPerformed > 0) {

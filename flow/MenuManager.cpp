@@ -6,6 +6,7 @@
 #include "data/store/StoreDataController.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
+#include "flow/FinishedTutorial.h"
 #include "flow/playback/AudioManager.h"
 #include "online/FirestoreLocalData.h"
 #include "online/NotificationManager.h"
@@ -34,6 +35,11 @@ void MenuManager::PrepareMenu(bool hasPlayerWon, bool hasQuit, int newExperience
                       ", shards " + YesNo(hasShardsRewards) + ", narrative " +
                       std::to_string(narrativeIndex) + ", new location " + YesNo(isNewLocation) + ", piggy " +
                       YesNo(isPiggy));
+    // A cloud document read after a new player's start-up is taken now, between runs, before this
+    // run's gains are credited on top of it.
+    if (FirestoreLocalData::AdoptHeldPull()) {
+        MarkTutorialFinished();
+    }
     if (engine::GameObject* const menu = mainMenuUI_.Get()) {
         menu->SetActive(true);
     }

@@ -2,15 +2,15 @@
 
 #include "core/events/MulticastEvent.h"
 #include "core/services/GameInstance.h"
+#include "engine/async/Task.h"
+#include "engine/core/Component.h"
 
 namespace vexium {
 
-// The outcome of the sign-in with the device's game-services account, which starts once the cloud
-// dependencies are available. The sign-in itself is not part of this build: nothing sets these.
-class SocialLogin {
+// The sign-in with the device's game-services account, which starts once the cloud dependencies are
+// available. The start-up waits for Done.
+class SocialLogin : public engine::Component {
 public:
-    SocialLogin() = delete;
-
     // The sign-in's outcome in the current game instance.
     struct Outcome {
         MulticastEvent<> successEvent;
@@ -20,6 +20,14 @@ public:
         bool Done = false;
     };
     static Outcome& Current() { return GameInstance::Current().Part<Outcome>(); }
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void FirebaseDependenciesOnInitializedEvent();
+    engine::Task<void> Authenticate();
 };
 
 } // namespace vexium

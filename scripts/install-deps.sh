@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config git
     clang libclang-rt-14-dev clang-format
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-    libbox2d-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libimgui-dev libpng-dev
+    libbox2d-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libimgui-dev libpng-dev libsqlite3-dev
     fonts-dejavu-core xvfb xauth ccache
 )
 

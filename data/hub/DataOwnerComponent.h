@@ -46,6 +46,7 @@ public:
         if (loaded) {
             progress_ = std::move(loaded).Value();
             fileState_ = FileState::Loaded;
+            fileExistedAtLoad_ = true;
             OnProgressRead();
             return;
         }
@@ -113,10 +114,11 @@ protected:
         return false;
     }
 
-    // A record from the cloud document is taken, and saved, only when no local file exists and the
-    // owner finds it sound.
+    // A record from the cloud document is taken, and saved, only when no local file was there when
+    // the owner loaded, no cloud copy was taken before, and the owner finds it sound. A file written
+    // since the load (a fresh install's first run) holds no progress the cloud copy would wipe.
     void TakeCloudProgress(const TRecord& progress) {
-        if (fileState_ == FileState::LeftAlone || this->GetWorld().Data().Exists(GetFilePath())) {
+        if (fileState_ == FileState::LeftAlone || fileExistedAtLoad_ || cloudCopyTaken_) {
             return;
         }
         if (!IsAcceptableCloudProgress(progress)) {
@@ -126,6 +128,7 @@ protected:
         }
         progress_ = progress;
         fileState_ = FileState::Loaded;
+        cloudCopyTaken_ = true;
         SaveData();
     }
 
@@ -156,6 +159,8 @@ private:
     const DataOwnerFile file_;
     TRecord progress_{};
     FileState fileState_ = FileState::NotLoaded;
+    bool fileExistedAtLoad_ = false;
+    bool cloudCopyTaken_ = false;
 };
 
 } // namespace vexium

@@ -108,7 +108,9 @@ TEST_F(StartupPlayerTest, NewPlayerOnAnEmptyFolderGetsTheNarrativeAndThenTheFirs
         "LC: Do Login",
         "LC: Start Done",
         "FD: Check and fix",
-        "FD: Exception: there is no network connection",
+        "FD: Checked and fixed",
+        "FD: Available",
+        // The game-services sign-in needs the network.
         "LC: Failure, Stop Loading",
     };
     const std::regex format(R"(### (.*) - [0-9]+(\.[0-9]+)?(e-?[0-9]+)?)");

@@ -1,4 +1,4 @@
-// What the online start-up reports while the cloud and platform services are not part of the game.
+// What the dependency check and the platform services report to the online start-up.
 
 #include "core/events/ListenerToken.h"
 #include "core/services/GameInstance.h"
@@ -33,20 +33,36 @@ protected:
     int initialized_ = 0;
 };
 
-TEST_F(OnlineStartupTest, DependencyCheckFailsAtOnceWithOrWithoutANetwork) {
+TEST_F(OnlineStartupTest, DependencyCheckRaisesItsOutcomeWithOrWithoutANetwork) {
     struct Case {
+        const char* name;
         engine::NetworkReachability network;
-        const char* reason;
+        DependencyStatus answer;
+        bool throws;
+        int initialized;
+        int failures;
+        const char* lastLine;
     };
     const Case cases[] = {
-        {engine::NetworkReachability::NotReachable, "FD: Exception: there is no network connection"},
-        {engine::NetworkReachability::ReachableViaLocalAreaNetwork,
-         "FD: Exception: the cloud services are not part of this build"},
+        {"available offline", engine::NetworkReachability::NotReachable, DependencyStatus::Available, false,
+         1, 0, "FD: Available"},
+        {"available online", engine::NetworkReachability::ReachableViaLocalAreaNetwork,
+         DependencyStatus::Available, false, 1, 0, "FD: Available"},
+        // Only the error line: the start-up waits for its time-out.
+        {"missing", engine::NetworkReachability::ReachableViaLocalAreaNetwork,
+         DependencyStatus::UnavailableMissing, false, 0, 0,
+         "FD: Could not resolve all Firebase dependencies: UnavailableMissing"},
+        {"throws", engine::NetworkReachability::ReachableViaLocalAreaNetwork, DependencyStatus::Available,
+         true, 0, 1, "FD: Exception: the dependency check could not run"},
     };
-    CountEvents();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.reason);
+        SCOPED_TRACE(c.name);
+        const GameInstance process;
+        CountEvents();
         failures_ = 0;
+        initialized_ = 0;
+        FirebaseDependencies::LocalAnswer().answer = c.answer;
+        FirebaseDependencies::LocalAnswer().throws = c.throws;
         engine::World world;
         world.Net().SetReachability(c.network);
         FirebaseDependencies& dependencies =
@@ -54,11 +70,14 @@ TEST_F(OnlineStartupTest, DependencyCheckFailsAtOnceWithOrWithoutANetwork) {
         const engine::LogCapture log(engine::LogCapture::Echo::Off);
         const engine::Task<void> check = dependencies.InitDependencies(engine::CancellationToken());
         EXPECT_EQ(check.Status(), engine::TaskStatus::Succeeded);
-        EXPECT_EQ(failures_, 1);
-        EXPECT_EQ(initialized_, 0);
-        ASSERT_EQ(log.Lines().size(), 2u);
-        EXPECT_EQ(log.Lines()[0].text.rfind("### FD: Check and fix - ", 0), 0u);
-        EXPECT_EQ(log.Lines()[1].text.rfind("### " + std::string(c.reason) + " - ", 0), 0u);
+        EXPECT_EQ(initialized_, c.initialized);
+        EXPECT_EQ(failures_, c.failures);
+        EXPECT_EQ(FirebaseDependencies::Current().DependencyStatus,
+                  c.throws ? DependencyStatus::UnavailableOther : c.answer);
+        ASSERT_FALSE(log.Lines().empty());
+        EXPECT_EQ(log.Lines().front().text.rfind("### FD: Check and fix - ", 0), 0u);
+        EXPECT_EQ(log.Lines().back().text.rfind("### " + std::string(c.lastLine) + " - ", 0), 0u)
+            << log.Lines().back().text;
     }
 }
 
