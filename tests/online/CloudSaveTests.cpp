@@ -6,6 +6,7 @@
 #include "data/experience/PlayerExperienceService.h"
 #include "data/locations/LocationsDataService.h"
 #include "engine/persist/BinarySerializer.h"
+#include "flow/MenuManager.h"
 #include "flow/StartupTestSupport.h"
 #include "online/platform/CloudDocumentStore.h"
 #include "online/platform/LocalGameServicesAccount.h"
@@ -110,6 +111,109 @@ TEST_F(CloudSaveTest, AFreshInstallRestoresEveryRecordAndOpensTheMenuWithTheTuto
     EXPECT_FALSE(session.Shown("NarrativeCanvas"));
     EXPECT_GE(ServicesContainer::GetService<TutorialControlService>()->ActiveTutorialStage().TutorialStage(),
               5);
+}
+
+TEST_F(CloudSaveTest, APullEndingAfterANewPlayersStartIsTakenAtTheNextReturnToTheMenu) {
+    const RecordBytes uploaded = PlayAndUpload();
+    const std::int64_t cloudVersion = StoredDocumentOf(folder_.Path(), kPlayerId)->version;
+    WipeLocalFiles(folder_.Path());
+
+    GameSession session(folder_.Path(), save_test::kOnline);
+    FirestoreLocalData::LocalAnswer().readSeconds = 30.0; // well past the start-up's time-out
+    ASSERT_TRUE(session.BootUntilStartupOver(20.0));
+    EXPECT_FALSE(FirestoreLocalData::Current().Done);
+    const RecordBytes fresh = ReadRecords();
+    EXPECT_FALSE(fresh.main == uploaded.main) << "the start-up went on as a new player";
+
+    ASSERT_TRUE(session.StepUntil([] { return FirestoreLocalData::Current().Done; }, 40.0));
+    const int cloudCoins = engine::Deserialize<SaveDataClass>(uploaded.main).Value().CurrentCoinsAmount;
+    EXPECT_NE(DataController::I()->Progress().CurrentCoinsAmount, cloudCoins)
+        << "never taken in the middle of a run";
+    EXPECT_TRUE(ReadRecords().weapons == fresh.weapons);
+    FirestoreLocalData::SaveDataInFirebase("Prepare Game");
+    session.World().SendApplicationPause(true);
+    EXPECT_EQ(StoredDocumentOf(folder_.Path(), kPlayerId)->version, cloudVersion)
+        << "the new player's records do not replace the cloud progress";
+
+    MenuManager::I()->PrepareMenu(false, true, 0, 0, 0, false, 0, false, false, false);
+    const RecordBytes adopted = ReadRecords();
+    EXPECT_TRUE(adopted.weapons == uploaded.weapons);
+    EXPECT_TRUE(adopted.augments == uploaded.augments);
+    EXPECT_TRUE(adopted.hero == uploaded.hero);
+    EXPECT_TRUE(adopted.experience == uploaded.experience);
+    EXPECT_EQ(DataController::I()->Progress().CurrentCoinsAmount, cloudCoins);
+    EXPECT_GE(ServicesContainer::GetService<TutorialControlService>()->ActiveTutorialStage().TutorialStage(),
+              5);
+    const std::optional<CloudDocumentStore::StoredDocument> after =
+        StoredDocumentOf(folder_.Path(), kPlayerId);
+    EXPECT_GT(after->version, cloudVersion) << "from the menu on, uploads go on";
+    EXPECT_EQ(after->document.WeaponDataProgress, uploaded.weapons);
+}
+
+TEST_F(CloudSaveTest, ADocumentThatCannotBeTakenWholeIsNotTakenAtAllNorWrittenOver) {
+    PlayAndUpload();
+    const std::optional<CloudDocumentStore::StoredDocument> good =
+        StoredDocumentOf(folder_.Path(), kPlayerId);
+    ASSERT_TRUE(good.has_value());
+
+    struct Case {
+        const char* name;
+        void (*spoil)(CloudSaveDocument&);
+        const char* error;
+    };
+    const Case cases[] = {
+        {"a damaged record",
+         [](CloudSaveDocument& d) { d.ShopDataProgress = std::vector<std::byte>(12, std::byte{0x5a}); },
+         "FLD: error ShopDataProgress"},
+        {"a record of another kind", [](CloudSaveDocument& d) { d.WeaponDataProgress = d.HeroDataProgress; },
+         "FLD: error WeaponDataProgress"},
+        {"another user's document",
+         [](CloudSaveDocument& d) { d.UserID = LocalGameServicesAccount::UserIdOf("Other"); },
+         "FLD: error the document belongs to another user"},
+    };
+    std::int64_t version = good->version;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CloudSaveDocument spoiled = good->document;
+        c.spoil(spoiled);
+        {
+            CloudDocumentStore store(folder_.Path() / std::string(FirestoreLocalData::kDatabaseFile));
+            ASSERT_EQ(store.Write(kPlayerId, ++version, spoiled), CloudDocumentStore::WriteResult::Written);
+        }
+        WipeLocalFiles(folder_.Path());
+        GameSession session(folder_.Path(), save_test::kOnline);
+        const engine::LogCapture log(engine::LogCapture::Echo::Off);
+        ASSERT_TRUE(session.BootUntilStartupOver());
+        EXPECT_TRUE(log.Contains(c.error));
+        EXPECT_TRUE(FirestoreLocalData::Current().Done) << "a failed read still ends the step";
+        EXPECT_FALSE(FirestoreLocalData::AdoptedProgress());
+        EXPECT_EQ(WeaponDataController::I()->GetWeaponByType(WeaponType::Shotgun).ShardsAmount, 0);
+        EXPECT_EQ(AugmentsDataController::I()->GetAugmentByType(AugmentType::Ricochet).Level, 0);
+        EXPECT_LT(
+            ServicesContainer::GetService<TutorialControlService>()->ActiveTutorialStage().TutorialStage(), 5)
+            << "nothing was taken: a new player";
+        FirestoreLocalData::SaveDataInFirebase("Prepare Game");
+        EXPECT_EQ(StoredDocumentOf(folder_.Path(), kPlayerId)->document, spoiled)
+            << "a document that was not read is not written over";
+    }
+}
+
+TEST_F(CloudSaveTest, UploadsNeedANetworkAndAFinishedReadAndAPlayerWithProgressReadsNothing) {
+    PlayAndUpload(); // local experience is past the reading threshold now
+    const std::int64_t version = StoredDocumentOf(folder_.Path(), kPlayerId)->version;
+
+    GameSession session(folder_.Path(), save_test::kOnline);
+    const engine::LogCapture log(engine::LogCapture::Echo::Off);
+    ASSERT_TRUE(session.BootUntilStartupOver());
+    EXPECT_TRUE(log.Contains("FLD: FirebaseAuthFlow OnSuccess"));
+    EXPECT_FALSE(log.Contains("FLD: FirebaseAuthFlow Has More EXP"));
+    EXPECT_TRUE(FirestoreLocalData::Current().Done);
+    session.World().SendApplicationPause(true);
+    EXPECT_EQ(StoredDocumentOf(folder_.Path(), kPlayerId)->version, version + 1) << "a pause uploads";
+
+    session.World().Net().SetReachability(save_test::kOffline);
+    FirestoreLocalData::SaveDataInFirebase("Prepare Menu");
+    EXPECT_EQ(StoredDocumentOf(folder_.Path(), kPlayerId)->version, version + 1) << "no network, no upload";
 }
 
 } // namespace
