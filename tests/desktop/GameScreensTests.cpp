@@ -9,7 +9,9 @@
 #include "engine/desktop/DesktopFrontEnd.h"
 #include "engine/desktop/PngFile.h"
 #include "engine/platform/Log.h"
+#include "flow/MenuManager.h"
 #include "flow/StartupTestSupport.h"
+#include "online/FirestoreLocalData.h"
 #include "tutorial/TutorialPhraseService.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +123,41 @@ TEST(GameScreens, TheLoadingScreenAndTheMenuAreDrawnAndDiffer) {
     }
     EXPECT_GT(different, loading.pixels.size() / 4 / 1000) << "the two screens look the same";
     EXPECT_EQ(log.Count("Desktop: wrote the screenshot"), 3u);
+}
+
+TEST(GameScreens, ARestoredInstallOpensTheMenuWithItsCloudProgress) {
+    const save_test::TempFolder folder("vexium-restored");
+    const std::filesystem::path shots = ShotFolder(folder.Path());
+    const engine::LogCapture log(engine::LogCapture::Echo::Off);
+    const std::filesystem::path data = folder.Path() / "device";
+    int uploadedCoins = -1;
+    // A first installation plays, signs in and uploads its progress.
+    if (!Boot(data, 3.0, shots / "before-restore.png", [&uploadedCoins] {
+            ASSERT_TRUE(FirestoreLocalData::Current().Done);
+            DataController::I()->CoinsRewarded(4321, true);
+            ServicesContainer::GetService<TutorialPhraseService>()->UpdateTutorialPhrase(2, 1);
+            DataController::I()->SubmitNewRunPerformed();
+            FirestoreLocalData::SaveDataInFirebase("AppPause");
+            uploadedCoins = DataController::I()->Progress().CurrentCoinsAmount;
+        })) {
+        GTEST_SKIP() << "no display to open a window on (run under xvfb-run)";
+    }
+    // The same account on a new installation: only the cloud's database is left.
+    for (const auto& entry : std::filesystem::directory_iterator(data)) {
+        if (entry.path().filename() != FirestoreLocalData::kDatabaseFile) {
+            std::filesystem::remove_all(entry.path());
+        }
+    }
+    int restoredCoins = -2;
+    bool menuShown = false;
+    ASSERT_TRUE(Boot(data, 15.0, shots / "restored-menu.png", [&restoredCoins, &menuShown] {
+        restoredCoins = DataController::I()->Progress().CurrentCoinsAmount;
+        const engine::GameObject* const menu = MenuManager::I()->GetWorld().Find("MainMenuUI");
+        menuShown = menu != nullptr && menu->ActiveInHierarchy();
+    }));
+    EXPECT_EQ(restoredCoins, uploadedCoins);
+    EXPECT_TRUE(menuShown) << "a restored player opens the menu, not the first run";
+    EXPECT_GT(Busy(Load(shots / "restored-menu.png")), 0.001) << "the menu is blank";
 }
 
 } // namespace

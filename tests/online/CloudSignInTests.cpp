@@ -5,6 +5,7 @@
 #include "core/utilities/LogFingerprint.h"
 #include "data/auth/AuthSaveLoadService.h"
 #include "flow/StartupTestSupport.h"
+#include "online/platform/AnalyticsTimerService.h"
 #include "online/platform/CrashReportLog.h"
 #include "online/platform/LocalCloudAuth.h"
 #include "online/platform/LocalGameServicesAccount.h"
@@ -57,6 +58,10 @@ TEST_F(CloudSignInTest, WithEveryServiceReachableTheStartUpGoesOnOnceAllReportDo
     }
     EXPECT_EQ(report.find(id), std::string::npos);
     EXPECT_TRUE(log_.Contains("FAF: Current user " + LogFingerprint(id) + " - " + LogFingerprint("Player")));
+
+    AnalyticsTimerService::I()->OnMinutePassed.Invoke(3, 2);
+    const std::map<std::string, std::string> keys = {{"minute", "3"}, {"session", "2"}};
+    EXPECT_EQ(CrashReportLog::Current().CustomKeys(), keys);
 }
 
 TEST_F(CloudSignInTest, ARefusedSignInLetsTheStartUpGoOnOnceThePlatformServicesAreReady) {
