@@ -44,8 +44,4 @@ std::optional<CloudProgressRecords> CloudProgressRecords::Decode(const CloudSave
     return records;
 }
 
-bool CloudProgressRecords::HoldsProgress() const {
-    return augments || weapons || main || experience || hero || locations || shop;
-}
-
 } // namespace vexium

@@ -29,8 +29,6 @@ struct CloudProgressRecords {
     // Every present record read back, or nothing (and the reason) when any of them is damaged or of
     // another kind: a document is taken whole or not at all.
     static std::optional<CloudProgressRecords> Decode(const CloudSaveDocument& document, std::string& error);
-    // Whether any progress record is present.
-    bool HoldsProgress() const;
 };
 
 } // namespace vexium

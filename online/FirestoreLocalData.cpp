@@ -173,9 +173,9 @@ bool FirestoreLocalData::AdoptHeldPull() {
         return false; // another user signed in meanwhile: their own read applies
     }
     StartupLog::Write(self->GetWorld(), "FLD: Applying the cloud document read after the start-up");
-    self->Apply(*held, userId);
+    const bool taken = self->Apply(*held, userId);
     self->appliedUser_ = userId;
-    return held->HoldsProgress();
+    return taken;
 }
 
 bool FirestoreLocalData::AdoptedProgress() {
@@ -283,10 +283,12 @@ engine::Task<void> FirestoreLocalData::GetDataFromFirestoreIfExists() {
     Apply(*records, *userId);
 }
 
-void FirestoreLocalData::Apply(const CloudProgressRecords& records, const std::string& userId) {
+bool FirestoreLocalData::Apply(const CloudProgressRecords& records, const std::string& userId) {
     const engine::World& world = GetWorld();
     const std::string document = LogFingerprint(userId);
     StartupLog::Write(world, "FLD: Parsed all save data, saving to files " + document);
+    // The owners decide what they take; what changed in memory is what was taken.
+    const CloudSaveDocument before = BuildCloudDocument(userId);
     if (records.hasPlayedOnce) {
         if (AuthSaveLoadService* const auth = ServicesContainer::GetService<AuthSaveLoadService>()) {
             auth->SubmitFirstTimePlay(*records.hasPlayedOnce);
@@ -319,8 +321,17 @@ void FirestoreLocalData::Apply(const CloudProgressRecords& records, const std::s
     if (StoreDataController* const store = StoreDataController::I(); store && records.shop) {
         store->SetProgress(*records.shop);
     }
-    adopted_ = adopted_ || records.HoldsProgress();
+    const CloudSaveDocument after = BuildCloudDocument(userId);
     StartupLog::Write(world, "FLD: Saved all data locally " + document);
+    const bool taken = before.AugmentsDataProgress != after.AugmentsDataProgress ||
+                       before.WeaponDataProgress != after.WeaponDataProgress ||
+                       before.MainDataProgress != after.MainDataProgress ||
+                       before.ExperienceDataProgress != after.ExperienceDataProgress ||
+                       before.HeroDataProgress != after.HeroDataProgress ||
+                       before.LocationDataProgress != after.LocationDataProgress ||
+                       before.ShopDataProgress != after.ShopDataProgress;
+    adopted_ = adopted_ || taken;
+    return taken;
 }
 
 CloudDocumentStore* FirestoreLocalData::Store() {

@@ -62,9 +62,9 @@ public:
     // waits for the next return to the menu.
     static void StartupDecided();
     // At a return to the menu: applies a document whose read ended after the start-up went on.
-    // True when it brought progress.
+    // True when an owner took its record from it.
     static bool AdoptHeldPull();
-    // Whether a cloud document brought progress to this session.
+    // Whether an owner took its record from a cloud document this session.
     static bool AdoptedProgress();
 
     // Reads the signed-in user's document and hands its records to their owners.
@@ -80,7 +80,8 @@ private:
     void FirebaseAuthFlow_OnSuccess();
     engine::Task<void> PullStep();
     void Upload(std::string_view from);
-    void Apply(const CloudProgressRecords& records, const std::string& userId);
+    // Hands the records to their owners; true when any owner took its record.
+    bool Apply(const CloudProgressRecords& records, const std::string& userId);
     CloudDocumentStore* Store();
     // The store, only for the signed-in user's own document.
     CloudDocumentStore* StoreFor(const std::string& userId);

@@ -149,7 +149,7 @@ void NotificationManager::CreateNotification(NotificationTypes type, engine::Dat
 
 engine::DateTime NotificationManager::GetDeliveryTime(int day) {
     const int n = dayIncremental_++;
-    const int hour = n % 2 == 0 ? GetWorld().Rng().Range(19, 20) : GetWorld().Rng().Range(7, 8);
+    const int hour = n % 2 == 0 ? hours_.Range(19, 20) : hours_.Range(7, 8);
     const engine::DateTime localNow = LocalNow();
     return localNow.AddDays(day).Date().AddHours(hour).AddMinutes(localNow.Minute());
 }

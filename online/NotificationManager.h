@@ -3,6 +3,7 @@
 #include "core/services/SingletonComponent.h"
 #include "engine/core/Routine.h"
 #include "engine/platform/DateTime.h"
+#include "engine/platform/Random.h"
 
 #include <array>
 #include <string_view>
@@ -50,6 +51,9 @@ private:
     engine::DateTime LocalNow() const;
 
     int dayIncremental_ = 0;
+    // The delivery hours draw from a source of their own, so that rebuilding the schedule never
+    // moves the world's seeded sequence that a run's enemies and drops follow.
+    engine::Random hours_;
 };
 
 } // namespace vexium

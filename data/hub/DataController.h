@@ -29,7 +29,8 @@ public:
     // The main record, then the device settings.
     void LoadData() override;
 
-    // A cloud copy: taken and saved only when there is no local file and its values are in range.
+    // A cloud copy: taken and saved only when no local file was there at load, no cloud copy was
+    // taken before, and its values are in range.
     void SetProgress(const SaveDataClass& progress);
 
     void CoinsRewarded(int amount, bool isSilent);

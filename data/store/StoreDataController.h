@@ -21,7 +21,8 @@ public:
 
     StoreDataController();
 
-    // A cloud copy: taken and saved only when there is no local file and its values are in range.
+    // A cloud copy: taken and saved only when no local file was there at load, no cloud copy was
+    // taken before, and its values are in range.
     void SetProgress(const SaveShopDataClass& progress);
 
     // The key rewards raise their channel with -1 (a gain, not the new count) unless silent.
