@@ -1,8 +1,8 @@
 #include "flow/InitializeManager.h"
 
-#include "core/utilities/SceneObjectHelpers.h"
-
 #include "core/services/ServicesContainer.h"
+#include "core/utilities/ExceptionText.h"
+#include "core/utilities/SceneObjectHelpers.h"
 #include "core/utilities/StartupLog.h"
 #include "data/augments/AugmentsDataController.h"
 #include "data/energy/EnergyDataController.h"
@@ -52,16 +52,6 @@ constexpr int kTargetFrameRate = 60;
 constexpr double kLoadingTextStep = 0.3;
 constexpr double kSettleSeconds = 1.0;
 constexpr double kPollSeconds = 1.0;
-
-std::string Describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& exception) {
-        return exception.what();
-    } catch (...) {
-        return "an exception of unknown type";
-    }
-}
 
 // The invariant culture's general date and time: "03/05/2024 12:00:00".
 std::string GeneralDateTime(const engine::DateTime& time) {
@@ -123,7 +113,7 @@ void InitializeManager::InitializeGame() {
                               ? initializeManagerConfig_->InitializationTimeout()
                               : InitializeManagerConfigSo().InitializationTimeout();
     PrepareGame(Timeout(seconds, world.Time().Time())).Forget([](std::exception_ptr error) {
-        engine::Log::Error("InitializeManager: the start-up stopped: " + Describe(error));
+        engine::Log::Error("InitializeManager: the start-up stopped: " + ExceptionText(error));
     });
 }
 
@@ -149,7 +139,7 @@ engine::Task<void> InitializeManager::PrepareGame(Timeout timeout) {
     } catch (...) {
         // Going on: the game opens with the services that did start.
         engine::Log::Error(StartupLog::Line(world, "LC: Services installation failed: " +
-                                                       Describe(std::current_exception())));
+                                                       ExceptionText(std::current_exception())));
     }
 
     co_await world.Tasks().Delay(kSettleSeconds, engine::TimeKind::Real, lifetime);
@@ -196,7 +186,7 @@ engine::Task<void> InitializeManager::InstallServices() {
     installer->SetInstantServiceFailureHandler([](InstantService& service, std::exception_ptr error) {
         engine::Log::Error(
             StartupLog::Line(service.GetWorld(), "LC: " + engine::ShortTypeName(typeid(service)) +
-                                                     " failed to initialize: " + Describe(error)));
+                                                     " failed to initialize: " + ExceptionText(error)));
     });
     const engine::CancellationTokenSource installation; // never cancelled
     co_await installer->InitializeServices(installation.Token());

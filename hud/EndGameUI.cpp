@@ -24,6 +24,7 @@
 #include "online/platform/NetworkConnectionHelper.h"
 #include "popups/PiggyBankGameplay.h"
 #include "popups/RewardGrantTable.h"
+#include "popups/RewardIconPool.h"
 #include "popups/RewardPopUpReward.h"
 #include "popups/RewardToShardHelper.h"
 
@@ -60,22 +61,7 @@ void EndGameUI::Awake() {
     if (I() != this) {
         return;
     }
-    engine::ObjectPool<RewardPopUpReward>::Actions actions;
-    actions.create = [this]() -> RewardPopUpReward* {
-        engine::GameObject* const center = scene_.center.Get();
-        if (center == nullptr || !scene_.rewardTemplate.IsValid()) {
-            return nullptr;
-        }
-        engine::Transform& parent = center->GetTransform();
-        engine::GameObject& icon = GetWorld().Instantiate(scene_.rewardTemplate, parent.Position(),
-                                                          engine::Quaternion::Identity(), &parent);
-        return icon.GetComponent<RewardPopUpReward>();
-    };
-    actions.onGet = [](RewardPopUpReward& icon) { icon.GetGameObject().SetActive(true); };
-    actions.onRelease = [](RewardPopUpReward& icon) { icon.GetGameObject().SetActive(false); };
-    // Icons the pool lets go of are destroyed, so every reveal does not leave its icons behind.
-    actions.onDestroy = [this](RewardPopUpReward& icon) { GetWorld().Destroy(icon.GetGameObject()); };
-    rewardContainers_.emplace(std::move(actions));
+    rewardContainers_.emplace(RewardIconPoolActions(GetWorld(), scene_.center, scene_.rewardTemplate));
     heroActiveSessionLootService_ = ServicesContainer::GetService<HeroActiveSessionLootService>();
 }
 

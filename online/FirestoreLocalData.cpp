@@ -1,6 +1,7 @@
 #include "online/FirestoreLocalData.h"
 
 #include "core/services/ServicesContainer.h"
+#include "core/utilities/ExceptionText.h"
 #include "core/utilities/LogFingerprint.h"
 #include "core/utilities/StartupLog.h"
 #include "data/augments/AugmentsDataController.h"
@@ -70,16 +71,6 @@ CloudSaveDocument BuildCloudDocument(const std::string& userId) {
     return document;
 }
 
-std::string DescribeCloudError(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& exception) {
-        return exception.what();
-    } catch (...) {
-        return "an exception of unknown type";
-    }
-}
-
 } // namespace
 
 FirestoreLocalData::FirestoreLocalData() = default;
@@ -140,7 +131,7 @@ void FirestoreLocalData::Upload(std::string_view from) {
             return;
         }
     } catch (...) {
-        CrashReportLog::Current().RecordNonFatal(world.Data(), DescribeCloudError(std::current_exception()));
+        CrashReportLog::Current().RecordNonFatal(world.Data(), ExceptionText(std::current_exception()));
     }
 }
 

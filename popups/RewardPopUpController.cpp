@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "flow/playback/AudioManager.h"
 #include "popups/RewardGrantTable.h"
+#include "popups/RewardIconPool.h"
 #include "popups/RewardPopUpReward.h"
 
 #include <algorithm>
@@ -22,21 +23,7 @@ void RewardPopUpController::Awake() {
     if (I() != this) {
         return;
     }
-    engine::ObjectPool<RewardPopUpReward>::Actions actions;
-    actions.create = [this]() -> RewardPopUpReward* {
-        engine::GameObject* const center = scene_.center.Get();
-        if (center == nullptr || !scene_.rewardTemplate.IsValid()) {
-            return nullptr;
-        }
-        engine::Transform& parent = center->GetTransform();
-        engine::GameObject& icon = GetWorld().Instantiate(scene_.rewardTemplate, parent.Position(),
-                                                          engine::Quaternion::Identity(), &parent);
-        return icon.GetComponent<RewardPopUpReward>();
-    };
-    actions.onGet = [](RewardPopUpReward& icon) { icon.GetGameObject().SetActive(true); };
-    actions.onRelease = [](RewardPopUpReward& icon) { icon.GetGameObject().SetActive(false); };
-    actions.onDestroy = [this](RewardPopUpReward& icon) { GetWorld().Destroy(icon.GetGameObject()); };
-    rewardContainers_.emplace(std::move(actions));
+    rewardContainers_.emplace(RewardIconPoolActions(GetWorld(), scene_.center, scene_.rewardTemplate));
 }
 
 void RewardPopUpController::ShowRewardPopup(std::vector<RewardWithAmount> rewards,

@@ -1,5 +1,6 @@
 #include "online/platform/KPlatformAnalytics.h"
 
+#include "core/utilities/ExceptionText.h"
 #include "core/utilities/StartupLog.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Log.h"
@@ -16,13 +17,7 @@ void KPlatformAnalytics::Start() {
         return; // a second copy, going away
     }
     StartUp().Forget([](std::exception_ptr fault) {
-        try {
-            std::rethrow_exception(fault);
-        } catch (const std::exception& error) {
-            engine::Log::Warning(std::string("KA: the online start-up stopped: ") + error.what());
-        } catch (...) {
-            engine::Log::Warning("KA: the online start-up stopped");
-        }
+        engine::Log::Warning("KA: the online start-up stopped: " + ExceptionText(fault));
     });
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/core/ObjectPool.h"
+#include "engine/core/Prefab.h"
+
+namespace engine {
+class GameObject;
+class World;
+} // namespace engine
+
+namespace vexium {
+
+class RewardPopUpReward;
+
+// How a reward screen's pool of icons makes and lets go of them: an icon is made from the
+// template under the centre, shows when taken, hides when handed back, and is destroyed when
+// the pool lets it go, so a reveal does not leave its icons behind. The centre and template are
+// read when an icon is made, so they must live as long as the pool (members of the same screen).
+engine::ObjectPool<RewardPopUpReward>::Actions
+RewardIconPoolActions(engine::World& world, const engine::Ref<engine::GameObject>& center,
+                      const engine::Prefab& rewardTemplate);
+
+} // namespace vexium
