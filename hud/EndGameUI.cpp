@@ -362,13 +362,7 @@ void EndGameUI::DoubleCoinsAdWatchedCallback(bool isRewarded) {
 }
 
 std::vector<const RewardPopUpReward*> EndGameUI::ShownRewards() const {
-    std::vector<const RewardPopUpReward*> shown;
-    for (const engine::Ref<RewardPopUpReward>& icon : rewardContainersToRelease_) {
-        if (const RewardPopUpReward* const live = icon.Get()) {
-            shown.push_back(live);
-        }
-    }
-    return shown;
+    return LiveRewardIcons(rewardContainersToRelease_);
 }
 
 } // namespace vexium

@@ -28,4 +28,15 @@ RewardIconPoolActions(engine::World& world, const engine::Ref<engine::GameObject
     return actions;
 }
 
+std::vector<const RewardPopUpReward*>
+LiveRewardIcons(const std::vector<engine::Ref<RewardPopUpReward>>& shown) {
+    std::vector<const RewardPopUpReward*> live;
+    for (const engine::Ref<RewardPopUpReward>& icon : shown) {
+        if (const RewardPopUpReward* const existing = icon.Get()) {
+            live.push_back(existing);
+        }
+    }
+    return live;
+}
+
 } // namespace vexium

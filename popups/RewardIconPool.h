@@ -4,6 +4,8 @@
 #include "engine/core/ObjectPool.h"
 #include "engine/core/Prefab.h"
 
+#include <vector>
+
 namespace engine {
 class GameObject;
 class World;
@@ -20,5 +22,9 @@ class RewardPopUpReward;
 engine::ObjectPool<RewardPopUpReward>::Actions
 RewardIconPoolActions(engine::World& world, const engine::Ref<engine::GameObject>& center,
                       const engine::Prefab& rewardTemplate);
+
+// The icons of a reveal that still exist, in the order they were shown.
+std::vector<const RewardPopUpReward*>
+LiveRewardIcons(const std::vector<engine::Ref<RewardPopUpReward>>& shown);
 
 } // namespace vexium

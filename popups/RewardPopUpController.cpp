@@ -153,13 +153,7 @@ void RewardPopUpController::ArrangeIcons() {
 }
 
 std::vector<const RewardPopUpReward*> RewardPopUpController::ShownRewards() const {
-    std::vector<const RewardPopUpReward*> shown;
-    for (const engine::Ref<RewardPopUpReward>& icon : rewardContainersToRelease_) {
-        if (const RewardPopUpReward* const live = icon.Get()) {
-            shown.push_back(live);
-        }
-    }
-    return shown;
+    return LiveRewardIcons(rewardContainersToRelease_);
 }
 
 } // namespace vexium
