@@ -1,6 +1,7 @@
 #include "composition/MenuScene.h"
 #include "composition/RewardPopUpScene.h"
 
+#include "composition/MenuPagesScene.h"
 #include "composition/MenuTutorial.h"
 #include "core/ui/UiPalette.h"
 #include "engine/core/GameObject.h"
@@ -42,6 +43,7 @@ void BuildMenuScene(engine::World& world, const GameAssets& assets) {
     engine::GameObject& mainMenuUI = world.CreateGameObject("MainMenuUI", &root.GetTransform());
     mainMenuUI.AddComponent<engine::Canvas>();
     manager.SetMainMenuUI(mainMenuUI);
+    BuildMenuPages(world, assets, mainMenuUI);
 
     // The developer panel, hidden until its view opens it; it goes with the menu.
     engine::GameObject& cheats = world.CreateGameObject("Cheats", &mainMenuUI.GetTransform());

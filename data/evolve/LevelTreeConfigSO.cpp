@@ -5,6 +5,7 @@
 #include "engine/persist/JsonValue.h"
 
 #include <string>
+#include <utility>
 
 namespace vexium {
 
@@ -29,6 +30,27 @@ LevelTreeConfigSO LevelTreeConfigSO::FromJson(const nlohmann::json& json) {
     for (const engine::JsonValue& entry : root["advancedStatsMultipliers"].Elements()) {
         config.advancedStatsMultipliers.push_back({entry["multiplier"].IntIn(0, kMaxPercentPerLevel),
                                                    JsonEnumField<TreePerksAdvanced>(entry["type"])});
+    }
+    if (root.Contains("levelItems")) {
+        for (const engine::JsonValue& entry : root["levelItems"].Elements()) {
+            LevelItem item;
+            item.title = entry["title"].String();
+            item.description = entry["description"].String();
+            item.type = JsonEnumField<TreePerks>(entry["type"]);
+            item.itemLevel = entry["itemLevel"].IntAtLeast(0);
+            item.playerLevelRequired = entry["playerLevelRequired"].IntAtLeast(0);
+            item.price = entry["price"].IntAtLeast(0);
+            if (entry.Contains("advancedLevelItems")) {
+                for (const engine::JsonValue& advanced : entry["advancedLevelItems"].Elements()) {
+                    item.advancedLevelItems.push_back(
+                        {advanced["title"].String(), advanced["description"].String(),
+                         JsonEnumField<TreePerksAdvanced>(advanced["type"]),
+                         advanced["itemLevel"].IntAtLeast(0), advanced["coinsPrice"].IntAtLeast(0),
+                         advanced["vexiumPrice"].IntAtLeast(0)});
+                }
+            }
+            config.levelItems.push_back(std::move(item));
+        }
     }
     return config;
 }
