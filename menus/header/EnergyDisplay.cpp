@@ -45,7 +45,7 @@ void EnergyDisplay::OnDestroy() {
 }
 
 void EnergyDisplay::UpdateDisplay() {
-    if (engine::Text* const text = Text()) {
+    if (engine::Text* const text = ShownText()) {
         text->SetText(std::to_string(CurrentValue()) + "/" + std::to_string(kShownMaximum));
     }
     ShowTimerWhileBelowMaximum(StoredEnergy());

@@ -18,7 +18,7 @@ void ExperienceDisplay::OnEnable() {
 
 void ExperienceDisplay::UpdateDisplay() {
     while (true) {
-        if (engine::Text* const text = Text()) {
+        if (engine::Text* const text = ShownText()) {
             text->SetText(std::to_string(currentLevel_));
         }
         const int low = PlayerExperienceService::GetTotalExperienceUntilLevel(currentLevel_);

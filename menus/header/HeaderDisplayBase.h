@@ -56,7 +56,7 @@ protected:
     // Writes the shown value into the text.
     virtual void UpdateDisplay();
 
-    engine::Text* Text() const { return text_.Get(); }
+    engine::Text* ShownText() const { return text_.Get(); }
     // The shown value, set by a counter that reads its stored value when enabled.
     void SetCurrentValue(int value) { currentValue_ = value; }
 

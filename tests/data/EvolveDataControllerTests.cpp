@@ -305,4 +305,42 @@ TEST_F(EvolveDataControllerTest, TheShippedTreeGivesEveryPerkAPercentage) {
     EXPECT_EQ(advanced.size(), 5U);
 }
 
+TEST(LevelTreeConfig, TheNodesAreReadInOrderAndAnUnsoundNodeIsRefused) {
+    const char* const percentages = R"("statsMultipliers": [], "advancedStatsMultipliers": [])";
+    const LevelTreeConfigSO none =
+        LevelTreeConfigSO::FromJson(nlohmann::json::parse(std::string("{") + percentages + "}"));
+    EXPECT_TRUE(none.levelItems.empty());
+
+    const std::string nodes = R"(, "levelItems": [
+        {"title": "A", "description": "a", "type": "Armor", "itemLevel": 2, "playerLevelRequired": 0,
+         "price": 10},
+        {"title": "B", "description": "b", "type": "Speed", "itemLevel": 1, "playerLevelRequired": 7,
+         "price": 20, "advancedLevelItems": [{"title": "C", "description": "c", "type": "XpMultiplier",
+         "itemLevel": 3, "coinsPrice": 30, "vexiumPrice": 40}]}])";
+    const LevelTreeConfigSO tree =
+        LevelTreeConfigSO::FromJson(nlohmann::json::parse(std::string("{") + percentages + nodes + "}"));
+    ASSERT_EQ(tree.levelItems.size(), 2u);
+    EXPECT_EQ(tree.levelItems[0].type, TreePerks::Armor);
+    EXPECT_EQ(tree.levelItems[0].itemLevel, 2);
+    EXPECT_TRUE(tree.levelItems[0].advancedLevelItems.empty());
+    EXPECT_EQ(tree.levelItems[1].playerLevelRequired, 7);
+    ASSERT_EQ(tree.levelItems[1].advancedLevelItems.size(), 1u);
+    const AdvancedLevelItem& advanced = tree.levelItems[1].advancedLevelItems[0];
+    EXPECT_EQ(advanced.type, TreePerksAdvanced::XpMultiplier);
+    EXPECT_EQ(advanced.itemLevel, 3);
+    EXPECT_EQ(advanced.coinsPrice, 30);
+    EXPECT_EQ(advanced.vexiumPrice, 40);
+
+    for (const char* spoiled : {R"("price": -1)", R"("itemLevel": -2)", R"("vexiumPrice": -40)"}) {
+        std::string bad = nodes;
+        const std::string field = std::string(spoiled).substr(0, std::string(spoiled).find(':') + 1);
+        const std::size_t at = bad.find(field);
+        ASSERT_NE(at, std::string::npos) << spoiled;
+        bad.replace(at, bad.find_first_of(",}", at) - at, spoiled);
+        EXPECT_ANY_THROW(
+            LevelTreeConfigSO::FromJson(nlohmann::json::parse(std::string("{") + percentages + bad + "}")))
+            << spoiled;
+    }
+}
+
 } // namespace
