@@ -17,7 +17,7 @@ namespace vexium {
 
 namespace {
 
-// Above the menu's pages, header and bottom bar (whose buttons sort at 563 of their own), below what
+// Above the menu's pages, header and bottom bar (whose buttons sort at 563), below what
 // the tutorial lifts over its shadow (4100).
 constexpr int kRewardPopUpSortingOrder = 1000;
 constexpr engine::Vector2 kRewardPopUpReferenceResolution{1080.0f, 1920.0f};
