@@ -268,7 +268,8 @@ engine::GameObject& UnlockText(engine::World& world, const BarButton& button, in
 
 } // namespace
 
-void BuildMenuPages(engine::World& world, const GameAssets& assets, engine::GameObject& mainMenuUI) {
+engine::RectTransform& BuildMenuPages(engine::World& world, const GameAssets& assets,
+                                      engine::GameObject& mainMenuUI) {
     if (mainMenuUI.GetComponent<engine::CanvasScaler>() == nullptr) {
         engine::CanvasScaler& scaler = mainMenuUI.AddComponent<engine::CanvasScaler>();
         scaler.SetReferenceResolution(kMenuReferenceResolution);
@@ -328,6 +329,7 @@ void BuildMenuPages(engine::World& world, const GameAssets& assets, engine::Game
                               UnlockText(world, trials, NavigationController::kTrialsLevel),
                               std::string(kPageIcons[MenuPageIndex::Trials])});
     screen.SetActive(true);
+    return barRect;
 }
 
 } // namespace vexium

@@ -28,7 +28,8 @@ namespace {
 // Above the run's screens, below the ad overlay.
 constexpr int kToastSortingOrder = 90;
 constexpr engine::Vector2 kReferenceResolution{1080.0f, 1920.0f};
-// Below the plaque, whose panel starts 140 units above the bottom, and two lines high.
+// Below the plaque, whose panel starts 140 units above the bottom, and two lines high; while the
+// menu shows it stands on the bottom bar instead.
 constexpr engine::Vector2 kToastSize{820.0f, 116.0f};
 constexpr float kToastLift = 14.0f;
 constexpr float kToastPadding = 20.0f;
@@ -43,7 +44,7 @@ void BuildMenuScene(engine::World& world, const GameAssets& assets) {
     engine::GameObject& mainMenuUI = world.CreateGameObject("MainMenuUI", &root.GetTransform());
     mainMenuUI.AddComponent<engine::Canvas>();
     manager.SetMainMenuUI(mainMenuUI);
-    BuildMenuPages(world, assets, mainMenuUI);
+    engine::RectTransform& bottomBar = BuildMenuPages(world, assets, mainMenuUI);
 
     // The developer panel, hidden until its view opens it; it goes with the menu.
     engine::GameObject& cheats = world.CreateGameObject("Cheats", &mainMenuUI.GetTransform());
@@ -86,7 +87,9 @@ void BuildMenuScene(engine::World& world, const GameAssets& assets) {
     label.SetFontSize(kToastFontSize);
     label.SetRaycastTarget(false);
     box.SetActive(false);
-    toastCanvas.AddComponent<MenuGlobalText>().SetToast(box, label, &backdrop);
+    MenuGlobalText& toastText = toastCanvas.AddComponent<MenuGlobalText>();
+    toastText.SetToast(box, label, &backdrop);
+    toastText.KeepClearOf(bottomBar);
     // The ads and the run's screens show their toasts on the menu's.
     Advertisement::SetToastDisplay([](std::string_view text) {
         if (MenuGlobalText* const shown = MenuGlobalText::I()) {

@@ -15,10 +15,25 @@ void MenuGlobalText::ShowErrorText(std::string text) {
         return;
     }
     label->SetText(std::move(text));
+    PlaceToast(*toast);
     SetOpacity(1.0f);
     toast->SetActive(true);
     StopRoutine(showRoutine_);
     showRoutine_ = StartRoutine(ShowAndFade());
+}
+
+void MenuGlobalText::PlaceToast(engine::GameObject& toast) {
+    engine::RectTransform* const rect = toast.GetComponent<engine::RectTransform>();
+    if (rect == nullptr) {
+        return;
+    }
+    const engine::Vector2 at = rect->AnchoredPosition();
+    if (!placedLift_) {
+        placedLift_ = at.y;
+    }
+    const engine::RectTransform* const band = clearOf_.Get();
+    const bool onBand = band != nullptr && band->GetGameObject().ActiveInHierarchy();
+    rect->SetAnchoredPosition({at.x, *placedLift_ + (onBand ? band->SizeDelta().y : 0.0f)});
 }
 
 void MenuGlobalText::SetOpacity(float alpha) {

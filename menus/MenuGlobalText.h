@@ -4,8 +4,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <optional>
 #include <string>
 
 namespace vexium {
@@ -28,6 +30,9 @@ public:
         backdrop_ = backdrop;
         backdropAlpha_ = backdrop != nullptr ? backdrop->GetColor().a : 0.0f;
     }
+    // While `band` shows (the menu's bottom bar), the toast stands on it instead of on the
+    // screen's bottom edge, so it never covers the bar's labels.
+    void KeepClearOf(engine::RectTransform& band) { clearOf_ = &band; }
 
 protected:
     MenuGlobalText& GetCurrentInstance() override { return *this; }
@@ -36,11 +41,15 @@ private:
     engine::Routine ShowAndFade();
     // The label's opacity, and the backdrop's in proportion.
     void SetOpacity(float alpha);
+    // Stands the toast on the band it keeps clear of while that shows, else where it was placed.
+    void PlaceToast(engine::GameObject& toast);
 
     engine::Ref<engine::GameObject> toast_;
     engine::Ref<engine::Text> label_;
     engine::Ref<engine::Image> backdrop_;
     float backdropAlpha_ = 0.0f;
+    engine::Ref<engine::RectTransform> clearOf_;
+    std::optional<float> placedLift_;
     engine::RoutineHandle showRoutine_;
 };
 

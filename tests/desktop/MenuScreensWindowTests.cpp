@@ -13,6 +13,7 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQueries.h"
+#include "menus/MenuGlobalText.h"
 #include "menus/MenuPageIndex.h"
 #include "menus/NavigationController.h"
 
@@ -157,6 +158,16 @@ TEST_F(MenuScreens, TheEnergyTimerAndTheRisesPopsStandClearOfTheCounters) {
     ASSERT_TRUE(timer.has_value());
     EXPECT_EQ(timer->size(), 5u) << *timer; // "mm:ss"
     EXPECT_EQ(counting.Find("HeaderPop").size(), 2u);
+}
+
+// The toast stands on the bottom bar while the menu shows, so its two lines hide no bar label.
+TEST_F(MenuScreens, TheToastStandsClearOfTheBottomBar) {
+    ASSERT_NE(MenuGlobalText::I(), nullptr);
+    MenuGlobalText::I()->ShowErrorText("No internet connection!<br>Please try again later.");
+    windowed_->Frames(2);
+    const DrawJournal& toast = Look("menu-toast.png");
+    ASSERT_TRUE(TextOf(toast, "Toast").has_value());
+    EXPECT_TRUE(Legible(toast));
 }
 
 } // namespace
