@@ -59,6 +59,10 @@ void EnemyController::Start() {
 }
 
 void EnemyController::Update() {
+    if (!machineMayMove_) {
+        return;
+    }
+    machineMayMove_ = false;
     fsm_.Update();
 }
 

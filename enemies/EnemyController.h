@@ -43,6 +43,10 @@ public:
     void DestroyEnemy();
     void ReturnEnemyToPool();
 
+    // The damage intake's attacking flag turned: the machine, which follows that flag alone, looks
+    // again at the next update (and only then).
+    void AttackingChanged() { machineMayMove_ = true; }
+
     // The pool listens while the enemy is out and leaves before it deactivates it, so a release
     // raised by that deactivation reaches nobody.
     ReleaseEvent OnRelease;
@@ -66,6 +70,7 @@ private:
     engine::Ref<EnemyStatsController> enemyStatsController_;
     engine::Ref<EnemyVisualPartsContainer> enemyVisualPartsContainer_;
     engine::Ref<EnemyDamageable> enemyDamageable_;
+    bool machineMayMove_ = true;
 };
 
 } // namespace vexium

@@ -452,6 +452,12 @@ engine::Routine EnemyDamageable::ToxicVenomRoutine() {
     }
 }
 
+void EnemyDamageable::OnAttackingChanged() {
+    if (EnemyController* const controller = enemyController_.Get()) {
+        controller->AttackingChanged();
+    }
+}
+
 void EnemyDamageable::OnDisable() {
     UnsubscribeEffectReactions();
     StopRoutine(continuousDamageRoutine_);

@@ -121,6 +121,8 @@ public:
 protected:
     void OnDisable() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
+    // Tells the enemy's machine, which follows the attacking flag.
+    void OnAttackingChanged() override;
 
     bool Initialized() const { return initialized_; }
 

@@ -53,7 +53,7 @@ public:
     }
 
     // False once the watched object has been destroyed.
-    bool IsAlive() const { return !watchesLife_ || !life_.expired(); }
+    bool IsAlive() const { return !watchesLife_ || !life_.Expired(); }
 
     bool operator==(const ListenerIdentity& other) const {
         return object_ == other.object_ && operationType_ == other.operationType_ &&
@@ -87,7 +87,7 @@ private:
     std::type_index operationType_;
     std::array<unsigned char, kOperationBytes> operation_{};
     std::shared_ptr<const int> keepAlive_;
-    std::weak_ptr<const void> life_;
+    engine::LifeWatch life_;
     bool watchesLife_ = false;
 };
 

@@ -24,7 +24,7 @@ private:
     friend class ListenerIdentity;
 
     std::shared_ptr<const int> identity_;
-    std::weak_ptr<const void> life_;
+    engine::LifeWatch life_;
     bool watchesLife_ = false;
 };
 

@@ -63,9 +63,9 @@ void Subscribe(engine::InputAction& action, VexiumInputActions::IPlayerActions* 
                std::vector<engine::Connection>& connections) {
     const auto* const object = dynamic_cast<const engine::Object*>(target);
     const bool watched = object != nullptr;
-    const std::weak_ptr<const void> life = watched ? object->LifeToken() : std::weak_ptr<const void>{};
+    const engine::LifeWatch life = watched ? object->LifeToken() : engine::LifeWatch{};
     const auto call = [target, operation, watched, life](const engine::InputActionContext& context) {
-        if (watched && life.expired()) {
+        if (watched && life.Expired()) {
             return;
         }
         (target->*operation)(context);

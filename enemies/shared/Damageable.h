@@ -83,7 +83,12 @@ public:
     unsigned LifeNumber() const { return lifeNumber_; }
     // The hero is within reach.
     bool IsAttacking() const { return isAttacking_; }
-    void SetIsAttacking(bool isAttacking) { isAttacking_ = isAttacking; }
+    void SetIsAttacking(bool isAttacking) {
+        if (isAttacking != isAttacking_) {
+            isAttacking_ = isAttacking;
+            OnAttackingChanged();
+        }
+    }
     // A freeze has touched this enemy in this life.
     bool HasBeenFrozen() const { return hasBeenFrozen_; }
     void SetHasBeenFrozen(bool hasBeenFrozen) { hasBeenFrozen_ = hasBeenFrozen; }
@@ -100,6 +105,8 @@ protected:
     // Every life starts alive, with the reason Simple and the spotlight hidden.
     void OnEnable() override;
     void ToDefaultState();
+    // The attacking flag turned; what follows it hears of the turn here instead of asking.
+    virtual void OnAttackingChanged() {}
 
     const std::shared_ptr<EventEnemyDied>& EnemyDiedChannel() const { return enemyDied_; }
     const std::shared_ptr<EventWorldText>& WorldTextChannel() const { return eventWorldText_; }

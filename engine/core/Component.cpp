@@ -54,6 +54,16 @@ bool Component::IsRoutineRunning(RoutineHandle handle) const {
     return GetWorld().Routines().IsRunning(handle);
 }
 
+CancellationToken Component::DestroyCancellationToken() const {
+    if (!destroyCancellation_) {
+        destroyCancellation_ = std::make_unique<CancellationTokenSource>();
+        if (destroyed_) {
+            destroyCancellation_->Cancel();
+        }
+    }
+    return destroyCancellation_->Token();
+}
+
 void Component::Invoke(std::function<void()> action, double delay, int tag) {
     World& world = GetWorld();
     world.invokes_.push_back({Ref<Component>(this), tag, world.Time().Time() + delay, std::move(action)});

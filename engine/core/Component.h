@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -86,7 +87,7 @@ public:
     bool IsInvoking(int tag) const;
 
     // Cancelled when the component is destroyed.
-    CancellationToken DestroyCancellationToken() const { return destroyCancellation_.Token(); }
+    CancellationToken DestroyCancellationToken() const;
 
 protected:
     virtual void Awake() {}
@@ -139,7 +140,8 @@ private:
     // The first and last of its routines in the world's routine table (see RoutineScheduler).
     mutable std::uint32_t routineHead_ = kNoHookSlot;
     mutable std::uint32_t routineTail_ = kNoHookSlot;
-    CancellationTokenSource destroyCancellation_;
+    // Made when a token is first asked for: most components never hand one out.
+    mutable std::unique_ptr<CancellationTokenSource> destroyCancellation_;
 };
 
 // Entry points through which engine systems (physics, application events) call a component's

@@ -13,7 +13,9 @@ void GameObject::SetLayer(int layer) {
 }
 
 GameObject::GameObject(World& world, std::string name)
-    : world_(world), name_(std::move(name)), scene_(world.Scenes().ActiveScene().handle), transform_(*this) {}
+    : world_(world), name_(std::move(name)), scene_(world.Scenes().ActiveScene().handle), transform_(*this) {
+    JoinLifeTable(world.lives_.Table());
+}
 
 GameObject::~GameObject() = default;
 
@@ -24,6 +26,7 @@ bool GameObject::IsLive(const Component* c) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
+    c.JoinLifeTable(world_.lives_.Table());
     components_.push_back(std::move(component));
     if (activeInHierarchy_) {
         world_.Awaken(c);

@@ -1,25 +1,60 @@
 #pragma once
 
+#include "engine/core/LifeTable.h"
+
 #include <cassert>
-#include <memory>
+#include <cstdint>
 #include <string>
+#include <type_traits>
 
 namespace engine {
 
-// Base of everything the world owns (scene objects and components). Each object carries a life
-// token; `Ref` watches it, so a reference held across frames reads as absent once the object is
-// gone instead of dangling.
+class GameObject;
+
+// Base of everything the world owns (scene objects and components). Each object has a slot in its
+// world's life table; `Ref` watches it, so a reference held across frames reads as absent once the
+// object is gone instead of dangling. An object outside any world (an input asset) gets a table of
+// its own the first time it is watched.
 class Object {
 public:
     Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
-    virtual ~Object() = default;
+    virtual ~Object() {
+        if (lives_ != nullptr) {
+            lives_->Release(slot_);
+            if (ownsTable_) {
+                lives_->Close();
+            }
+            lives_->Drop();
+        }
+    }
 
-    std::weak_ptr<const void> LifeToken() const { return life_; }
+    LifeWatch LifeToken() const {
+        if (lives_ == nullptr) {
+            lives_ = LifeTable::Open();
+            ownsTable_ = true;
+            slot_ = lives_->Acquire();
+        }
+        return LifeWatch(*lives_, slot_);
+    }
 
 private:
-    std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
+    friend class GameObject;
+
+    // Takes a slot in the world's table; an object already watched keeps the table it has.
+    void JoinLifeTable(LifeTable& table) {
+        if (lives_ == nullptr) {
+            table.Hold();
+            lives_ = &table;
+            slot_ = table.Acquire();
+        }
+    }
+
+    // Held (LifeTable::Hold) while the object lives, so it never outlives its table.
+    mutable LifeTable* lives_ = nullptr;
+    mutable std::uint32_t slot_ = LifeTable::kNoSlot;
+    mutable bool ownsTable_ = false;
 };
 
 // Non-owning reference to a world object that knows when the object has been destroyed.
@@ -36,10 +71,10 @@ public:
 
     void Reset(T* object = nullptr) {
         ptr_ = object;
-        life_ = object != nullptr ? object->LifeToken() : std::weak_ptr<const void>{};
+        life_ = object != nullptr ? object->LifeToken() : LifeWatch{};
     }
 
-    T* Get() const { return life_.expired() ? nullptr : ptr_; }
+    T* Get() const { return life_.Expired() ? nullptr : ptr_; }
     T* operator->() const { return Get(); }
     // On a lost or empty reference this stops a debug build at once, where reading on would fail
     // later and farther away.
@@ -57,7 +92,7 @@ public:
 private:
     template <class U> friend class Ref;
     T* ptr_ = nullptr;
-    std::weak_ptr<const void> life_;
+    LifeWatch life_;
 };
 
 } // namespace engine

@@ -46,12 +46,15 @@ private:
 // the next emission.
 template <class... Args> class Signal {
 public:
-    Signal() : state_(std::make_shared<State>()) {}
+    Signal() = default;
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
 
     [[nodiscard]] Connection Connect(std::function<void(Args...)> listener) {
-        everConnected_ = true;
+        // Most signals never have a listener, so the list is made by the first one.
+        if (!state_) {
+            state_ = std::make_shared<State>();
+        }
         const std::uint64_t id = state_->nextId++;
         state_->slots.push_back({id, std::move(listener)});
         std::weak_ptr<State> weak = state_;
@@ -63,8 +66,8 @@ public:
     }
 
     void Emit(Args... args) const {
-        if (!everConnected_) {
-            return; // most signals never have a listener: they cost no more than this look
+        if (!state_) {
+            return; // never connected: it costs no more than this look
         }
         const auto state = state_; // listeners may destroy the owner of this signal
         const std::uint64_t last = state->nextId;
@@ -84,12 +87,14 @@ public:
     }
 
     std::size_t ListenerCount() const {
+        if (!state_) {
+            return 0;
+        }
         return static_cast<std::size_t>(std::count_if(state_->slots.begin(), state_->slots.end(),
                                                       [](const Slot& s) { return s.fn != nullptr; }));
     }
 
 private:
-    bool everConnected_ = false;
     struct Slot {
         std::uint64_t id;
         std::function<void(Args...)> fn;

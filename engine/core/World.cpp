@@ -312,7 +312,9 @@ void World::TearDown(Component& c) {
         c.OnDestroy();
     }
     c.destroyed_ = true;
-    c.destroyCancellation_.Cancel();
+    if (c.destroyCancellation_) {
+        c.destroyCancellation_->Cancel();
+    }
 }
 
 void World::TearDown(GameObject& object) {

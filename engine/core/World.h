@@ -182,6 +182,8 @@ private:
     static std::filesystem::path MakeTemporaryRoot();
 
     std::filesystem::path temporaryRoot_; // removed with the world when set
+    // Which objects live, for the references to them; closed when the world ends.
+    LifeTableOwner lives_;
     std::uint64_t layerChanges_ = 0;
     Random random_;
     UtcClock clock_;

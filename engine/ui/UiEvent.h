@@ -60,7 +60,7 @@ public:
             if (slot.id >= last) {
                 break;
             }
-            if (slot.owner && slot.owner->expired()) {
+            if (slot.owner && slot.owner->Expired()) {
                 slot.fn = nullptr;
             }
             if (slot.fn) {
@@ -77,7 +77,7 @@ public:
     std::size_t ListenerCount() const {
         std::size_t n = 0;
         for (const Slot& s : state_->slots) {
-            if (s.fn && !(s.owner && s.owner->expired())) {
+            if (s.fn && !(s.owner && s.owner->Expired())) {
                 ++n;
             }
         }
@@ -88,7 +88,7 @@ private:
     struct Slot {
         UiListenerId id;
         std::function<void(Args...)> fn;
-        std::optional<std::weak_ptr<const void>> owner;
+        std::optional<LifeWatch> owner;
     };
     struct State {
         std::vector<Slot> slots;
@@ -111,7 +111,7 @@ private:
         }
     };
 
-    UiListenerId Add(std::function<void(Args...)> listener, std::optional<std::weak_ptr<const void>> owner) {
+    UiListenerId Add(std::function<void(Args...)> listener, std::optional<LifeWatch> owner) {
         const UiListenerId id = state_->nextId++;
         if (listener) {
             state_->slots.push_back({id, std::move(listener), std::move(owner)});

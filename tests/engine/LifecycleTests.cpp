@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,49 @@ TEST(Lifecycle, DestroyIsDeferredToEndOfFrameAndReferenceReadsAbsentAfter) {
     // The doomed objects still updated in their last frame, then went down in order.
     EXPECT_EQ(j, (Journal{"p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate", "p.OnDisable",
                           "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
+}
+
+// References watch a table of the world's that reuses the places of destroyed objects: a place
+// taken by a newcomer must not bring an old reference back, and references kept after the world
+// itself is gone must read as lost (and copy and drop safely) rather than read freed memory.
+TEST(Lifecycle, ReferencesStayLostWhenTheirPlaceIsReusedAndAfterTheWorldIsGone) {
+    Ref<GameObject> keptObject;
+    Ref<Recorder> keptComponent;
+    {
+        Journal j;
+        World world;
+        GameObject& first = world.CreateGameObject("first");
+        const Ref<GameObject> firstRef = first;
+        const Ref<Recorder> firstPart = first.AddComponent<Recorder>(j, "first");
+        world.Destroy(first);
+        world.Step(0.001);
+        GameObject& second = world.CreateGameObject("second");
+        const Ref<Recorder> secondPart = second.AddComponent<Recorder>(j, "second");
+        EXPECT_FALSE(firstRef);
+        EXPECT_FALSE(firstPart);
+        ASSERT_TRUE(secondPart);
+        EXPECT_EQ(Ref<GameObject>(second)->Name(), "second");
+
+        keptObject = second;
+        keptComponent = secondPart;
+        ASSERT_TRUE(keptObject);
+    }
+    EXPECT_FALSE(keptObject);
+    EXPECT_FALSE(keptComponent);
+    const Ref<GameObject> copy = keptObject;
+    EXPECT_EQ(copy.Get(), nullptr);
+    EXPECT_TRUE(copy.WasAssigned());
+}
+
+// An object outside any world (an input asset) is watched all the same.
+TEST(Lifecycle, AReferenceToAnObjectOutsideAWorldReadsLostOnceItIsDeleted) {
+    auto loose = std::make_unique<Object>();
+    const Ref<Object> ref = *loose;
+    const Ref<Object> copy = ref;
+    EXPECT_EQ(copy.Get(), loose.get());
+    loose.reset();
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(copy);
 }
 
 TEST(Lifecycle, DestroyingOneComponentKeepsTheObject) {
