@@ -11,6 +11,10 @@ export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}
 if [ -n "${DISPLAY:-}" ] || ! command -v Xvfb >/dev/null 2>&1; then
     exec "$@"
 fi
+# A virtual display has no GPU: SDL's software renderer draws the same pictures without loading
+# the GL driver, whose dynamic thread-local storage this toolchain's leak checker can crash on
+# while it scans for leaks at exit.
+export SDL_RENDER_DRIVER="${SDL_RENDER_DRIVER:-software}"
 dir=$(mktemp -d)
 mkfifo "$dir/display"
 # Xvfb picks a free display number itself and writes it to descriptor 3.
