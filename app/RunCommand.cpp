@@ -224,7 +224,11 @@ void RunCommand::OnDestroy() {
 }
 
 engine::Routine RunCommand::Drive() {
-    co_await engine::WaitUntil([] {
+    co_await engine::WaitUntil([this] {
+        // A new player's intro story is played through, a slide a frame, as a player would tap it.
+        if (Shown("NarrativeNextButton")) {
+            Press("NarrativeNextButton");
+        }
         const vexium::InitializeManager* const startup = vexium::InitializeManager::I();
         return startup != nullptr && !startup->IsLoading();
     });
@@ -261,6 +265,15 @@ engine::Routine RunCommand::Drive() {
             menu->DisableMenu();
         }
         manager->PrepareGame(mode);
+    }
+    if (firstRun) {
+        // The first run stands still under its tutorial message; the script confirms it as a player
+        // would, and the run goes on with the tutorial's enemies round the hero.
+        co_await engine::NextFrame();
+        if (Shown("TutorialMessage")) {
+            engine::Log::Info("vexium: the first run's tutorial message is confirmed");
+            Press("TutorialConfirmButton");
+        }
     }
     if (options_.runExperience > 0.0f && gainXpEvent_) {
         co_await engine::NextFrame();

@@ -69,7 +69,7 @@
 #include "online/platform/LocalRemoteConfig.h"
 #include "online/platform/NetworkConnectionHelper.h"
 #include "online/platform/RemoteSettingsProvider.h"
-#include "popups/Narrative.h"
+#include "popups/NarrativeCanvas.h"
 #include "powers/augments/AugmentSpawnService.h"
 #include "powers/augments/AugmentSpawnTable.h"
 #include "powers/fatalities/FatalitiesControlService.h"
@@ -324,10 +324,10 @@ void AddInitializeManager(engine::World& world, const GameAssets& assets, Servic
     manager.SetInitCamera(initCamera);
 
     // Hidden until a new player is sent to it; the narrative starts when it is shown.
-    engine::GameObject& narrativeCanvas = world.CreateGameObject("NarrativeCanvas", &root.GetTransform());
+    engine::GameObject& narrativeCanvas =
+        engine::CreateUiObject(world, "NarrativeCanvas", &root.GetTransform());
     narrativeCanvas.SetActive(false);
-    narrativeCanvas.AddComponent<engine::Canvas>();
-    narrativeCanvas.AddComponent<Narrative>().SetInitializeManager(manager);
+    BuildNarrativeCanvas(world, narrativeCanvas, manager);
     manager.SetNarrativeCanvas(narrativeCanvas);
 
     engine::GameObject& fpsCanvas = world.CreateGameObject("FpsCanvas", &root.GetTransform());

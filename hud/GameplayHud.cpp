@@ -19,6 +19,7 @@
 #include "hud/Joystick.h"
 #include "hud/PauseUI.h"
 #include "hud/WorldTextControl.h"
+#include "hud/tutorial/RunTutorialStages.h"
 #include "popups/PiggyBankGameplay.h"
 #include "popups/RewardIconTemplate.h"
 #include "rewards/TooltipWidgets.h"
@@ -378,9 +379,12 @@ GameplayHudObjects BuildGameplayHud(engine::World& world, const GameAssets& asse
     textObjects.gameplayScene = ui.attachedActiveScene;
     canvasObject.AddComponent<WorldTextControl>().SetSceneObjects(std::move(textObjects));
 
-    // The first run's own stage objects are not part of the run yet, so the set holds none.
-    engine::GameObject& stages = Hidden(engine::CreateUiObject(world, "TutorialStages", &root));
-    ui.tutorialStagesController = stages.AddComponent<TutorialStagesController>();
+    // The first run's tutorial steps, over the run's view and under its counters and screens.
+    engine::GameObject& stages = Hidden(hud_widgets::Cover(world, "TutorialStages", root));
+    TutorialStagesController& stagesController = stages.AddComponent<TutorialStagesController>();
+    stagesController.SetTutorialStages(BuildRunTutorialStages(
+        world, stages.GetTransform(), RunTutorialChannels{assets.levelUpEvent, assets.startTutorialEvent}));
+    ui.tutorialStagesController = stagesController;
 
     // The HUD of a live run; its screens are its children, so clearing the run hides them all.
     engine::GameObject& hud = Hidden(hud_widgets::Cover(world, "Gameplay", root));

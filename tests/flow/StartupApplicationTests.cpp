@@ -28,7 +28,7 @@ engine::LaunchOptions HeadlessFastRun(const std::filesystem::path& dataDir) {
     return parsed.options;
 }
 
-TEST(StartupApplication, HeadlessRunOnAnEmptyFolderStartsTheFirstRunAndARestartOpensTheMenu) {
+TEST(StartupApplication, HeadlessRunOnAnEmptyFolderShowsTheIntroStoryAndARestartOpensTheMenu) {
     const save_test::TempFolder folder;
     {
         const GameInstance game; // a new process
@@ -38,8 +38,10 @@ TEST(StartupApplication, HeadlessRunOnAnEmptyFolderStartsTheFirstRunAndARestartO
         EXPECT_EQ(app.Run(), 0);
         EXPECT_TRUE(log.Contains("### LC: Start Done - "));
         EXPECT_TRUE(log.Contains("Reset Main data complete!") || log.Contains("No Main data to delete."));
-        EXPECT_EQ(log.Count("GameManager: a run starts in mode Common"), 1u);
-        EXPECT_TRUE(GameManager::GetGameStatus());
+        // The intro story waits for the player's taps, so no run starts by itself.
+        const engine::GameObject* const narrative = app.GetWorld().Find("NarrativeCanvas");
+        EXPECT_TRUE(narrative != nullptr && narrative->ActiveInHierarchy());
+        EXPECT_FALSE(log.Contains("GameManager: a run starts"));
         // The first run ends with the first tutorial stage finished and a run counted.
         ServicesContainer::GetService<TutorialPhraseService>()->UpdateTutorialPhrase(2, 1);
         DataController::I()->SubmitNewRunPerformed();

@@ -32,6 +32,7 @@
 #include "online/SocialLogin.h"
 #include "online/platform/KPlatformAnalytics.h"
 #include "online/platform/NetworkConnectionHelper.h"
+#include "popups/Narrative.h"
 
 #include <filesystem>
 #include <functional>
@@ -86,8 +87,23 @@ public:
         return world_->Time().FrameCount() > 0 && vexium::InitializeManager::I() != nullptr &&
                !Manager().IsLoading();
     }
+    // A new player's intro story is played through, its advance button pressed every frame.
     bool BootUntilStartupOver(double seconds = 15.0) {
-        return StepUntil([this] { return StartupOver(); }, seconds);
+        return StepUntil(
+            [this] {
+                PressNarrativeNext();
+                return StartupOver();
+            },
+            seconds);
+    }
+    // Presses the intro story's advance button while the story is shown.
+    void PressNarrativeNext() {
+        if (!Shown("NarrativeCanvas")) {
+            return;
+        }
+        if (vexium::Narrative* const narrative = world_->FindObjectOfType<vexium::Narrative>()) {
+            narrative->NextStep();
+        }
     }
     // Whether the object of that name is active in the hierarchy.
     bool Shown(const char* name) const {
