@@ -18,7 +18,7 @@ namespace {
 
 // The message sits between the hero (mid-screen) and the joystick's resting place, so neither the
 // hero nor the counters of the top band are covered while the game stands still under it.
-constexpr hud_widgets::Place kMessagePlace{{0.5f, 0.0f}, {0.0f, 500.0f}, {940.0f, 380.0f}};
+constexpr hud_widgets::Place kMessagePlace{{0.5f, 0.0f}, {0.0f, 380.0f}, {940.0f, 380.0f}};
 constexpr hud_widgets::Place kMessageTextPlace{{0.5f, 1.0f}, {0.0f, -30.0f}, {860.0f, 190.0f}};
 constexpr hud_widgets::Place kConfirmPlace{{0.5f, 0.0f}, {0.0f, 30.0f}, {420.0f, 110.0f}};
 constexpr float kMessageFontSize = 38.0f;
