@@ -93,7 +93,7 @@ protected:
     GameSession session_{folder_.Path()};
 };
 
-TEST_F(RunTutorialTest, TheMessageStopsTheGameAfterHalfASecondAndItsConfirmationSpeedsItUpAgain) {
+TEST(RunTutorialMessage, TheMessageStopsTheGameAfterHalfASecondAndItsConfirmationSpeedsItUpAgain) {
     struct Case {
         const char* name;
         double confirmAfter;
@@ -102,6 +102,7 @@ TEST_F(RunTutorialTest, TheMessageStopsTheGameAfterHalfASecondAndItsConfirmation
     for (const Case c : {Case{"confirmed at once", 0.3, false}, Case{"confirmed when stopped", 1.5, true}}) {
         SCOPED_TRACE(c.name);
         const save_test::TempFolder folder;
+        const engine::LogCapture log(engine::LogCapture::Echo::Off);
         GameSession session(folder.Path());
         ASSERT_TRUE(session.BootUntilStartupOver());
         session.World().Step(1.0 / 60.0);
