@@ -30,9 +30,11 @@
 #include "hud/CameraShakeConfig.h"
 #include "hud/HudSettings.h"
 #include "hud/WorldTextTemplate.h"
+#include "hud/tutorial/RunTutorialSettings.h"
 #include "online/platform/DataSettings.h"
 #include "online/platform/OnlineServiceKeys.h"
 #include "online/platform/StoreSettings.h"
+#include "popups/NarrativeTexts.h"
 #include "popups/RewardIconSets.h"
 #include "powers/airstrike/AirStrikeConfigSo.h"
 #include "powers/bonebreaker/BoneBreakerConfigSo.h"
@@ -197,6 +199,8 @@ inline const std::vector<AssetLoader>& AssetLoaders() {
              (void)vexium::PoolingSettingsContainer::FromJson(json, {vexium::WorldTextTemplate()});
          }},
         Plain<vexium::RewardIconSets>("Data/RewardIcons"),
+        Plain<vexium::RunTutorialSettings>("Data/RunTutorial"),
+        Plain<vexium::NarrativeTexts>("Data/Narrative"),
     };
     return loaders;
 }
