@@ -6,6 +6,7 @@
 #include "tutorial/TutorialPhraseSave.h"
 #include "tutorial/TutorialPhraseService.h"
 #include "tutorial/TutorialStagesController.h"
+#include "tutorial/TutorialStepSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <ostream>
 
 using namespace vexium;
+using namespace vexium::tutorial_test;
 using run_test::RunSession;
 
 namespace {
@@ -54,28 +56,6 @@ TEST(MenuTutorial, TheMenusStageSetIsLiveInTheMenuAndTheRunsDuringARun) {
     run.Advance(0.1);
     ASSERT_EQ(run.Session().ActiveSceneName(), "Menu");
     EXPECT_EQ(Live(run.World()), (LiveSets{true, false}));
-}
-
-struct Step {
-    int stage;
-    int subStage;
-    bool operator==(const Step&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Step& step) {
-    return out << step.stage << "." << step.subStage;
-}
-
-Step ActiveStep() {
-    const TutorialStageEvent& active =
-        ServicesContainer::GetService<TutorialControlService>()->ActiveTutorialStage();
-    return {active.TutorialStage(), active.TutorialSubStage()};
-}
-
-Step StepInFile(engine::World& world) {
-    const std::optional<TutorialPhraseSave> saved = SaveLoadService::LoadInformation<TutorialPhraseSave>(
-        world, TutorialPhraseService::TutorialPhraseSavePath);
-    return saved ? Step{saved->tutorialPhrase, saved->tutorialSubPhrase} : Step{-1, -1};
 }
 
 void Advance(startup_test::GameSession& session, double seconds) {

@@ -15,6 +15,7 @@
 #include "tutorial/TutorialControlService.h"
 #include "tutorial/TutorialPhraseSave.h"
 #include "tutorial/TutorialPhraseService.h"
+#include "tutorial/TutorialStepSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -25,37 +26,13 @@
 #include <vector>
 
 using namespace vexium;
+using namespace vexium::tutorial_test;
 using startup_test::GameSession;
 
 namespace {
 
 constexpr int kCoinsEarned = 250;
 constexpr const char* kTutorialFile = "TPI.bin";
-
-struct Step {
-    int stage;
-    int subStage;
-    bool operator==(const Step&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Step& step) {
-    return out << step.stage << "." << step.subStage;
-}
-
-Step ActiveStep() {
-    const TutorialStageEvent& active =
-        ServicesContainer::GetService<TutorialControlService>()->ActiveTutorialStage();
-    return {active.TutorialStage(), active.TutorialSubStage()};
-}
-
-std::optional<Step> StepInFile(engine::World& world) {
-    const std::optional<TutorialPhraseSave> saved =
-        SaveLoadService::LoadInformation<TutorialPhraseSave>(world, kTutorialFile);
-    if (!saved) {
-        return std::nullopt;
-    }
-    return Step{saved->tutorialPhrase, saved->tutorialSubPhrase};
-}
 
 int Coins() {
     return DataController::I()->Progress().CurrentCoinsAmount;

@@ -11,6 +11,7 @@
 #include "tutorial/TutorialPhraseSave.h"
 #include "tutorial/TutorialPhraseService.h"
 #include "tutorial/TutorialStageEvent.h"
+#include "tutorial/TutorialStepSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -22,24 +23,11 @@
 #include <vector>
 
 using namespace vexium;
+using namespace vexium::tutorial_test;
 
 namespace {
 
 constexpr const char* kFile = "TPI.bin";
-
-struct Step {
-    int stage;
-    int subStage;
-    bool operator==(const Step&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Step& step) {
-    return out << step.stage << "." << step.subStage;
-}
-
-Step Of(const TutorialStageEvent& event) {
-    return {event.TutorialStage(), event.TutorialSubStage()};
-}
 
 // One launch on a data folder that outlives it.
 class TutorialSession {

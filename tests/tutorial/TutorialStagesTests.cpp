@@ -19,6 +19,7 @@
 #include "tutorial/TutorialPhraseService.h"
 #include "tutorial/TutorialStageBase.h"
 #include "tutorial/TutorialStagesController.h"
+#include "tutorial/TutorialStepSupport.h"
 #include "tutorial/TutorialTriggerCodes.h"
 #include "tutorial/TutorialTriggerEvent.h"
 
@@ -32,20 +33,11 @@
 #include <vector>
 
 using namespace vexium;
+using namespace vexium::tutorial_test;
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-
-struct Step {
-    int stage;
-    int subStage;
-    bool operator==(const Step&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Step& step) {
-    return out << step.stage << "." << step.subStage;
-}
 
 std::string Name(Step step) {
     return std::to_string(step.stage) + "." + std::to_string(step.subStage);

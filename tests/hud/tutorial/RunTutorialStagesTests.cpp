@@ -15,6 +15,7 @@
 #include "tutorial/TutorialControlService.h"
 #include "tutorial/TutorialPhraseSave.h"
 #include "tutorial/TutorialPhraseService.h"
+#include "tutorial/TutorialStepSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -23,31 +24,10 @@
 #include <ostream>
 
 using namespace vexium;
+using namespace vexium::tutorial_test;
 using startup_test::GameSession;
 
 namespace {
-
-struct Step {
-    int stage;
-    int subStage;
-    bool operator==(const Step&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Step& step) {
-    return out << step.stage << "." << step.subStage;
-}
-
-Step ActiveStep() {
-    const TutorialStageEvent& active =
-        ServicesContainer::GetService<TutorialControlService>()->ActiveTutorialStage();
-    return {active.TutorialStage(), active.TutorialSubStage()};
-}
-
-Step StepInFile(engine::World& world) {
-    const std::optional<TutorialPhraseSave> saved = SaveLoadService::LoadInformation<TutorialPhraseSave>(
-        world, TutorialPhraseService::TutorialPhraseSavePath);
-    return saved ? Step{saved->tutorialPhrase, saved->tutorialSubPhrase} : Step{-1, -1};
-}
 
 float TimeScale(GameSession& session) {
     return session.World().Time().TimeScale();
