@@ -7,14 +7,13 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 export VEXIUM_SCREENSHOT_DIR="${VEXIUM_SCREENSHOT_DIR:-$PWD/screenshots}"
-export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# The leak check skips thread-local storage: the display libraries load more of it as they go, and
+# this toolchain's leak checker can crash at exit scanning that dynamic storage. The game keeps
+# nothing there, so this only uncovers the system libraries' own per-thread caches (lsan.supp).
+export LSAN_OPTIONS="suppressions=$here/lsan.supp:use_tls=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 if [ -n "${DISPLAY:-}" ] || ! command -v Xvfb >/dev/null 2>&1; then
     exec "$@"
 fi
-# A virtual display has no GPU: SDL's software renderer draws the same pictures without loading
-# the GL driver, whose dynamic thread-local storage this toolchain's leak checker can crash on
-# while it scans for leaks at exit.
-export SDL_RENDER_DRIVER="${SDL_RENDER_DRIVER:-software}"
 dir=$(mktemp -d)
 mkfifo "$dir/display"
 # Xvfb picks a free display number itself and writes it to descriptor 3.
