@@ -1,10 +1,10 @@
-#include "powers/brainderailleur/BrainDerailleurSignalAnimation.h"
+#include "powers/effects/PooledSignalLine.h"
 
 #include "engine/render/Animator.h"
 
 namespace vexium {
 
-void BrainDerailleurSignalAnimation::PlayAnimation() {
+void PooledSignalLine::PlayAnimation() {
     if (engine::Animator* const animator = signalAnimator_.Get()) {
         animator->Rebind();
     }
