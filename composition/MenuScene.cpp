@@ -2,8 +2,8 @@
 #include "composition/RewardPopUpScene.h"
 
 #include "composition/MenuPagesScene.h"
-#include "composition/NotEnoughPromptsScene.h"
 #include "composition/MenuTutorial.h"
+#include "composition/NotEnoughPromptsScene.h"
 #include "core/ui/UiPalette.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

@@ -134,8 +134,9 @@ void BuildResourcePrompt(engine::World& world, engine::Transform& canvas, Naviga
                                                 OnPrompt(&NotEnoughResources::GoToShopShards));
     objects.vexiumsContainer =
         ResourceContainer(world, panel, "Vexiums", "You need more Vexium.\nWin it in runs.", nullptr);
-    widgets::PushButton(world, "ResourcesCloseButton", panel, {{0.5f, 0.0f}, {0.0f, 110.0f}, {360.0f, 120.0f}},
-                        ui_palette::kQuietButton, "Close", OnPrompt(&NotEnoughResources::Hide));
+    widgets::PushButton(world, "ResourcesCloseButton", panel,
+                        {{0.5f, 0.0f}, {0.0f, 110.0f}, {360.0f, 120.0f}}, ui_palette::kQuietButton, "Close",
+                        OnPrompt(&NotEnoughResources::Hide));
     prompt.SetSceneObjects(std::move(objects));
     prompt.SetNavigationController(navigation);
 }
