@@ -1,5 +1,6 @@
 #include "composition/MenuScene.h"
 #include "composition/RewardPopUpScene.h"
+#include "composition/SettingsPopUpsScene.h"
 
 #include "composition/MenuPagesScene.h"
 #include "composition/MenuTutorial.h"
@@ -60,6 +61,9 @@ void BuildMenuScene(engine::World& world, const GameAssets& assets) {
     manager.SetPopUpDisplayController(popUpDisplayController);
     manager.SetOnShardsValueChangedChannel(assets.onShardsValueChangedChannel);
     manager.SetUpdateBadgesChannel(assets.updateBadgesChannel);
+    if (engine::Transform* const home = mainMenuUI.GetTransform().Find("MenuScreen/Pages/HomePage")) {
+        BuildSettingsPopUps(world, root.GetTransform(), *home);
+    }
     BuildNotEnoughPrompts(world, root.GetTransform(),
                           *bottomBar.GetGameObject().GetComponent<NavigationController>());
     BuildRewardPopUp(world, assets, root.GetTransform());
