@@ -31,6 +31,8 @@
 #include "hud/HudSettings.h"
 #include "hud/WorldTextTemplate.h"
 #include "hud/tutorial/RunTutorialSettings.h"
+#include "menus/locations/LocationStories.h"
+#include "menus/settings/PublisherLinks.h"
 #include "online/platform/DataSettings.h"
 #include "online/platform/OnlineServiceKeys.h"
 #include "online/platform/StoreSettings.h"
@@ -201,6 +203,8 @@ inline const std::vector<AssetLoader>& AssetLoaders() {
         Plain<vexium::RewardIconSets>("Data/RewardIcons"),
         Plain<vexium::RunTutorialSettings>("Data/RunTutorial"),
         Plain<vexium::NarrativeTexts>("Data/Narrative"),
+        Plain<vexium::PublisherLinks>("Settings/PublisherLinks"),
+        Plain<vexium::LocationStories>("Data/LocationStories"),
     };
     return loaders;
 }
