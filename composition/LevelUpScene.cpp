@@ -68,7 +68,7 @@ engine::Ref<LevelUp> BuildLevelUpPopup(engine::World& world, const GameAssets& a
     engine::Text& level = hud_widgets::Label(world, "LevelUpLevel", wrapper,
                                              {{0.5f, 1.0f}, {0.0f, -120.0f}, {300.0f, 130.0f}}, "", 110.0f);
     engine::GameObject& center = hud_widgets::Group(world, "LevelUpRewards", wrapper,
-                                                    {{0.5f, 1.0f}, {0.0f, -375.0f}, {150.0f, 210.0f}});
+                                                    {{0.5f, 1.0f}, {0.0f, -270.0f}, {150.0f, 210.0f}});
 
     // The unlock panel: its main item (picture and name) and the three extra notices.
     engine::Image& unlockedImage =

@@ -55,7 +55,7 @@ engine::Prefab DayCardTemplate() {
         hud_widgets::Label(world, "DayLateCaption", late.GetGameObject().GetTransform(),
                            {{0.5f, 0.5f}, {}, {60.0f, 32.0f}}, "Ad", 24.0f);
         engine::Image& reward = QuietPicture(
-            world, "DayReward", card, {{0.5f, 0.5f}, {0.0f, 4.0f}, {64.0f, 64.0f}}, ui_palette::kWhite);
+            world, "DayReward", card, {{0.5f, 0.5f}, {0.0f, -4.0f}, {56.0f, 56.0f}}, ui_palette::kWhite);
         engine::Text& amount = hud_widgets::Label(world, "DayAmount", card,
                                                   {{0.5f, 0.0f}, {0.0f, 6.0f}, {116.0f, 36.0f}}, "", 28.0f);
         engine::Text& claimed = hud_widgets::Label(

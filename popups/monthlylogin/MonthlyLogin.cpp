@@ -33,8 +33,9 @@ void ShowMilestone(const MonthlyLogin::Milestone& milestone, const std::string& 
     SetShown(milestone.claimed, claimedFlag);
     SetShown(milestone.notClaimed, !claimedFlag);
     SetShown(milestone.glow, !claimedFlag && claimable);
+    // Off while it cannot be claimed, so no button offers what it would not give.
     if (engine::Button* const button = milestone.button.Get()) {
-        button->SetInteractable(!claimedFlag && claimable);
+        button->GetGameObject().SetActive(!claimedFlag && claimable);
     }
 }
 
