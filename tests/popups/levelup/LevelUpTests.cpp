@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -243,6 +244,28 @@ TEST_F(LevelUpTest, ACollectBeforeEveryIconShowsStillCreditsTheWholeLevel) {
     levelUp_->Close();
     EXPECT_EQ(session_->Coins(), coins + AmountOf(rewards, RewardTypes::Coins))
         << "a second tap credits nothing";
+}
+
+// A table made in code that slipped an Experience entry past the loader: the entry is skipped with
+// an error, and the rest of the level, its weapon and the caller's action still follow.
+TEST_F(LevelUpTest, AnEntryItCannotGrantIsSkippedAndTheCloseGoesOn) {
+    levelup::LevelUpSO table;
+    table.rewards.push_back({10,
+                             {{RewardTypes::Experience, 50, false},
+                              {RewardTypes::Gems, 7, false},
+                              {RewardTypes::WeaponShotgun, 1, false}}});
+    levelUp_->SetLevelUpSO(std::make_shared<const levelup::LevelUpSO>(std::move(table)));
+    const int gems = Gems();
+    bool closed = false;
+    levelUp_->Enable(10, [&closed] { closed = true; });
+    levelUp_->Close();
+    World().StepSeconds(LevelUp::CloseDelay + 0.05);
+    EXPECT_EQ(Gems(), gems + 7);
+    EXPECT_EQ(WeaponLevel(WeaponType::Shotgun), 0);
+    EXPECT_EQ(WeaponLevel(WeaponType::Sniper), 1);
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "Type: Experience"));
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "Type: WeaponShotgun"));
 }
 
 TEST(LevelUpRewardsTable, RefusesWhatThePopupCannotGrantNamingTheEntry) {
