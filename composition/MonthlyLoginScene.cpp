@@ -20,8 +20,9 @@ constexpr engine::Vector2 kCalendarPanelSize{1040.0f, 1440.0f};
 constexpr engine::Vector2 kMilestoneSize{230.0f, 220.0f};
 constexpr engine::Color kMilestoneColor{0.2f, 0.23f, 0.3f, 1.0f};
 
-engine::Image& QuietPicture(engine::World& world, const std::string& name, engine::Transform& parent,
-                            hud_widgets::Place place, engine::Color color, const std::string& sprite = {}) {
+engine::Image& CalendarPicture(engine::World& world, const std::string& name, engine::Transform& parent,
+                               hud_widgets::Place place, engine::Color color,
+                               const std::string& sprite = {}) {
     engine::Image& image = hud_widgets::Picture(world, name, parent, place, color, sprite);
     image.SetRaycastTarget(false);
     return image;
@@ -44,17 +45,17 @@ engine::Prefab DayCardTemplate() {
             }
         });
         engine::Transform& card = root.GetTransform();
-        engine::Image& glow = QuietPicture(
+        engine::Image& glow = CalendarPicture(
             world, "DayGlow", card, {{0.5f, 0.5f}, {}, {MonthlyLogin::CardWidth, MonthlyLogin::CardHeight}},
             ui_palette::kGold.WithAlpha(0.25f));
         engine::Text& day =
             hud_widgets::Label(world, "DayNumber", card, {{0.0f, 1.0f}, {8.0f, -6.0f}, {60.0f, 40.0f}}, "",
                                30.0f, engine::TextAlignment::UpperLeft);
-        engine::Image& late = QuietPicture(
+        engine::Image& late = CalendarPicture(
             world, "DayLate", card, {{0.0f, 1.0f}, {6.0f, -6.0f}, {64.0f, 36.0f}}, ui_palette::kAdButton);
         hud_widgets::Label(world, "DayLateCaption", late.GetGameObject().GetTransform(),
                            {{0.5f, 0.5f}, {}, {60.0f, 32.0f}}, "Ad", 24.0f);
-        engine::Image& reward = QuietPicture(
+        engine::Image& reward = CalendarPicture(
             world, "DayReward", card, {{0.5f, 0.5f}, {0.0f, -4.0f}, {56.0f, 56.0f}}, ui_palette::kWhite);
         engine::Text& amount = hud_widgets::Label(world, "DayAmount", card,
                                                   {{0.5f, 0.0f}, {0.0f, 6.0f}, {116.0f, 36.0f}}, "", 28.0f);
@@ -81,11 +82,11 @@ MonthlyLogin::Milestone BuildMilestone(engine::World& world, engine::Transform& 
                                        const std::string& name, const std::string& title, float x,
                                        std::function<void()> claim) {
     engine::Image& glow =
-        QuietPicture(world, name + "Glow", panel,
-                     {{0.5f, 1.0f}, {x, -125.0f}, {kMilestoneSize.x + 16.0f, kMilestoneSize.y + 16.0f}},
-                     ui_palette::kGold.WithAlpha(0.6f));
+        CalendarPicture(world, name + "Glow", panel,
+                        {{0.5f, 1.0f}, {x, -125.0f}, {kMilestoneSize.x + 16.0f, kMilestoneSize.y + 16.0f}},
+                        ui_palette::kGold.WithAlpha(0.6f));
     engine::Transform& box =
-        QuietPicture(world, name, panel, {{0.5f, 1.0f}, {x, -133.0f}, kMilestoneSize}, kMilestoneColor)
+        CalendarPicture(world, name, panel, {{0.5f, 1.0f}, {x, -133.0f}, kMilestoneSize}, kMilestoneColor)
             .GetGameObject()
             .GetTransform();
     hud_widgets::Label(world, name + "Title", box, {{0.5f, 1.0f}, {0.0f, -6.0f}, {214.0f, 38.0f}}, title,
@@ -127,12 +128,12 @@ engine::Ref<MonthlyLogin> BuildMonthlyLoginPopup(engine::World& world, engine::T
                        "Monthly Login", 60.0f);
 
     // The streak: a star with the longest run of claimed days, lit while a milestone waits.
-    engine::Image& streakGlow =
-        QuietPicture(world, "MonthlyStreakGlow", panel, {{0.5f, 1.0f}, {-400.0f, -125.0f}, {200.0f, 200.0f}},
-                     ui_palette::kGold.WithAlpha(0.35f));
-    engine::Image& streakImage =
-        QuietPicture(world, "MonthlyStreakImage", panel, {{0.5f, 1.0f}, {-400.0f, -135.0f}, {150.0f, 150.0f}},
-                     ui_palette::kWhite, MonthlyLogin::StreakSprites[1]);
+    engine::Image& streakGlow = CalendarPicture(world, "MonthlyStreakGlow", panel,
+                                                {{0.5f, 1.0f}, {-400.0f, -125.0f}, {200.0f, 200.0f}},
+                                                ui_palette::kGold.WithAlpha(0.35f));
+    engine::Image& streakImage = CalendarPicture(world, "MonthlyStreakImage", panel,
+                                                 {{0.5f, 1.0f}, {-400.0f, -135.0f}, {150.0f, 150.0f}},
+                                                 ui_palette::kWhite, MonthlyLogin::StreakSprites[1]);
     engine::Text& streakText = hud_widgets::Label(
         world, "MonthlyStreakText", panel, {{0.5f, 1.0f}, {-400.0f, -175.0f}, {120.0f, 70.0f}}, "", 54.0f);
     streakText.SetColor(ui_palette::kShade);

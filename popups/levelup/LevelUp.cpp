@@ -41,12 +41,12 @@ std::optional<LevelWeapon> WeaponOfLevel(int level) {
 }
 
 // A weapon counts as owned once its saved level is above 0; without the weapons' owner nothing is.
-bool IsWeaponOwned(WeaponType type) {
+bool IsLevelWeaponOwned(WeaponType type) {
     const WeaponDataController* const weapons = WeaponDataController::I();
     return weapons != nullptr && weapons->GetWeaponByType(type).Level != 0;
 }
 
-void SetImage(const engine::Ref<engine::Image>& image, const std::string& sprite, float size) {
+void SetUnlockImage(const engine::Ref<engine::Image>& image, const std::string& sprite, float size) {
     if (engine::Image* const live = image.Get()) {
         live->SetSpriteId(sprite);
         if (engine::RectTransform* const rect = live->GetGameObject().GetComponent<engine::RectTransform>()) {
@@ -109,21 +109,21 @@ void LevelUp::ShowUnlock(int level) {
     switch (level) {
     case 2:
         SetText(scene_.textUnlocked, "Store");
-        SetImage(scene_.unlockedItemImage, sprites_.store, FeatureImageSize);
+        SetUnlockImage(scene_.unlockedItemImage, sprites_.store, FeatureImageSize);
         SetShown(scene_.secondFeatureUnlocked, true);
         return;
     case 3:
         SetText(scene_.textUnlocked, "Daily Tasks");
-        SetImage(scene_.unlockedItemImage, sprites_.dailyTasks, FeatureImageSize);
+        SetUnlockImage(scene_.unlockedItemImage, sprites_.dailyTasks, FeatureImageSize);
         return;
     case 4:
         SetText(scene_.textUnlocked, "Monthly Login");
-        SetImage(scene_.unlockedItemImage, sprites_.monthlyLogin, FeatureImageSize);
+        SetUnlockImage(scene_.unlockedItemImage, sprites_.monthlyLogin, FeatureImageSize);
         SetShown(scene_.piggyBankFeatureUnlocked, true);
         return;
     case 5:
         SetText(scene_.textUnlocked, "Evolve");
-        SetImage(scene_.unlockedItemImage, sprites_.evolve, FeatureImageSize);
+        SetUnlockImage(scene_.unlockedItemImage, sprites_.evolve, FeatureImageSize);
         return;
     case 6:
         SetShown(scene_.trialsUnlocked, true);
@@ -132,7 +132,7 @@ void LevelUp::ShowUnlock(int level) {
     default:
         break;
     }
-    if (IsWeaponOwned(weapon->type)) {
+    if (IsLevelWeaponOwned(weapon->type)) {
         SetShown(scene_.unlockedObject, false);
         return;
     }
@@ -140,7 +140,7 @@ void LevelUp::ShowUnlock(int level) {
     const std::string& sprite = weapon->type == WeaponType::Shotgun  ? sprites_.shotgun
                                 : weapon->type == WeaponType::Sniper ? sprites_.sniper
                                                                      : sprites_.rifle;
-    SetImage(scene_.unlockedItemImage, sprite, WeaponImageSize);
+    SetUnlockImage(scene_.unlockedItemImage, sprite, WeaponImageSize);
 }
 
 engine::Routine LevelUp::Reveal() {
@@ -200,7 +200,7 @@ engine::Routine LevelUp::CloseRoutine() {
     const int level = currentLvl_;
     UnlockFeature* const notice = scene_.unlockFeature.Get();
     if (const std::optional<LevelWeapon> weapon = WeaponOfLevel(level)) {
-        if (!IsWeaponOwned(weapon->type)) {
+        if (!IsLevelWeaponOwned(weapon->type)) {
             if (WeaponDataController* const weapons = WeaponDataController::I()) {
                 weapons->WeaponEvolvedByLevel(weapon->type, 1, false);
             }

@@ -21,14 +21,14 @@ namespace vexium {
 
 namespace {
 
-void PlayClick() {
+void PlayCalendarClick() {
     if (AudioManager* const audio = AudioManager::I()) {
         audio->ClickFX();
     }
 }
 
-void ShowMilestone(const MonthlyLogin::Milestone& milestone, const std::string& counter, bool claimedFlag,
-                   bool claimable) {
+void ShowCalendarMilestone(const MonthlyLogin::Milestone& milestone, const std::string& counter,
+                           bool claimedFlag, bool claimable) {
     SetText(milestone.text, counter);
     SetShown(milestone.claimed, claimedFlag);
     SetShown(milestone.notClaimed, !claimedFlag);
@@ -39,7 +39,7 @@ void ShowMilestone(const MonthlyLogin::Milestone& milestone, const std::string& 
     }
 }
 
-void ShowOnRewardPopUp(std::vector<RewardWithAmount> rewards) {
+void ShowCalendarRewards(std::vector<RewardWithAmount> rewards) {
     if (RewardPopUpController* const popup = RewardPopUpController::I()) {
         popup->ShowRewardPopup(std::move(rewards), nullptr);
     }
@@ -48,14 +48,14 @@ void ShowOnRewardPopUp(std::vector<RewardWithAmount> rewards) {
 } // namespace
 
 void MonthlyLogin::Show() {
-    PlayClick();
+    PlayCalendarClick();
     SetShown(scene_.popup, true);
     KCustomAnalytics::MonthlyLoginDisplayed();
     Refresh();
 }
 
 void MonthlyLogin::Hide() {
-    PlayClick();
+    PlayCalendarClick();
     SetShown(scene_.popup, false);
 }
 
@@ -112,12 +112,12 @@ void MonthlyLogin::Refresh() {
     if (engine::Image* const image = scene_.streakImage.Get()) {
         image->SetSpriteId(StreakSprites[anyClaimable ? 0 : 1]);
     }
-    ShowMilestone(scene_.consecutive, std::to_string(streak) + "/7", progress.IsConsecutiveClaimed,
-                  consecutive);
-    ShowMilestone(scene_.cumulative1, std::to_string(total) + "/14", progress.IsCumulative1Claimed,
-                  cumulative1);
-    ShowMilestone(scene_.cumulative2, std::to_string(total) + "/21", progress.IsCumulative2Claimed,
-                  cumulative2);
+    ShowCalendarMilestone(scene_.consecutive, std::to_string(streak) + "/7", progress.IsConsecutiveClaimed,
+                          consecutive);
+    ShowCalendarMilestone(scene_.cumulative1, std::to_string(total) + "/14", progress.IsCumulative1Claimed,
+                          cumulative1);
+    ShowCalendarMilestone(scene_.cumulative2, std::to_string(total) + "/21", progress.IsCumulative2Claimed,
+                          cumulative2);
 }
 
 void MonthlyLogin::ClaimDay(int dayIndex) {
@@ -160,7 +160,7 @@ void MonthlyLogin::SetDayLateCallback() {
 }
 
 void MonthlyLogin::GiveRewardToUserByDayIndex(int dayIndex) {
-    ShowOnRewardPopUp(MonthlyLoginRewards::DayRewards(dayIndex, GetWorld().Rng()));
+    ShowCalendarRewards(MonthlyLoginRewards::DayRewards(dayIndex, GetWorld().Rng()));
     Refresh();
 }
 
@@ -168,7 +168,7 @@ void MonthlyLogin::ClaimConsecutive() {
     if (MonthlyLoginDataController* const record = MonthlyLoginDataController::I()) {
         record->ClaimConsecutive();
     }
-    ShowOnRewardPopUp({MonthlyLoginRewards::ConsecutiveReward(GetWorld().Rng())});
+    ShowCalendarRewards({MonthlyLoginRewards::ConsecutiveReward(GetWorld().Rng())});
     KCustomAnalytics::ConsecutiveRewardClaimed();
     Refresh();
 }
@@ -177,7 +177,7 @@ void MonthlyLogin::ClaimCumulativeOne() {
     if (MonthlyLoginDataController* const record = MonthlyLoginDataController::I()) {
         record->ClaimCumulative1();
     }
-    ShowOnRewardPopUp({MonthlyLoginRewards::CumulativeOneReward(GetWorld().Rng())});
+    ShowCalendarRewards({MonthlyLoginRewards::CumulativeOneReward(GetWorld().Rng())});
     KCustomAnalytics::CumulativeRewardOneClaimed();
     Refresh();
 }
@@ -186,7 +186,7 @@ void MonthlyLogin::ClaimCumulativeTwo() {
     if (MonthlyLoginDataController* const record = MonthlyLoginDataController::I()) {
         record->ClaimCumulative2();
     }
-    ShowOnRewardPopUp({MonthlyLoginRewards::CumulativeTwoReward(GetWorld().Rng())});
+    ShowCalendarRewards({MonthlyLoginRewards::CumulativeTwoReward(GetWorld().Rng())});
     KCustomAnalytics::CumulativeRewardTwoClaimed();
     Refresh();
 }

@@ -15,13 +15,13 @@ namespace vexium {
 
 namespace {
 
-void SetBackground(const engine::Ref<engine::Image>& image, std::size_t sprite) {
+void SetDayBackground(const engine::Ref<engine::Image>& image, std::size_t sprite) {
     if (engine::Image* const live = image.Get()) {
         live->SetSpriteId(MonthlyLoginDayItem::StreakSprites[sprite]);
     }
 }
 
-void SetButton(const engine::Ref<engine::Button>& button, bool on) {
+void SetDayButton(const engine::Ref<engine::Button>& button, bool on) {
     if (engine::Button* const live = button.Get()) {
         live->SetInteractable(on);
     }
@@ -53,11 +53,11 @@ void MonthlyLoginDayItem::Activate(int dayIndex) {
         if (scene_.rewardAmountText.Get() != nullptr) {
             scene_.rewardAmountText->GetGameObject().SetActive(false);
         }
-        SetBackground(scene_.bgImage, 0);
-        SetButton(scene_.button, false);
+        SetDayBackground(scene_.bgImage, 0);
+        SetDayButton(scene_.button, false);
         return;
     }
-    SetButton(scene_.button, true);
+    SetDayButton(scene_.button, true);
     SetShown(scene_.claimedObject, false);
     if (engine::Image* const picture = scene_.rewardImage.Get()) {
         picture->GetGameObject().SetActive(true);
@@ -75,7 +75,7 @@ void MonthlyLoginDayItem::Activate(int dayIndex) {
         if (dayObject != nullptr) {
             dayObject->SetActive(true);
         }
-        SetBackground(scene_.bgImage, 2);
+        SetDayBackground(scene_.bgImage, 2);
     } else if (dayIndex < today) {
         SetShown(scene_.glow, false);
         SetShown(scene_.lateObject, true);
@@ -83,15 +83,15 @@ void MonthlyLoginDayItem::Activate(int dayIndex) {
             dayObject->SetActive(false);
         }
         isItemLate_ = true;
-        SetBackground(scene_.bgImage, 1);
+        SetDayBackground(scene_.bgImage, 1);
     } else {
         SetShown(scene_.glow, false);
         SetShown(scene_.lateObject, false);
         if (dayObject != nullptr) {
             dayObject->SetActive(true);
         }
-        SetBackground(scene_.bgImage, 0);
-        SetButton(scene_.button, false);
+        SetDayBackground(scene_.bgImage, 0);
+        SetDayButton(scene_.button, false);
     }
 }
 

@@ -10,20 +10,21 @@ namespace vexium {
 
 namespace {
 
-constexpr int kWeaponCount = 6;
+constexpr int kShardWeaponCount = 6;
 
-bool IsOwned(WeaponType weapon) {
+bool IsShardWeaponOwned(WeaponType weapon) {
     const WeaponDataController* const weapons = WeaponDataController::I();
     return weapons != nullptr && weapons->GetWeaponByType(weapon).Level > 0;
 }
 
 // The weapon's shards when it is owned, else the Pistol's.
 RewardTypes ShardOfOwnedWeapon(WeaponType weapon) {
-    return weapon != WeaponType::Pistol && IsOwned(weapon) ? RewardToShardHelper::ShardOfWeapon(weapon)
-                                                           : RewardTypes::ShardWeaponPistol;
+    return weapon != WeaponType::Pistol && IsShardWeaponOwned(weapon)
+               ? RewardToShardHelper::ShardOfWeapon(weapon)
+               : RewardTypes::ShardWeaponPistol;
 }
 
-int CycleIndex(int dayIndex) {
+int DayCycleIndex(int dayIndex) {
     const int index = dayIndex % MonthlyLoginRewards::CycleLength;
     return index < 0 ? index + MonthlyLoginRewards::CycleLength : index;
 }
@@ -31,7 +32,7 @@ int CycleIndex(int dayIndex) {
 } // namespace
 
 std::vector<RewardWithAmount> MonthlyLoginRewards::DayRewards(int dayIndex, engine::Random& random) {
-    switch (CycleIndex(dayIndex)) {
+    switch (DayCycleIndex(dayIndex)) {
     case 0:
         return {{RewardTypes::Coins, 500, false}};
     case 1:
@@ -55,7 +56,7 @@ std::vector<RewardWithAmount> MonthlyLoginRewards::DayRewards(int dayIndex, engi
 
 std::string MonthlyLoginRewards::DayAmountText(int dayIndex) {
     static constexpr const char* kTexts[CycleLength] = {"500", "5", "10", "800", "", "1200", "15"};
-    return kTexts[CycleIndex(dayIndex)];
+    return kTexts[DayCycleIndex(dayIndex)];
 }
 
 RewardWithAmount MonthlyLoginRewards::ConsecutiveReward(engine::Random& random) {
@@ -88,7 +89,7 @@ RewardWithAmount MonthlyLoginRewards::CumulativeTwoReward(engine::Random& random
 }
 
 RewardTypes MonthlyLoginRewards::RandomWeaponShard(engine::Random& random) {
-    return ShardOfOwnedWeapon(static_cast<WeaponType>(random.Range(0, kWeaponCount)));
+    return ShardOfOwnedWeapon(static_cast<WeaponType>(random.Range(0, kShardWeaponCount)));
 }
 
 RewardTypes MonthlyLoginRewards::RandomAugmentShard(engine::Random& random) {

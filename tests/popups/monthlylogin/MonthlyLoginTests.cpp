@@ -301,6 +301,14 @@ TEST_F(MonthlyLoginTest, TodaysCardClickedAndCollectedCreditsItsReward) {
 TEST_F(MonthlyLoginTest, ALateDayIsClaimedOnlyWhenItsAdRewards) {
     OnDay(10);
     Calendar().Show();
+    World().Net().SetReachability(save_test::kOffline);
+    ASSERT_TRUE(engine::ClickButton(World(), "Day5"));
+    session_->Advance(LocalAdProvider::DefaultPlaySeconds + 1.0);
+    EXPECT_EQ(Record().Progress().MonthlyRewardsStatus[4], MonthlyLoginRewardStatus::Open)
+        << "no internet, no ad";
+    EXPECT_FALSE(PopUp().IsOpen());
+
+    World().Net().SetReachability(kOnline);
     Ads().SetEnding(LocalAdProvider::Ending::ClosedEarly);
     ASSERT_TRUE(engine::ClickButton(World(), "Day5"));
     session_->Advance(LocalAdProvider::DefaultPlaySeconds + 1.0);
