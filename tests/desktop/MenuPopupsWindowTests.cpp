@@ -148,6 +148,21 @@ TEST_F(MenuPopupsWindow, TheChapterChestShowsItsTrackLegiblyAndAClickClaimsTheCh
 TEST_F(MenuPopupsWindow, TheLevelUpShowsItsRewardsAndUnlockLegiblyAndAClickCollectsThem) {
     LevelUp* const levelUp = World().FindObjectOfType<LevelUp>(true);
     ASSERT_NE(levelUp, nullptr);
+    // The feature levels' notices, and the unlock notice that follows the store's.
+    for (const int level : {2, 4, 6}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        levelUp->Enable(level, nullptr);
+        windowed_->Frames(40);
+        windowed_->Frame();
+        EXPECT_TRUE(Legible(windowed_->FrontEnd().Journal(), "LevelUpPopup", 4));
+        levelUp->Close();
+        windowed_->Frames(33);
+        if (level == 2) {
+            windowed_->Frame();
+            EXPECT_TRUE(Legible(windowed_->FrontEnd().Journal(), "UnlockFeatureNotice", 2));
+        }
+        windowed_->Frames(60);
+    }
     const int coins = DataController::I()->Progress().CurrentCoinsAmount;
     levelUp->Enable(10, nullptr);
     windowed_->Frames(90); // the icons, one every 0.3 s
