@@ -4,6 +4,7 @@
 
 #include "composition/LocationPickerScene.h"
 #include "composition/MenuPagesScene.h"
+#include "composition/MenuPopupsScene.h"
 #include "composition/MenuTutorial.h"
 #include "composition/NotEnoughPromptsScene.h"
 #include "core/ui/UiPalette.h"
@@ -68,6 +69,7 @@ void BuildMenuScene(engine::World& world, const GameAssets& assets) {
     }
     BuildNotEnoughPrompts(world, root.GetTransform(),
                           *bottomBar.GetGameObject().GetComponent<NavigationController>());
+    BuildMenuPopups(world, assets, root.GetTransform());
     BuildRewardPopUp(world, assets, root.GetTransform());
 
     BuildMenuTutorial(world, assets, root.GetTransform());

@@ -192,4 +192,22 @@ AugmentType RewardToShardHelper::AugmentRewardShardToAugmentType(RewardTypes typ
     throw ArgumentOutOfRangeException("type", static_cast<long long>(type), "Not an augment shard");
 }
 
+RewardTypes RewardToShardHelper::ShardOfWeapon(WeaponType weapon) {
+    for (const WeaponShard& entry : kWeaponShards) {
+        if (entry.weapon == weapon) {
+            return entry.type;
+        }
+    }
+    throw ArgumentOutOfRangeException("weapon", static_cast<long long>(weapon), "Not a weapon");
+}
+
+RewardTypes RewardToShardHelper::ShardOfAugment(AugmentType augment) {
+    for (const AugmentShard& entry : kAugmentShards) {
+        if (entry.augment == augment) {
+            return entry.type;
+        }
+    }
+    throw ArgumentOutOfRangeException("augment", static_cast<long long>(augment), "Not an augment");
+}
+
 } // namespace vexium

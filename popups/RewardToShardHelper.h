@@ -29,6 +29,10 @@ public:
     // Whether the kind is one of the six weapon shard kinds, or of the twenty augment shard kinds.
     static bool IsWeaponShard(RewardTypes type);
     static bool IsAugmentShard(RewardTypes type);
+    // The shard kind of a weapon, or of one of the twenty augments; anything else throws
+    // ArgumentOutOfRangeException ("weapon", "augment").
+    static RewardTypes ShardOfWeapon(WeaponType weapon);
+    static RewardTypes ShardOfAugment(AugmentType augment);
     // The weapon a whole-weapon kind grants; nothing for any other kind.
     static std::optional<WeaponType> WholeWeaponType(RewardTypes type);
 

@@ -38,6 +38,7 @@
 #include "online/platform/StoreSettings.h"
 #include "popups/NarrativeTexts.h"
 #include "popups/RewardIconSets.h"
+#include "popups/levelup/LevelUpSO.h"
 #include "powers/airstrike/AirStrikeConfigSo.h"
 #include "powers/bonebreaker/BoneBreakerConfigSo.h"
 #include "powers/brainderailleur/BrainDerailleurConfigSo.h"
@@ -203,6 +204,7 @@ inline const std::vector<AssetLoader>& AssetLoaders() {
         Plain<vexium::RewardIconSets>("Data/RewardIcons"),
         Plain<vexium::RunTutorialSettings>("Data/RunTutorial"),
         Plain<vexium::NarrativeTexts>("Data/Narrative"),
+        Plain<vexium::levelup::LevelUpSO>("Data/LevelUpRewards"),
         Plain<vexium::PublisherLinks>("Settings/PublisherLinks"),
         Plain<vexium::LocationStories>("Data/LocationStories"),
     };
