@@ -1,4 +1,5 @@
 #include "composition/MenuPagesScene.h"
+#include "composition/StorePageScene.h"
 
 #include "core/ui/AnimCountDown.h"
 #include "core/ui/HudWidgets.h"
@@ -306,6 +307,7 @@ engine::RectTransform& BuildMenuPages(engine::World& world, const GameAssets& as
         engine::GameObject& page = Page(world, pages.GetTransform(), i);
         if (i == MenuPageIndex::Store) {
             store = &page.AddComponent<StoreMenuController>();
+            BuildStorePage(world, assets, page, *store, screen.GetTransform());
         }
         buttons[static_cast<std::size_t>(i)] =
             MakeBarButton(world, barBand.GetGameObject().GetTransform(), i, navigation);
