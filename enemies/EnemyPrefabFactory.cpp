@@ -74,18 +74,12 @@ EnemyMovementController* AddMovement(engine::GameObject& root, EnemyMovementKind
 }
 
 // The points the effect objects go to: with the enemy, the row over it, a point on it and its
-// centre. The visual also owns the body's white flash on a hit, which a burning or frozen body
-// does not show, so the body carries no flash of its own.
+// centre (made with the enemy's first effect). The visual also owns the body's white flash on a
+// hit, which a burning or frozen body does not show, so the body carries no flash of its own.
 void AddEffectsVisual(engine::GameObject& root, EnemyEffectsControl& effects, float pictureSize) {
-    engine::GameObject& effectsParent = CreateChild(root, "Effects");
-    engine::GameObject& row = CreateChild(effectsParent, "EffectsRow");
-    row.GetTransform().SetLocalPosition(engine::Vector3{0.0f, pictureSize / 2.0f + kEffectsRowGap, 0.0f});
-    engine::GameObject& point = CreateChild(effectsParent, "EffectPoint");
-    point.GetTransform().SetLocalPosition(engine::Vector3{0.0f, pictureSize / 4.0f, 0.0f});
-    engine::GameObject& center = CreateChild(effectsParent, "EffectsCenter");
     EffectsVisualPointsControl& points = root.AddComponent<EffectsVisualPointsControl>();
-    points.SetPoints(effectsParent.GetTransform(), row.GetTransform(), point.GetTransform(),
-                     center.GetTransform());
+    points.SetPlaces(engine::Vector3{0.0f, pictureSize / 2.0f + kEffectsRowGap, 0.0f},
+                     engine::Vector3{0.0f, pictureSize / 4.0f, 0.0f});
     EnemyEffectsControlVisual& visual = root.AddComponent<EnemyEffectsControlVisual>();
     visual.SetParts(points, false);
     effects.SetEffectsControlVisual(&visual);

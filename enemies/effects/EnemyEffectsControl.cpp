@@ -19,9 +19,7 @@ void EnemyEffectsControl::Initialize(EnemyDamageable& enemyDamageable,
     if (initialized_) {
         return;
     }
-    for (EffectInfluenceEvent& event : eventsDict_) {
-        event = EffectInfluenceEvent{};
-    }
+    influenceListeners_.Clear();
     effectsControlVisualParts_.Reset(enemyVisualPartsContainer);
     if (EnemyEffectsControlVisual* const visual = effectsControlVisual_.Get()) {
         visual->Initialize(enemyDamageable, enemyVisualPartsContainer);
@@ -31,22 +29,9 @@ void EnemyEffectsControl::Initialize(EnemyDamageable& enemyDamageable,
     effectsCooldownRoutine_ = {};
 }
 
-void EnemyEffectsControl::SubscribeAction(EffectInfluenceType effectInfluenceType,
-                                          EffectInfluenceDelegate subscribeAction) {
-    if (!initialized_) {
-        engine::Log::Error("EnemyEffectsControl: a part of " + GetGameObject().Name() +
-                           " subscribed before the effects were live; it will hear nothing");
-        return;
-    }
-    eventsDict_[static_cast<std::size_t>(effectInfluenceType)].AddListener(std::move(subscribeAction));
-}
-
-void EnemyEffectsControl::UnsubscribeAction(EffectInfluenceType effectInfluenceType,
-                                            const EffectInfluenceDelegate& unsubscribeAction) {
-    if (!initialized_) {
-        return;
-    }
-    eventsDict_[static_cast<std::size_t>(effectInfluenceType)].RemoveListener(unsubscribeAction);
+void EnemyEffectsControl::LogEarlySubscription() const {
+    engine::Log::Error("EnemyEffectsControl: a part of " + GetGameObject().Name() +
+                       " subscribed before the effects were live; it will hear nothing");
 }
 
 void EnemyEffectsControl::AddEffect(EffectType effectType, float value, float duration) {
@@ -136,7 +121,7 @@ void EnemyEffectsControl::RemoveEffect(EffectType effectType) {
 
 void EnemyEffectsControl::SendEffectInfluence(EffectType effectType, bool contains, float value) {
     const EffectInfluenceType influence = EffectTypeToEffectInfluenceType(effectType);
-    eventsDict_[static_cast<std::size_t>(influence)].Invoke(contains, value, effectType);
+    influenceListeners_.Send(influence, contains, value, effectType);
 }
 
 void EnemyEffectsControl::OnDisable() {
@@ -147,9 +132,7 @@ void EnemyEffectsControl::ToDefaultState() {
     initialized_ = false;
     StopRoutine(effectsCooldownRoutine_);
     effectsCooldownRoutine_ = {};
-    for (EffectInfluenceEvent& event : eventsDict_) {
-        event = EffectInfluenceEvent{};
-    }
+    influenceListeners_.Clear();
     activeEffects_.clear();
     effectsToAdd_.clear();
     effectsToRemove_.clear();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/events/MulticastEvent.h"
 #include "enemies/EffectType.h"
+#include "enemies/effects/EffectInfluenceListeners.h"
 #include "enemies/effects/EffectInfluenceType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -32,12 +32,6 @@ struct ActiveEffectCell {
 // stack, also when they share an influence.
 class EnemyEffectsControl : public engine::Component {
 public:
-    // (contains, value, effectType): contains is true when an effect of the influence starts or is
-    // applied again, false when it ends; the type tells the subscriber which of the effects that
-    // share the influence it is, so that an end takes back what that effect's start did.
-    using EffectInfluenceEvent = MulticastEvent<bool, float, EffectType>;
-    using EffectInfluenceDelegate = EffectInfluenceEvent::Handler;
-
     // Template set-up: the looks of the effects; may be absent.
     void SetEffectsControlVisual(EnemyEffectsControlVisual* effectsControlVisual);
 
@@ -49,18 +43,25 @@ public:
     // Subscribing needs a live control (the enemy's initialisation order sees to it); a control that
     // is not live logs the mistake and keeps nothing. Unsubscribing from a control that is no longer
     // live does nothing: its own disabling cleared it.
-    void SubscribeAction(EffectInfluenceType effectInfluenceType, EffectInfluenceDelegate subscribeAction);
-    void UnsubscribeAction(EffectInfluenceType effectInfluenceType,
-                           const EffectInfluenceDelegate& unsubscribeAction);
+    // The operation hears (contains, value, effectType): contains is true when an effect of the
+    // influence starts or is applied again, false when it ends; the type tells the subscriber which of
+    // the effects that share the influence it is, so that an end takes back what that effect's start
+    // did.
     template <class Owner, class Base>
     void SubscribeAction(EffectInfluenceType type, Owner* owner,
                          void (Base::*operation)(bool, float, EffectType)) {
-        SubscribeAction(type, EffectInfluenceDelegate(owner, operation));
+        if (!initialized_) {
+            LogEarlySubscription();
+            return;
+        }
+        influenceListeners_.Add(type, *owner, operation);
     }
     template <class Owner, class Base>
     void UnsubscribeAction(EffectInfluenceType type, Owner* owner,
                            void (Base::*operation)(bool, float, EffectType)) {
-        UnsubscribeAction(type, EffectInfluenceDelegate(owner, operation));
+        if (initialized_) {
+            influenceListeners_.Remove(type, *owner, operation);
+        }
     }
 
     // Queues an effect for the next update; dropped while the control is not live.
@@ -78,13 +79,14 @@ private:
     void UpdateEffects();
     void RemoveEffect(EffectType effectType);
     void SendEffectInfluence(EffectType effectType, bool contains, float value);
+    void LogEarlySubscription() const;
     engine::Routine EffectsCooldownRoutine();
     // Not live: the routine stops and everything stored, queued and subscribed is dropped.
     void ToDefaultState();
 
     engine::Ref<EnemyEffectsControlVisual> effectsControlVisual_;
     engine::Ref<EnemyVisualPartsContainer> effectsControlVisualParts_;
-    std::array<EffectInfluenceEvent, EffectInfluenceTypeCount> eventsDict_{};
+    EffectInfluenceListeners influenceListeners_;
     // Few effects are ever in force at once: a list searched by type beats a map.
     std::vector<std::pair<EffectType, ActiveEffectCell>> activeEffects_;
     std::vector<std::pair<EffectType, ActiveEffectCell>> effectsToAdd_;

@@ -115,7 +115,7 @@ void EnemyEffectsControlVisual::AddEffect(EffectType effectType) {
     if (engine::Transform* const point = DefineSpawnPoint(*effect)) {
         effect->GetTransform().SetPosition(point->Position());
     }
-    const EffectsVisualPointsControl* const points = effectsVisualPointsControl_.Get();
+    EffectsVisualPointsControl* const points = effectsVisualPointsControl_.Get();
     if (effect->AppendToLocalParent() && points != nullptr && points->EffectsParent() != nullptr) {
         effect->GetTransform().SetParent(points->EffectsParent(), true);
     } else {
@@ -130,7 +130,7 @@ void EnemyEffectsControlVisual::AddEffect(EffectType effectType) {
 }
 
 engine::Transform* EnemyEffectsControlVisual::DefineSpawnPoint(const EffectControlBase& effect) const {
-    const EffectsVisualPointsControl* const points = effectsVisualPointsControl_.Get();
+    EffectsVisualPointsControl* const points = effectsVisualPointsControl_.Get();
     if (points == nullptr) {
         return nullptr;
     }
@@ -238,7 +238,7 @@ float EnemyEffectsControlVisual::OrderedOffset(std::size_t index, std::size_t co
 }
 
 void EnemyEffectsControlVisual::UpdateOrderedEffectsPositions() {
-    const EffectsVisualPointsControl* const points = effectsVisualPointsControl_.Get();
+    EffectsVisualPointsControl* const points = effectsVisualPointsControl_.Get();
     const engine::Transform* const center = points != nullptr ? points->OrderedEffectPointCenter() : nullptr;
     if (center == nullptr) {
         return;

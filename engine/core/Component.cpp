@@ -14,13 +14,6 @@ void Component::Skip(ComponentHook hook) {
     }
 }
 
-Transform& Component::GetTransform() const {
-    return owner_->GetTransform();
-}
-World& Component::GetWorld() const {
-    return owner_->GetWorld();
-}
-
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) {
         return;

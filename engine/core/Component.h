@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -59,8 +60,8 @@ public:
     ~Component() override;
 
     GameObject& GetGameObject() const { return *owner_; }
-    Transform& GetTransform() const;
-    World& GetWorld() const;
+    Transform& GetTransform() const { return owner_->GetTransform(); }
+    World& GetWorld() const { return owner_->GetWorld(); }
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -118,6 +119,13 @@ private:
 
     // Reached only through a default hook: the component does not handle it.
     void Skip(ComponentHook hook);
+
+    // The application hooks a component class is seen, where it is built, to keep Component's
+    // defaults for, so it never joins their lists: nothing else would take it off them, as they
+    // are called so seldom. Only a default found by name from here counts: a class that overrides
+    // a hook (at any access) or hides its name some other way is left to find out on the first
+    // call, as the frame and contact hooks are.
+    template <class T> static constexpr std::uint16_t DefaultHooksOf();
     bool Handles(ComponentHook hook) const { return (skippedHooks_ & HookBit(hook)) == 0; }
 
 private:
@@ -159,6 +167,23 @@ public:
     static void ApplicationPause(Component& c, bool paused) { c.OnApplicationPause(paused); }
     static void ApplicationQuit(Component& c) { c.OnApplicationQuit(); }
 };
+
+template <class T> constexpr std::uint16_t Component::DefaultHooksOf() {
+    std::uint16_t bits = 0;
+    // `&T::Hook` names Component's own only while T and the bases between left it alone; an
+    // override T keeps out of reach fails the look-up and counts as handled.
+    if constexpr (requires { &T::OnApplicationPause; }) {
+        if constexpr (std::is_same_v<decltype(&T::OnApplicationPause), void (Component::*)(bool)>) {
+            bits |= HookBit(ComponentHook::ApplicationPause);
+        }
+    }
+    if constexpr (requires { &T::OnApplicationQuit; }) {
+        if constexpr (std::is_same_v<decltype(&T::OnApplicationQuit), void (Component::*)()>) {
+            bits |= HookBit(ComponentHook::ApplicationQuit);
+        }
+    }
+    return bits;
+}
 
 template <class T> T* Component::GetComponent() const {
     return owner_->GetComponent<T>();

@@ -23,9 +23,10 @@ bool GameObject::IsLive(const Component* c) {
     return c != nullptr && !c->destroyed_;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, std::uint16_t defaultHooks) {
     Component& c = *component;
     c.owner_ = this;
+    c.skippedHooks_ |= defaultHooks;
     c.JoinLifeTable(world_.lives_.Table());
     components_.push_back(std::move(component));
     if (activeInHierarchy_) {

@@ -49,7 +49,7 @@ public:
     requires std::is_base_of_v<Component, T> T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
-        Attach(std::move(owned));
+        Attach(std::move(owned), T::template DefaultHooksOf<T>());
         return ref;
     }
 
@@ -83,7 +83,8 @@ private:
     friend class Component;
 
     static bool IsLive(const Component* c);
-    void Attach(std::unique_ptr<Component> component);
+    // `defaultHooks`: the hooks the component's class is known not to override.
+    void Attach(std::unique_ptr<Component> component, std::uint16_t defaultHooks);
     void OnParentChanged();
     // Tells the active components that the children of this object changed.
     void NotifyChildrenChanged();

@@ -47,6 +47,11 @@ public:
             }
         }
         items_.resize(kept);
+        // Most components learn on their first frame that they do not handle a hook: a list that
+        // held a whole crowd for one frame gives back what it no longer needs.
+        if (4 * kept < items_.capacity()) {
+            items_.shrink_to_fit();
+        }
         holes_ = false;
     }
 

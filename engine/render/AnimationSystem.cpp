@@ -17,6 +17,11 @@ AnimationSystem::~AnimationSystem() {
 }
 
 void AnimationSystem::Add(AnimatedComponent& component) {
+    // Outside a pass, a list more hole than entry closes up first, so coming and going between
+    // passes never grows it without bound.
+    if (!iterating_ && 2 * holes_ > entries_.size()) {
+        Compact();
+    }
     component.system_ = this;
     component.slot_ = entries_.size();
     entries_.push_back(&component);
@@ -26,13 +31,12 @@ void AnimationSystem::Remove(AnimatedComponent& component) {
     if (component.system_ != this || component.slot_ >= entries_.size()) {
         return;
     }
+    // The hole closes before the next pass, so taking many out (a crowd torn down at once)
+    // costs each of them the same, not the length of the list.
     entries_[component.slot_] = nullptr;
     component.system_ = nullptr;
     component.slot_ = AnimatedComponent::kNoSlot;
-    dirty_ = true;
-    if (!iterating_) {
-        Compact();
-    }
+    ++holes_;
 }
 
 void AnimationSystem::Compact() {
@@ -40,15 +44,18 @@ void AnimationSystem::Compact() {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         entries_[i]->slot_ = i;
     }
-    dirty_ = false;
+    holes_ = 0;
 }
 
 void AnimationSystem::Update(World& world) {
+    if (holes_ > 0) {
+        Compact();
+    }
     const float scaled = world.Time().DeltaTime();
     const float unscaled = world.Time().UnscaledDeltaTime();
-    iterating_ = true;
     // Indexing, not iterators: advancing may add entries (they wait for the next frame) or
     // remove them (their slots read as null).
+    iterating_ = true;
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (AnimatedComponent* c = entries_[i]) {
@@ -56,9 +63,6 @@ void AnimationSystem::Update(World& world) {
         }
     }
     iterating_ = false;
-    if (dirty_) {
-        Compact();
-    }
 }
 
 std::size_t AnimationSystem::Count() const {

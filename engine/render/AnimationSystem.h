@@ -32,9 +32,9 @@ private:
     void Remove(AnimatedComponent& component);
     void Compact();
 
-    std::vector<AnimatedComponent*> entries_; // not owned; null where one left during a pass
+    std::vector<AnimatedComponent*> entries_; // not owned; null where one left since the last pass
+    std::size_t holes_ = 0;
     bool iterating_ = false;
-    bool dirty_ = false;
 };
 
 } // namespace engine

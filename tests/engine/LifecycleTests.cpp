@@ -318,3 +318,39 @@ TEST(Lifecycle, AComponentStaysOnlyOnTheListsOfTheHooksItOverrides) {
     world.Step(0.02);
     EXPECT_EQ(world.HookListenerCount(ComponentHook::LateUpdate), 0u);
 }
+
+namespace {
+// Hears the application events through overrides kept private, one of them in a base.
+class PauseHearer : public Component {
+public:
+    std::vector<std::string> heard;
+
+private:
+    void OnApplicationPause(bool paused) override { heard.push_back(paused ? "paused" : "resumed"); }
+};
+class PauseAndQuitHearer : public PauseHearer {
+private:
+    void OnApplicationQuit() override { heard.push_back("quit"); }
+};
+} // namespace
+
+TEST(Lifecycle, OnlyComponentsThatOverrideAnApplicationHookAreEverOnItsList) {
+    World world;
+    GameObject& go = world.CreateGameObject("crowd");
+    for (int i = 0; i < 20; ++i) {
+        go.AddComponent<Idle>();
+    }
+    go.AddComponent<LateOnly>();
+    PauseHearer& pause = go.AddComponent<PauseHearer>();
+    PauseAndQuitHearer& both = go.AddComponent<PauseAndQuitHearer>();
+    // Known from the classes alone, before either event was ever sent.
+    EXPECT_EQ(world.HookListenerCount(ComponentHook::ApplicationPause), 2u);
+    EXPECT_EQ(world.HookListenerCount(ComponentHook::ApplicationQuit), 1u);
+
+    world.Step(0.02); // the events reach started components
+    world.SendApplicationPause(true);
+    world.SendApplicationPause(false);
+    world.SendApplicationQuit();
+    EXPECT_EQ(pause.heard, (std::vector<std::string>{"paused", "resumed"}));
+    EXPECT_EQ(both.heard, (std::vector<std::string>{"paused", "resumed", "quit"}));
+}

@@ -306,3 +306,37 @@ TEST(RenderAnimatorStateTable, RejectsNamesThatDoNotExist) {
     EXPECT_THROW(table.OnTrigger("Idle", "go", "Walk"), std::invalid_argument);
     EXPECT_THROW(table.AddState("Idle", 2.0f), std::invalid_argument);
 }
+
+TEST(RenderAnimatorLifecycle, AnimatorsComingAndGoingBetweenFramesEachAdvanceOnceAFrameWhileShown) {
+    World world;
+    world.AddSystem<AnimationSystem>();
+    std::vector<Animator*> animators;
+    for (int i = 0; i < 40; ++i) {
+        Animator& a = world.CreateGameObject("a" + std::to_string(i)).AddComponent<Animator>();
+        a.SetKeepStateOnDisable(true);
+        animators.push_back(&a);
+    }
+    world.Step(kFrame);
+    // The last 30 hide, 20 of them come back, and one of those comes and goes ten times more.
+    for (int i = 10; i < 40; ++i) {
+        animators[static_cast<std::size_t>(i)]->GetGameObject().SetActive(false);
+    }
+    for (int i = 10; i < 30; ++i) {
+        animators[static_cast<std::size_t>(i)]->GetGameObject().SetActive(true);
+    }
+    for (int i = 0; i < 10; ++i) {
+        animators[12]->GetGameObject().SetActive(false);
+        animators[12]->GetGameObject().SetActive(true);
+    }
+    EXPECT_EQ(world.System<AnimationSystem>().Count(), 30u);
+    world.Step(kFrame);
+    for (int i = 0; i < 40; ++i) {
+        const double frames = i < 30 ? 2.0 : 1.0;
+        EXPECT_NEAR(animators[static_cast<std::size_t>(i)]->StateTime(), frames * kFrame, 1e-6) << i;
+    }
+    for (int i = 0; i < 30; ++i) {
+        world.Destroy(animators[static_cast<std::size_t>(i)]->GetGameObject());
+    }
+    world.Step(kFrame);
+    EXPECT_EQ(world.System<AnimationSystem>().Count(), 0u);
+}
