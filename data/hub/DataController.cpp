@@ -257,6 +257,11 @@ void DataController::ReduceCoinAttemptsByAd() {
     SaveData();
 }
 
+int DataController::CurrentGems() {
+    const DataController* const hub = I();
+    return hub != nullptr ? hub->Progress().CurrentGemsAmount : 0;
+}
+
 void DataController::IncreasePiggyBankCurrentAmount(int amount) {
     SaveDataClass& progress = MutableProgress();
     progress.PiggyBankCurrentAmount = AddClamped(progress.PiggyBankCurrentAmount, amount);

@@ -26,6 +26,9 @@ public:
     // is logged ("DataController -> Exception ...") and the others still load.
     static void LoadDataSync();
 
+    // The player's gems, or 0 while no hub is up (screens built before the boot load ask too).
+    static int CurrentGems();
+
     // The main record, then the device settings.
     void LoadData() override;
 

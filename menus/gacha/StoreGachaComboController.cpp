@@ -13,15 +13,6 @@
 
 namespace vexium {
 
-namespace {
-
-int ComboPanelGems() {
-    const DataController* const hub = DataController::I();
-    return hub != nullptr ? hub->Progress().CurrentGemsAmount : 0;
-}
-
-} // namespace
-
 void StoreGachaComboController::SetStoreMenu(StoreMenuController& store) {
     storeMenu_ = store;
 }
@@ -39,8 +30,8 @@ void StoreGachaComboController::OnEnable() {
 
 void StoreGachaComboController::UpdateComboItems() {
     const ComboPrices& prices = RemoteSettingsProvider::GetStoreSettings().comboPrices;
-    store_purchase::TintPrice(scene_.x5PriceText, ComboPanelGems(), prices.x5Combo);
-    store_purchase::TintPrice(scene_.x10PriceText, ComboPanelGems(), prices.x10Combo);
+    store_purchase::TintPrice(scene_.x5PriceText, DataController::CurrentGems(), prices.x5Combo);
+    store_purchase::TintPrice(scene_.x10PriceText, DataController::CurrentGems(), prices.x10Combo);
     const StoreDataController* const store = StoreDataController::I();
     const int counter = store != nullptr ? store->Progress().ComboCounter : StoreDataController::kComboDraws;
     SetText(scene_.descriptionText,
@@ -64,7 +55,7 @@ void StoreGachaComboController::Buy(int boxes, int price) {
     if (gacha == nullptr || store == nullptr || IsRunning()) {
         return;
     }
-    if (ComboPanelGems() < price) {
+    if (DataController::CurrentGems() < price) {
         store_purchase::ShowNotEnough("Gems");
         return;
     }

@@ -26,11 +26,6 @@ namespace {
 // What the panel says when a box would hold nothing.
 constexpr const char* kNothingToDrawText = "Nothing left to win!<br>Every item is at its top level.";
 
-int GachaPanelGems() {
-    const DataController* const hub = DataController::I();
-    return hub != nullptr ? hub->Progress().CurrentGemsAmount : 0;
-}
-
 std::string GachaPriceText(int price) {
     return "x" + std::to_string(price);
 }
@@ -83,8 +78,8 @@ void StoreGachaController::UpdateItems() {
         SetText(scene_.labKeyValue, std::to_string(currentLabKeys_) + "/1");
     }
     const StoreSettings& settings = RemoteSettingsProvider::GetStoreSettings();
-    store_purchase::TintPrice(scene_.secretPrice, GachaPanelGems(), settings.gachaPrices.secret);
-    store_purchase::TintPrice(scene_.labPrice, GachaPanelGems(), settings.gachaPrices.lab);
+    store_purchase::TintPrice(scene_.secretPrice, DataController::CurrentGems(), settings.gachaPrices.secret);
+    store_purchase::TintPrice(scene_.labPrice, DataController::CurrentGems(), settings.gachaPrices.lab);
     store->CheckRefreshTime();
     SetShown(scene_.secretByAd, store->Progress().SecretAdAvailable);
     SetShown(scene_.labByAd, store->Progress().LabAdAvailable);
@@ -113,7 +108,7 @@ void StoreGachaController::LabByKey() {
 void StoreGachaController::LabByGem() {
     store_purchase::PlayClick();
     const int price = RemoteSettingsProvider::GetStoreSettings().gachaPrices.lab;
-    if (GachaPanelGems() < price) {
+    if (DataController::CurrentGems() < price) {
         store_purchase::ShowNotEnough("Gems");
         return;
     }
@@ -147,7 +142,7 @@ void StoreGachaController::SecretByKey() {
 void StoreGachaController::SecretByGems() {
     store_purchase::PlayClick();
     const int price = RemoteSettingsProvider::GetStoreSettings().gachaPrices.secret;
-    if (GachaPanelGems() < price) {
+    if (DataController::CurrentGems() < price) {
         store_purchase::ShowNotEnough("Gems");
         return;
     }

@@ -19,15 +19,6 @@
 
 namespace vexium {
 
-namespace {
-
-int CurrentGems() {
-    const DataController* const hub = DataController::I();
-    return hub != nullptr ? hub->Progress().CurrentGemsAmount : 0;
-}
-
-} // namespace
-
 int NotEnoughEnergy::GemPrice() {
     return RemoteSettingsProvider::GetDataSettings().energy.gemPrice;
 }
@@ -44,7 +35,7 @@ void NotEnoughEnergy::Show() {
     }
     if (engine::Text* const price = scene_.gemsPrice.Get()) {
         price->SetText(std::to_string(GemPrice()));
-        price->SetColor(AffordabilityTint(CurrentGems(), GemPrice()));
+        price->SetColor(AffordabilityTint(DataController::CurrentGems(), GemPrice()));
     }
     UpdateUI();
 }
@@ -81,7 +72,7 @@ void NotEnoughEnergy::UpdateUI() {
 void NotEnoughEnergy::ByGems() {
     AudioManager::PlayClick();
     const int price = GemPrice();
-    if (CurrentGems() < price) {
+    if (DataController::CurrentGems() < price) {
         if (NotEnoughResources* const prompt = NotEnoughResources::I()) {
             prompt->Show(RequiredResource::Gems);
         }

@@ -81,11 +81,6 @@ void ShowDailyRewards(std::vector<RewardWithAmount> rewards) {
     }
 }
 
-int DailyShopGems() {
-    const DataController* const hub = DataController::I();
-    return hub != nullptr ? hub->Progress().CurrentGemsAmount : 0;
-}
-
 } // namespace
 
 void DailyShop::OnEnable() {
@@ -183,7 +178,7 @@ void DailyShop::SecondPurchase() {
     store_purchase::PlayClick();
     const int price = RemoteSettingsProvider::GetStoreSettings().dailyShopSettings.priceWeaponShards;
     StoreDataController* const store = StoreDataController::I();
-    if (store == nullptr || DailyShopGems() < price) {
+    if (store == nullptr || DataController::CurrentGems() < price) {
         store_purchase::ShowNotEnough("Gems");
         return;
     }
@@ -197,7 +192,7 @@ void DailyShop::ThirdPurchase() {
     store_purchase::PlayClick();
     const int price = RemoteSettingsProvider::GetStoreSettings().dailyShopSettings.priceXpBoost;
     StoreDataController* const store = StoreDataController::I();
-    if (store == nullptr || DailyShopGems() < price) {
+    if (store == nullptr || DataController::CurrentGems() < price) {
         store_purchase::ShowNotEnough("Gems");
         return;
     }
