@@ -2,10 +2,13 @@
 #include "composition/RewardPopUpScene.h"
 #include "composition/SettingsPopUpsScene.h"
 
+#include "composition/HomePageScene.h"
 #include "composition/LocationPickerScene.h"
 #include "composition/MenuPagesScene.h"
 #include "composition/MenuTutorial.h"
 #include "composition/NotEnoughPromptsScene.h"
+#include "composition/OfferPopUpsScene.h"
+#include "composition/TrialsPageScene.h"
 #include "core/ui/UiPalette.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -68,6 +71,12 @@ void BuildMenuScene(engine::World& world, const GameAssets& assets) {
     }
     BuildNotEnoughPrompts(world, root.GetTransform(),
                           *bottomBar.GetGameObject().GetComponent<NavigationController>());
+    const OfferPopUps offerPopUps = BuildOfferPopUps(world, root.GetTransform());
+    GameStartTransnition& startTransition = BuildStartTransition(world, root.GetTransform());
+    // The tasks, calendar and chapter chest popups fill in the home page's feature hooks.
+    BuildHomePage(world, assets, mainMenuUI, offerPopUps, startTransition,
+                  HomeMenuController::FeatureHooks{});
+    BuildTrialsPage(world, mainMenuUI, startTransition);
     BuildRewardPopUp(world, assets, root.GetTransform());
 
     BuildMenuTutorial(world, assets, root.GetTransform());
