@@ -26,7 +26,6 @@ namespace widgets = hud_widgets;
 constexpr int kTransitionSortingOrder = 3000;
 constexpr engine::Vector2 kTransitionReferenceResolution{1080.0f, 1920.0f};
 constexpr engine::Vector2 kFeatureSize{320.0f, 170.0f};
-constexpr float kFeatureFontSize = 40.0f;
 constexpr float kSideMargin = 40.0f;
 constexpr engine::Color kFeatureButton{0.22f, 0.26f, 0.36f, 1.0f};
 constexpr engine::Color kLockedLook{0.2f, 0.21f, 0.24f, 1.0f};
@@ -121,34 +120,35 @@ HomeMenuController& BuildHomePage(engine::World& world, const GameAssets& assets
 
     // Down the left: the tasks, the calendar and the chapter chest.
     engine::GameObject& tasks =
-        widgets::PushButton(world, "TasksButton", panel, LeftColumn(-190.0f), kFeatureButton, "Tasks",
+        widgets::PushButton(world, "TasksButton", panel, LeftColumn(-250.0f), kFeatureButton, "Tasks",
                             HomeConstCall(home, &HomeMenuController::OpenTasks))
             .GetGameObject();
     parts.dailyTasksButton = tasks;
     parts.dailyWeeklyTasksBadge = RedDot(world, "TasksBadge", tasks);
-    parts.dailyTasksButtonLocked = LockedLook(world, "TasksButtonLocked", panel, LeftColumn(-190.0f), "Tasks",
+    parts.dailyTasksButtonLocked = LockedLook(world, "TasksButtonLocked", panel, LeftColumn(-250.0f), "Tasks",
                                               HomeMenuController::TasksLevel);
     engine::GameObject& calendar =
-        widgets::PushButton(world, "MonthlyLoginButton", panel, LeftColumn(-390.0f), kFeatureButton,
+        widgets::PushButton(world, "MonthlyLoginButton", panel, LeftColumn(-450.0f), kFeatureButton,
                             "Calendar", HomeConstCall(home, &HomeMenuController::OpenMonthlyLogin))
             .GetGameObject();
     parts.monthlyLoginButton = calendar;
     parts.monthlyLoginBadge = RedDot(world, "MonthlyLoginBadge", calendar);
-    parts.monthlyLoginButtonLocked = LockedLook(world, "MonthlyLoginButtonLocked", panel, LeftColumn(-390.0f),
+    parts.monthlyLoginButtonLocked = LockedLook(world, "MonthlyLoginButtonLocked", panel, LeftColumn(-450.0f),
                                                 "Calendar", HomeMenuController::MonthlyLoginLevel);
     engine::GameObject& chest =
-        widgets::PushButton(world, "ChapterChestButton", panel, LeftColumn(-590.0f), kFeatureButton,
+        widgets::PushButton(world, "ChapterChestButton", panel, LeftColumn(-650.0f), kFeatureButton,
                             "Chapter chest", HomeConstCall(home, &HomeMenuController::OpenChapterChest))
             .GetGameObject();
     parts.chapterChestBadge = RedDot(world, "ChapterChestBadge", chest);
 
     // Down the right: the piggy bank with its glow, title and amount, then the special offer.
-    const widgets::Place piggyPlace{{1.0f, 1.0f}, {-kSideMargin, -190.0f}, {380.0f, 250.0f}};
+    const widgets::Place piggyPlace{{1.0f, 1.0f}, {-kSideMargin, -250.0f}, {380.0f, 250.0f}};
     engine::Image& glow =
         widgets::Picture(world, "PiggyBankGlow", panel,
-                         {{1.0f, 1.0f}, {-kSideMargin + 16.0f, -174.0f}, {412.0f, 282.0f}}, kPiggyGlow);
+                         {{1.0f, 1.0f}, {-kSideMargin + 16.0f, -234.0f}, {412.0f, 282.0f}}, kPiggyGlow);
     glow.SetRaycastTarget(false);
     parts.piggyBankGlowAnimation = glow.GetGameObject();
+    glow.GetGameObject().SetActive(false);
     engine::GameObject& piggy = widgets::PushButton(world, "PiggyBankButton", panel, piggyPlace, kPiggyButton,
                                                     "", HomeCall(home, &HomeMenuController::ShowPiggyBank))
                                     .GetGameObject();
@@ -168,7 +168,7 @@ HomeMenuController& BuildHomePage(engine::World& world, const GameAssets& assets
                                                {{1.0f, 0.0f}, {-24.0f, 40.0f}, {200.0f, 90.0f}}, "", 64.0f,
                                                engine::TextAlignment::MiddleRight);
 
-    const widgets::Place offerPlace{{1.0f, 1.0f}, {-kSideMargin, -480.0f}, {380.0f, 200.0f}};
+    const widgets::Place offerPlace{{1.0f, 1.0f}, {-kSideMargin, -540.0f}, {380.0f, 200.0f}};
     engine::GameObject& offer =
         widgets::PushButton(world, "SpecialOfferButton", panel, offerPlace, kOfferButton, "",
                             HomeCall(home, &HomeMenuController::ShowSpecialOffer))

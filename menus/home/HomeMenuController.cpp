@@ -14,11 +14,8 @@
 #include "flow/GameManager.h"
 #include "flow/MenuManager.h"
 #include "flow/playback/AudioManager.h"
-
-#if __has_include("menus/notenough/NotEnoughEnergy.h")
 #include "menus/notenough/NotEnoughEnergy.h"
-#define VEXIUM_HOME_HAS_ENERGY_PROMPT 1
-#endif
+#include "popups/chapterchest/ChapterChestRule.h"
 
 #include <stdexcept>
 #include <string>
@@ -39,7 +36,7 @@ void PlayHomeClick() {
     }
 }
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+void ShowHomePart(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* const live = object.Get()) {
         live->SetActive(shown);
     }
@@ -51,7 +48,7 @@ void SetHomeText(const engine::Ref<engine::Text>& text, const std::string& value
     }
 }
 
-int AccountLevel() {
+int HomeAccountLevel() {
     const PlayerExperienceService* const account = ServicesContainer::GetService<PlayerExperienceService>();
     return account != nullptr ? account->CurrentLevel() : 0;
 }
@@ -125,9 +122,9 @@ bool HomeMenuController::IsMonthlyLoginClaimable(int dayOfMonth) {
 }
 
 void HomeMenuController::OnEnable() {
-    SetShown(parts_.cheatsButton, false);
-    SetShown(parts_.chapterChestBadge, false);
-    SetShown(parts_.dailyWeeklyTasksBadge, false);
+    ShowHomePart(parts_.cheatsButton, false);
+    ShowHomePart(parts_.chapterChestBadge, false);
+    ShowHomePart(parts_.dailyWeeklyTasksBadge, false);
     CheckBadgesStatus(0);
     if (updateBadgesChannel_ != nullptr && updateBadgesChannel_->onEvent) {
         updateBadgesChannel_->onEvent->AddListener(this, &HomeMenuController::CheckBadgesStatus);
@@ -145,11 +142,9 @@ void HomeMenuController::PlayGame() {
     PlayHomeClick();
     const EnergyDataController* const energy = EnergyDataController::I();
     if (energy == nullptr || energy->Progress().TotalEnergy < PlayEnergyCost) {
-#ifdef VEXIUM_HOME_HAS_ENERGY_PROMPT
         if (NotEnoughEnergy* const prompt = NotEnoughEnergy::I()) {
             prompt->Show();
         }
-#endif
         return;
     }
     CustomUtilities::DeactivateRoutine(engine::Ref<engine::Component>(*this), startGameRoutine_);
@@ -226,16 +221,18 @@ void HomeMenuController::UpdatePiggyBank() {
     }
     const int amount = hub->Progress().PiggyBankCurrentAmount;
     SetHomeText(parts_.piggyBankAmountText, std::to_string(amount));
-    if (AccountLevel() < PiggyBankLevel) {
-        SetShown(parts_.piggyBankButtonObject, false);
+    if (HomeAccountLevel() < PiggyBankLevel) {
+        ShowHomePart(parts_.piggyBankButtonObject, false);
+        // The glow stands behind the button, so it goes with it.
+        ShowHomePart(parts_.piggyBankGlowAnimation, false);
         return;
     }
-    SetShown(parts_.piggyBankButtonObject, true);
+    ShowHomePart(parts_.piggyBankButtonObject, true);
     const bool full = amount >= DataController::PiggyBankThreshold;
     if (engine::Animator* const animation = parts_.piggyBankAnimation.Get()) {
         animation->SetEnabled(full);
     }
-    SetShown(parts_.piggyBankGlowAnimation, full);
+    ShowHomePart(parts_.piggyBankGlowAnimation, full);
     if (!full) {
         StopPiggyBankCountdown();
         SetHomeText(parts_.piggyBankTitleText, std::string(PiggyBankTitle));
@@ -284,8 +281,8 @@ void HomeMenuController::UpdateSpecialOfferUI() {
         store->RefreshSpecialOffer();
     }
     const SaveShopDataClass& shop = store->Progress();
-    SetShown(parts_.specialOfferButton, shop.SpecialOfferIsUnlocked && !shop.SpecialOfferIsBought);
-    SetShown(parts_.specialOfferButtonClosed, false);
+    ShowHomePart(parts_.specialOfferButton, shop.SpecialOfferIsUnlocked && !shop.SpecialOfferIsBought);
+    ShowHomePart(parts_.specialOfferButtonClosed, false);
     CustomUtilities::DeactivateRoutine(engine::Ref<engine::Component>(*this), timerRoutine_);
     if (!shop.SpecialOfferIsBought && GetGameObject().ActiveInHierarchy() && Enabled()) {
         timerRoutine_ = StartRoutine(TimerRoutine());
@@ -314,32 +311,32 @@ engine::Routine HomeMenuController::TimerRoutine() {
 }
 
 void HomeMenuController::UpdateChapterChestBadge() {
-    SetShown(parts_.chapterChestBadge, chestClaimable_ && chestClaimable_());
+    ShowHomePart(parts_.chapterChestBadge, ChapterChestRule::IsCurrentClaimable());
 }
 
 void HomeMenuController::UpdateTaskButtons() {
-    SetShown(parts_.dailyTasksButton, false);
-    SetShown(parts_.dailyTasksButtonLocked, true);
-    SetShown(parts_.monthlyLoginButton, false);
-    SetShown(parts_.monthlyLoginButtonLocked, true);
-    if (AccountLevel() < TasksLevel) {
+    ShowHomePart(parts_.dailyTasksButton, false);
+    ShowHomePart(parts_.dailyTasksButtonLocked, true);
+    ShowHomePart(parts_.monthlyLoginButton, false);
+    ShowHomePart(parts_.monthlyLoginButtonLocked, true);
+    if (HomeAccountLevel() < TasksLevel) {
         return;
     }
-    SetShown(parts_.dailyTasksButton, true);
-    SetShown(parts_.dailyTasksButtonLocked, false);
+    ShowHomePart(parts_.dailyTasksButton, true);
+    ShowHomePart(parts_.dailyTasksButtonLocked, false);
     const DailyWeeklyTasksDataController* const tasks = DailyWeeklyTasksDataController::I();
     const bool claimable = tasks != nullptr && (AnyTaskClaimable(tasks->Progress().ActiveWeeklyTasks, true) ||
                                                 AnyTaskClaimable(tasks->Progress().ActiveDailyTasks, false) ||
                                                 CheckIfSomeTaskRewardsCanBeClaimed());
-    SetShown(parts_.dailyWeeklyTasksBadge, claimable);
+    ShowHomePart(parts_.dailyWeeklyTasksBadge, claimable);
 }
 
 void HomeMenuController::UpdateMonthlyLogin() {
-    if (AccountLevel() < MonthlyLoginLevel) {
+    if (HomeAccountLevel() < MonthlyLoginLevel) {
         return;
     }
-    SetShown(parts_.monthlyLoginButton, true);
-    SetShown(parts_.monthlyLoginButtonLocked, false);
+    ShowHomePart(parts_.monthlyLoginButton, true);
+    ShowHomePart(parts_.monthlyLoginButtonLocked, false);
     const MonthlyLoginDataController* const calendar = MonthlyLoginDataController::I();
     const int day = GetWorld().Clock().Now().Day();
     if (calendar == nullptr || day < 1 ||
@@ -347,7 +344,7 @@ void HomeMenuController::UpdateMonthlyLogin() {
         // A calendar not yet renewed for this month leaves the badge as it was.
         return;
     }
-    SetShown(parts_.monthlyLoginBadge, IsMonthlyLoginClaimable(day));
+    ShowHomePart(parts_.monthlyLoginBadge, IsMonthlyLoginClaimable(day));
 }
 
 } // namespace vexium

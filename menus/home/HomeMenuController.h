@@ -69,10 +69,6 @@ public:
     void OpenMonthlyLogin() const;
     void OpenChapterChest() const;
 
-    // Whether the chapter track's current chest can be claimed now; the composition hands in the
-    // chapter chest's rule. Without one the badge stays hidden.
-    using ChestClaimableRule = std::function<bool()>;
-
     // Scene set-up, before the page wakes.
     struct Parts {
         engine::Ref<engine::GameObject> cheatsButton;
@@ -101,7 +97,6 @@ public:
         updateBadgesChannel_ = std::move(channel);
     }
     void SetFeatureHooks(FeatureHooks hooks) { hooks_ = std::move(hooks); }
-    void SetChestClaimableRule(ChestClaimableRule rule) { chestClaimable_ = std::move(rule); }
 
 protected:
     void OnEnable() override;
@@ -120,7 +115,6 @@ private:
 
     Parts parts_;
     FeatureHooks hooks_;
-    ChestClaimableRule chestClaimable_;
     std::shared_ptr<IntEventChannelSO> updateBadgesChannel_;
     engine::RoutineHandle timerRoutine_;
     engine::RoutineHandle startGameRoutine_;

@@ -7,12 +7,8 @@
 #include "flow/GameManager.h"
 #include "flow/MenuManager.h"
 #include "flow/playback/AudioManager.h"
-#include "online/platform/KCustomAnalytics.h"
-
-#if __has_include("menus/notenough/NotEnoughEnergy.h")
 #include "menus/notenough/NotEnoughEnergy.h"
-#define VEXIUM_TRIALS_HAS_ENERGY_PROMPT 1
-#endif
+#include "online/platform/KCustomAnalytics.h"
 
 #include <string>
 
@@ -32,11 +28,9 @@ void Trials::StartTreasureHunter() {
     }
     const EnergyDataController* const energy = EnergyDataController::I();
     if (energy == nullptr || energy->Progress().TotalEnergy < TreasureHunterEnergyCost) {
-#ifdef VEXIUM_TRIALS_HAS_ENERGY_PROMPT
         if (NotEnoughEnergy* const prompt = NotEnoughEnergy::I()) {
             prompt->Show();
         }
-#endif
         return;
     }
     CustomUtilities::DeactivateRoutine(engine::Ref<engine::Component>(*this), startGameRoutine_);

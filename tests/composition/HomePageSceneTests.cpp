@@ -10,6 +10,7 @@
 #include "data/energy/EnergyDataController.h"
 #include "data/experience/PlayerExperienceService.h"
 #include "data/hub/DataController.h"
+#include "data/locations/LocationsDataService.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQueries.h"
@@ -19,6 +20,7 @@
 #include "flow/run/RunLifecycle.h"
 #include "menus/NavigationController.h"
 #include "menus/home/HomeMenuController.h"
+#include "menus/notenough/NotEnoughEnergy.h"
 #include "tutorial/TutorialPhraseSave.h"
 #include "tutorial/TutorialPhraseService.h"
 
@@ -102,6 +104,18 @@ TEST_F(HomePageScene, PlayWithFourEnergyStartsNothing) {
     EXPECT_FALSE(Shown("StartTransitionOverlay"));
     EXPECT_TRUE(Shown("MenuScreen"));
     EXPECT_EQ(Energy(), 4);
+    ASSERT_NE(NotEnoughEnergy::I(), nullptr);
+    EXPECT_TRUE(NotEnoughEnergy::I()->IsShown());
+}
+
+// The first chest of the track asks for a best score in the first location.
+TEST_F(HomePageScene, TheChapterChestBadgeFollowsTheChestRule) {
+    HomeMenuController& home = *world_->FindObjectsOfType<HomeMenuController>().front();
+    home.CheckBadgesStatus(0);
+    EXPECT_FALSE(Shown("ChapterChestBadge"));
+    ServicesContainer::GetService<LocationsDataService>()->SubmitLocationBestScore(100000);
+    home.CheckBadgesStatus(0);
+    EXPECT_TRUE(Shown("ChapterChestBadge"));
 }
 
 TEST_F(HomePageScene, TrialsStartATreasureHunterRunForFifteen) {
