@@ -17,6 +17,8 @@
 #include "menus/notenough/NotEnoughEnergy.h"
 #include "popups/chapterchest/ChapterChestRule.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
