@@ -25,7 +25,11 @@ namespace widgets = hud_widgets;
 // Over the pages, the popups and the reward popup: the fade hides the whole menu.
 constexpr int kTransitionSortingOrder = 3000;
 constexpr engine::Vector2 kTransitionReferenceResolution{1080.0f, 1920.0f};
-constexpr engine::Vector2 kFeatureSize{320.0f, 170.0f};
+// The features sit in two rows between the location panel at the top and Play at the bottom.
+constexpr engine::Vector2 kFeatureSize{300.0f, 160.0f};
+constexpr float kFeatureRowTop = -660.0f;
+constexpr float kOfferRowTop = -840.0f;
+constexpr engine::Vector2 kOfferSize{460.0f, 240.0f};
 constexpr float kSideMargin = 40.0f;
 constexpr engine::Color kFeatureButton{0.22f, 0.26f, 0.36f, 1.0f};
 constexpr engine::Color kLockedLook{0.2f, 0.21f, 0.24f, 1.0f};
@@ -67,17 +71,19 @@ engine::GameObject& LockedLook(engine::World& world, const std::string& name, en
     engine::Transform& inside = look.GetGameObject().GetTransform();
     widgets::Picture(world, name + "Icon", inside, {{0.0f, 0.5f}, {20.0f, 0.0f}, {70.0f, 70.0f}},
                      ui_palette::kWhite, "MenuLock");
-    widgets::Label(world, name + "Title", inside, {{1.0f, 1.0f}, {-15.0f, -15.0f}, {210.0f, 60.0f}}, title,
+    widgets::Label(world, name + "Title", inside, {{1.0f, 1.0f}, {-15.0f, -15.0f}, {190.0f, 60.0f}}, title,
                    36.0f);
     engine::Text& unlock =
-        widgets::Label(world, name + "Level", inside, {{1.0f, 0.0f}, {-15.0f, 15.0f}, {210.0f, 50.0f}},
+        widgets::Label(world, name + "Level", inside, {{1.0f, 0.0f}, {-15.0f, 15.0f}, {190.0f, 50.0f}},
                        "Level " + std::to_string(level), 32.0f);
     unlock.SetColor(ui_palette::kGold);
     return look.GetGameObject();
 }
 
-widgets::Place LeftColumn(float top) {
-    return {{0.0f, 1.0f}, {kSideMargin, top}, kFeatureSize};
+// Slot 0, 1 or 2 of the feature row, from the left.
+widgets::Place FeatureSlot(int slot) {
+    const float anchor = 0.5f * static_cast<float>(slot);
+    return {{anchor, 1.0f}, {kSideMargin * (1.0f - anchor * 2.0f), kFeatureRowTop}, kFeatureSize};
 }
 
 engine::GameObject& FindHomePage(engine::GameObject& mainMenuUI) {
@@ -118,34 +124,36 @@ HomeMenuController& BuildHomePage(engine::World& world, const GameAssets& assets
     parts.piggyBank = *popups.piggyBank;
     parts.specialOffer = *popups.specialOffer;
 
-    // Down the left: the tasks, the calendar and the chapter chest.
+    // A row of the tasks, the calendar and the chapter chest.
     engine::GameObject& tasks =
-        widgets::PushButton(world, "TasksButton", panel, LeftColumn(-250.0f), kFeatureButton, "Tasks",
+        widgets::PushButton(world, "TasksButton", panel, FeatureSlot(0), kFeatureButton, "Tasks",
                             HomeConstCall(home, &HomeMenuController::OpenTasks))
             .GetGameObject();
     parts.dailyTasksButton = tasks;
     parts.dailyWeeklyTasksBadge = RedDot(world, "TasksBadge", tasks);
-    parts.dailyTasksButtonLocked = LockedLook(world, "TasksButtonLocked", panel, LeftColumn(-250.0f), "Tasks",
+    parts.dailyTasksButtonLocked = LockedLook(world, "TasksButtonLocked", panel, FeatureSlot(0), "Tasks",
                                               HomeMenuController::TasksLevel);
     engine::GameObject& calendar =
-        widgets::PushButton(world, "MonthlyLoginButton", panel, LeftColumn(-450.0f), kFeatureButton,
-                            "Calendar", HomeConstCall(home, &HomeMenuController::OpenMonthlyLogin))
+        widgets::PushButton(world, "MonthlyLoginButton", panel, FeatureSlot(1), kFeatureButton, "Calendar",
+                            HomeConstCall(home, &HomeMenuController::OpenMonthlyLogin))
             .GetGameObject();
     parts.monthlyLoginButton = calendar;
     parts.monthlyLoginBadge = RedDot(world, "MonthlyLoginBadge", calendar);
-    parts.monthlyLoginButtonLocked = LockedLook(world, "MonthlyLoginButtonLocked", panel, LeftColumn(-450.0f),
+    parts.monthlyLoginButtonLocked = LockedLook(world, "MonthlyLoginButtonLocked", panel, FeatureSlot(1),
                                                 "Calendar", HomeMenuController::MonthlyLoginLevel);
     engine::GameObject& chest =
-        widgets::PushButton(world, "ChapterChestButton", panel, LeftColumn(-650.0f), kFeatureButton,
+        widgets::PushButton(world, "ChapterChestButton", panel, FeatureSlot(2), kFeatureButton,
                             "Chapter chest", HomeConstCall(home, &HomeMenuController::OpenChapterChest))
             .GetGameObject();
     parts.chapterChestBadge = RedDot(world, "ChapterChestBadge", chest);
 
-    // Down the right: the piggy bank with its glow, title and amount, then the special offer.
-    const widgets::Place piggyPlace{{1.0f, 1.0f}, {-kSideMargin, -250.0f}, {380.0f, 250.0f}};
-    engine::Image& glow =
-        widgets::Picture(world, "PiggyBankGlow", panel,
-                         {{1.0f, 1.0f}, {-kSideMargin + 16.0f, -234.0f}, {412.0f, 282.0f}}, kPiggyGlow);
+    // Under it the piggy bank with its glow, title and amount, and the special offer.
+    const widgets::Place piggyPlace{{0.0f, 1.0f}, {kSideMargin, kOfferRowTop}, kOfferSize};
+    engine::Image& glow = widgets::Picture(world, "PiggyBankGlow", panel,
+                                           {{0.0f, 1.0f},
+                                            {kSideMargin - 16.0f, kOfferRowTop + 16.0f},
+                                            {kOfferSize.x + 32.0f, kOfferSize.y + 32.0f}},
+                                           kPiggyGlow);
     glow.SetRaycastTarget(false);
     parts.piggyBankGlowAnimation = glow.GetGameObject();
     glow.GetGameObject().SetActive(false);
@@ -155,11 +163,11 @@ HomeMenuController& BuildHomePage(engine::World& world, const GameAssets& assets
     parts.piggyBankButtonObject = piggy;
     engine::Transform& piggyInside = piggy.GetTransform();
     parts.piggyBankTitleText =
-        widgets::Label(world, "PiggyBankTitle", piggyInside, {{0.5f, 1.0f}, {0.0f, -12.0f}, {356.0f, 56.0f}},
+        widgets::Label(world, "PiggyBankTitle", piggyInside, {{0.5f, 1.0f}, {0.0f, -14.0f}, {430.0f, 60.0f}},
                        "Piggy Bank", 34.0f);
     engine::Image& piggyPicture =
         widgets::Picture(world, "PiggyBankPicture", piggyInside,
-                         {{0.0f, 0.0f}, {30.0f, 30.0f}, {110.0f, 110.0f}}, ui_palette::kWhite, "Gems");
+                         {{0.0f, 0.0f}, {30.0f, 24.0f}, {120.0f, 120.0f}}, ui_palette::kWhite, "Gems");
     piggyPicture.SetRaycastTarget(false);
     engine::Animator& piggyAnimation = piggyPicture.GetGameObject().AddComponent<engine::Animator>();
     piggyAnimation.SetEnabled(false);
@@ -168,14 +176,14 @@ HomeMenuController& BuildHomePage(engine::World& world, const GameAssets& assets
                                                {{1.0f, 0.0f}, {-24.0f, 40.0f}, {200.0f, 90.0f}}, "", 64.0f,
                                                engine::TextAlignment::MiddleRight);
 
-    const widgets::Place offerPlace{{1.0f, 1.0f}, {-kSideMargin, -540.0f}, {380.0f, 200.0f}};
+    const widgets::Place offerPlace{{1.0f, 1.0f}, {-kSideMargin, kOfferRowTop}, kOfferSize};
     engine::GameObject& offer =
         widgets::PushButton(world, "SpecialOfferButton", panel, offerPlace, kOfferButton, "",
                             HomeCall(home, &HomeMenuController::ShowSpecialOffer))
             .GetGameObject();
     parts.specialOfferButton = offer;
     widgets::Label(world, "SpecialOfferTitle", offer.GetTransform(),
-                   {{0.5f, 1.0f}, {0.0f, -16.0f}, {356.0f, 70.0f}}, "Special Offer", 42.0f);
+                   {{0.5f, 1.0f}, {0.0f, -24.0f}, {430.0f, 70.0f}}, "Special Offer", 42.0f);
     parts.specialOfferTimerText = widgets::Label(world, "SpecialOfferTimer", offer.GetTransform(),
                                                  {{0.5f, 0.0f}, {0.0f, 22.0f}, {300.0f, 64.0f}}, "", 44.0f);
     // The offer's closed look, kept hidden; it carries the second copy of the countdown.

@@ -18,10 +18,10 @@ class GameStartTransnition;
 // until a page starts a run.
 GameStartTransnition& BuildStartTransition(engine::World& world, engine::Transform& parent);
 
-// Fills the home page under the menu's root interface: Play with its energy cost, the tasks,
-// calendar and chapter chest buttons down the left with their locked looks and red dots, the piggy
-// bank and special offer buttons down the right with their countdowns. The feature buttons' clicks
-// go to `hooks`.
+// Fills the home page under the menu's root interface, below its location panel: a row of the
+// tasks, calendar and chapter chest buttons with their locked looks and red dots, a row of the piggy
+// bank and special offer buttons with their countdowns, and Play with its energy cost at the bottom.
+// The feature buttons' clicks go to `hooks`.
 //
 //   HomePage (HomeMenuController)
 //   └── Panel
