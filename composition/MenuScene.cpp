@@ -2,11 +2,14 @@
 #include "composition/RewardPopUpScene.h"
 #include "composition/SettingsPopUpsScene.h"
 
+#include "composition/HomePageScene.h"
 #include "composition/LocationPickerScene.h"
 #include "composition/MenuPagesScene.h"
 #include "composition/MenuPopupsScene.h"
 #include "composition/MenuTutorial.h"
 #include "composition/NotEnoughPromptsScene.h"
+#include "composition/OfferPopUpsScene.h"
+#include "composition/TrialsPageScene.h"
 #include "core/ui/UiPalette.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -22,6 +25,8 @@
 #include "menus/NavigationController.h"
 #include "menus/PopUpDisplayController.h"
 #include "online/Advertisement.h"
+#include "popups/chapterchest/ChapterChest.h"
+#include "popups/monthlylogin/MonthlyLogin.h"
 
 #include <string>
 #include <string_view>
@@ -69,7 +74,23 @@ void BuildMenuScene(engine::World& world, const GameAssets& assets) {
     }
     BuildNotEnoughPrompts(world, root.GetTransform(),
                           *bottomBar.GetGameObject().GetComponent<NavigationController>());
-    BuildMenuPopups(world, assets, root.GetTransform());
+    const MenuPopups menuPopups = BuildMenuPopups(world, assets, root.GetTransform());
+    const OfferPopUps offerPopUps = BuildOfferPopUps(world, root.GetTransform());
+    GameStartTransnition& startTransition = BuildStartTransition(world, root.GetTransform());
+    // The tasks popup is still to come; its button opens nothing until then.
+    HomeMenuController::FeatureHooks hooks;
+    hooks.openMonthlyLogin = [calendar = menuPopups.monthlyLogin] {
+        if (calendar) {
+            calendar->Show();
+        }
+    };
+    hooks.openChapterChest = [chest = menuPopups.chapterChest] {
+        if (chest) {
+            chest->Show();
+        }
+    };
+    BuildHomePage(world, assets, mainMenuUI, offerPopUps, startTransition, std::move(hooks));
+    BuildTrialsPage(world, mainMenuUI, startTransition);
     BuildRewardPopUp(world, assets, root.GetTransform());
 
     BuildMenuTutorial(world, assets, root.GetTransform());

@@ -31,7 +31,6 @@ namespace {
 
 // The piggy bank gets a tenth of the kills from this account level on.
 constexpr int kPiggyBankAccountLevel = 4;
-constexpr int kKillsPerPiggyBankStep = 10;
 
 std::string ModeName(GameMode mode) {
     switch (mode) {
@@ -419,7 +418,7 @@ void GameManager::ClearScene(bool isQuit, bool isPiggy, bool doubleCoins) {
     const PlayerExperienceService* const account = ServicesContainer::GetService<PlayerExperienceService>();
     if (!isQuit && hub != nullptr && account != nullptr &&
         account->CurrentLevel() >= kPiggyBankAccountLevel) {
-        hub->IncreasePiggyBankCurrentAmount(enemiesKilled / kKillsPerPiggyBankStep);
+        hub->IncreasePiggyBankCurrentAmount(enemiesKilled / DataController::KillsPerPiggyBankGem);
     }
 
     const int experienceGained = isQuit ? 0 : experience;

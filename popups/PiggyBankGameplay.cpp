@@ -17,7 +17,8 @@ void PiggyBankGameplay::EnablePig(int enemiesKilled) {
     }
     const int level = hub->Progress().PiggyBankLevel;
     const int cap = Cap(level);
-    const int preview = std::min(hub->Progress().PiggyBankCurrentAmount + enemiesKilled / KillsPerGem, cap);
+    const int preview = std::min(
+        hub->Progress().PiggyBankCurrentAmount + enemiesKilled / DataController::KillsPerPiggyBankGem, cap);
     if (engine::GameObject* const panel = parts_.panel.Get()) {
         panel->SetActive(true);
     }

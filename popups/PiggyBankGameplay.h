@@ -16,13 +16,12 @@ class PiggyBankGameplay : public engine::Component {
 public:
     // The piggy bank opens at this account level.
     static constexpr int UnlockAccountLevel = 4;
-    // Kills per gem in the preview.
-    static constexpr int KillsPerGem = 7;
     // Full width of the fill bar.
     static constexpr float FillWidth = 870.0f;
 
     // Below the unlock level nothing; otherwise the panel with "Level {0}", the cap (500 at piggy
-    // level 0, else 460), the preview min(stored + kills / 7, cap) and the fill bar at
+    // level 0, else 460), the preview min(stored + kills / 10, cap), counted as the
+    // run's end will count them, and the fill bar at
     // (preview - 160) x 870 / (cap - 160). Nothing stored changes.
     void EnablePig(int enemiesKilled);
 

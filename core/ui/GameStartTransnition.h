@@ -27,6 +27,7 @@ public:
         animator_ = animator;
     }
     void SetTransnitionDuration(float seconds) { transnitionDuration_ = seconds; }
+    float TransnitionDuration() const { return transnitionDuration_; }
 
 protected:
     void Awake() override;

@@ -282,6 +282,21 @@ void DataController::IncreasePiggyBankLevel() {
     SaveData();
 }
 
+void DataController::StartPiggyBank() {
+    const SaveDataClass& progress = Progress();
+    if (progress.PiggyBankLevel != 0 && progress.PiggyBankCurrentAmount != 0) {
+        return;
+    }
+    SaveDataClass& changed = MutableProgress();
+    if (changed.PiggyBankLevel == 0) {
+        changed.PiggyBankLevel = 1;
+    }
+    if (changed.PiggyBankCurrentAmount == 0) {
+        changed.PiggyBankCurrentAmount = PiggyBankStartAmount;
+    }
+    SaveData();
+}
+
 void DataController::RefreshPiggyBank() {
     MutableProgress().PiggyBankCurrentAmount = PiggyBankStartAmount;
     ArmPiggyBankRefresh();

@@ -19,6 +19,8 @@ class DataController : public DataOwnerComponent<DataController, SaveDataClass> 
 public:
     static constexpr int PiggyBankStartAmount = 160;
     static constexpr int PiggyBankThreshold = 320;
+    // A run that was not quit puts one gem in the piggy bank per this many kills.
+    static constexpr int KillsPerPiggyBankGem = 10;
 
     DataController();
 
@@ -57,6 +59,9 @@ public:
     void IncreasePiggyBankCurrentAmount(int amount);
     void IncreasePiggyBankLevel();
     void RefreshPiggyBank();
+    // Opens a piggy bank still at level 0 at level 1, keeping the gems runs gathered before; an
+    // empty piggy bank gets the start amount.
+    void StartPiggyBank();
 
     // Device settings: true when the stored value is 1 (a missing key counts as 1). Music, sound
     // effects and the joystick are on while true; vibration is on while false.
