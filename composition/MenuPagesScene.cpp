@@ -1,5 +1,6 @@
 #include "composition/MenuPagesScene.h"
 
+#include "composition/WeaponryPageScene.h"
 #include "core/ui/AnimCountDown.h"
 #include "core/ui/HudWidgets.h"
 #include "core/ui/UiPalette.h"
@@ -306,6 +307,9 @@ engine::RectTransform& BuildMenuPages(engine::World& world, const GameAssets& as
         engine::GameObject& page = Page(world, pages.GetTransform(), i);
         if (i == MenuPageIndex::Store) {
             store = &page.AddComponent<StoreMenuController>();
+        }
+        if (i == MenuPageIndex::Weaponry) {
+            BuildWeaponryPage(world, assets, page, &navigation);
         }
         buttons[static_cast<std::size_t>(i)] =
             MakeBarButton(world, barBand.GetGameObject().GetTransform(), i, navigation);
