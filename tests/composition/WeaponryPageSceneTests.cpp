@@ -16,6 +16,7 @@
 #include "flow/InitializeManager.h"
 #include "flow/StartupTestSupport.h"
 #include "menus/MenuPageIndex.h"
+#include "menus/notenough/NotEnoughResources.h"
 #include "menus/weaponry/WeaponryMenuController.h"
 #include "tutorial/TutorialPhraseSave.h"
 #include "tutorial/TutorialPhraseService.h"
@@ -86,6 +87,13 @@ TEST_F(WeaponryPageScene, PressesEvolveTheWeaponAndPutAnAugmentInThroughThePicke
     EXPECT_EQ(weapons.GetEquippedWeapon().Level, before.Level + 1);
     EXPECT_EQ(Shown("WeaponCardLevelText"), "Lvl. " + std::to_string(before.Level + 1));
     EXPECT_EQ(Shown("WeaponryWeaponLevel"), "Lvl. " + std::to_string(before.Level + 1));
+    // The shards went on that evolve: the next one asks for more and leads to the store.
+    ASSERT_TRUE(Press("WeaponCardEvolve"));
+    EXPECT_EQ(weapons.GetEquippedWeapon().Level, before.Level + 1);
+    ASSERT_NE(NotEnoughResources::I(), nullptr);
+    EXPECT_TRUE(NotEnoughResources::I()->IsShown());
+    EXPECT_EQ(Shown("Message"), "You need more shards.");
+    ASSERT_TRUE(Press("ResourcesCloseButton"));
     ASSERT_TRUE(Press("WeaponCardClose"));
 
     // Slot 0 holds an augment already, so a grid augment's card asks for a slot.

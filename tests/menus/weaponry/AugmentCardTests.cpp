@@ -128,9 +128,15 @@ TEST(AugmentCard, EvolvingSpendsItsPriceAndTheCardStaysOpenOnTheNewLevel) {
     EXPECT_FALSE(screen.IsShown("AugmentCardUpgrade"));
     EXPECT_TRUE(screen.IsShown("AugmentCard"));
 
-    // Short of both: nothing is spent.
+    EXPECT_EQ(screen.TakePrompt(), "");
+
+    // Short of both: nothing is spent, and the prompt ends on the coins.
     screen.AugmentCard().Evolve();
     EXPECT_EQ(screen.Augments().GetAugmentByType(AugmentType::DoubleWeapon), evolved);
+    EXPECT_EQ(screen.TakePrompt(), "Coins");
+    screen.SetCoins(1000000);
+    screen.AugmentCard().Evolve();
+    EXPECT_EQ(screen.TakePrompt(), "Shards");
 }
 
 TEST(WeaponryInfo, ListsTheEquippedAugmentsInSlotOrderOrSaysThereAreNone) {

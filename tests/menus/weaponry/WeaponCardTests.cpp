@@ -116,8 +116,10 @@ TEST(WeaponCard, AnEvolveShortOfShardsOrCoinsSpendsNothing) {
     struct Case {
         int shards;
         bool enoughCoins;
+        // With both short, the prompt ends on the coins.
+        std::string prompt;
     };
-    for (const Case c : {Case{1, true}, Case{4, false}, Case{0, false}}) {
+    for (const Case& c : {Case{1, true, "Shards"}, Case{4, false, "Coins"}, Case{0, false, "Coins"}}) {
         WeaponryScreen screen;
         screen.SetEquippedLevel(2);
         screen.Weapons().AddWeaponShard(WeaponType::Pistol, c.shards, true);
@@ -131,6 +133,7 @@ TEST(WeaponCard, AnEvolveShortOfShardsOrCoinsSpendsNothing) {
         EXPECT_EQ(screen.Weapons().GetEquippedWeapon().ShardsAmount, c.shards);
         EXPECT_EQ(screen.Player().Hub().Progress().CurrentCoinsAmount, c.enoughCoins ? price : price - 1);
         EXPECT_EQ(bar.TriggerCount(EvolveProgress::Fail), c.shards < 4 ? 1 : 0);
+        EXPECT_EQ(screen.TakePrompt(), c.prompt);
     }
 }
 
@@ -249,7 +252,9 @@ TEST(WeaponCard, AStatUpgradeSpendsItsPriceAndTheNextPriceIsTintedAgainstWhatIsL
     EXPECT_EQ(priceText.GetText(), std::to_string(damage.GetPrice()));
     EXPECT_EQ(priceText.GetColor(), kUnaffordablePrice); // re-tinted by the badge raise
 
+    EXPECT_EQ(screen.TakePrompt(), "");
     damage.UpdateStat(); // short: nothing bought
+    EXPECT_EQ(screen.TakePrompt(), "Coins");
     EXPECT_EQ(screen.Weapons().GetEquippedWeapon().Stats[0].Level, level + 1);
     EXPECT_EQ(screen.Player().Hub().Progress().CurrentCoinsAmount, 1);
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQueries.h"
 #include "flow/GameAssets.h"
+#include "menus/notenough/NotEnoughResources.h"
 #include "menus/weaponry/AugmentsInfoController.h"
 #include "menus/weaponry/AugmentsShadowPicker.h"
 #include "menus/weaponry/WeaponInfoController.h"
@@ -53,6 +54,13 @@ public:
         }
         Weapons().SetWeaponWeaponSO(
             vexium::WeaponTemplates::LoadConfigs(world.Assets(), assets_->weaponChannels));
+        engine::GameObject& prompt = world.CreateGameObject("NotEnoughResources");
+        vexium::NotEnoughResources& resources = prompt.AddComponent<vexium::NotEnoughResources>();
+        const auto part = [&world, &prompt](const char* name) -> engine::GameObject& {
+            return world.CreateGameObject(name, &prompt.GetTransform());
+        };
+        resources.SetSceneObjects(
+            {part("PromptMain"), part("Coins"), part("Gems"), part("Shards"), part("Vexiums")});
         engine::GameObject& ui = world.CreateGameObject("MainMenuUI");
         ui.AddComponent<engine::Canvas>();
         engine::CanvasScaler& scaler = ui.AddComponent<engine::CanvasScaler>();
@@ -103,6 +111,23 @@ public:
         }
     }
     std::vector<vexium::AugmentType> Slots() { return Weapons().GetEquippedAugments(); }
+
+    // The resource the not-enough prompt names now; "" while it is closed. Closes it.
+    std::string TakePrompt() {
+        vexium::NotEnoughResources* const prompt = vexium::NotEnoughResources::I();
+        if (prompt == nullptr || !prompt->IsShown()) {
+            return "";
+        }
+        std::string shown;
+        for (const char* name : {"Coins", "Gems", "Shards", "Vexiums"}) {
+            const engine::GameObject* const part = World().Find(name);
+            if (part != nullptr && part->ActiveInHierarchy()) {
+                shown += name;
+            }
+        }
+        prompt->Hide();
+        return shown;
+    }
 
     // What an active text of that name reads; "(none)" when it is hidden or missing.
     std::string Shown(std::string_view name) {
