@@ -2,6 +2,7 @@
 #include "composition/RewardPopUpScene.h"
 #include "composition/SettingsPopUpsScene.h"
 
+#include "composition/LocationPickerScene.h"
 #include "composition/MenuPagesScene.h"
 #include "composition/MenuTutorial.h"
 #include "composition/NotEnoughPromptsScene.h"
@@ -63,6 +64,7 @@ void BuildMenuScene(engine::World& world, const GameAssets& assets) {
     manager.SetUpdateBadgesChannel(assets.updateBadgesChannel);
     if (engine::Transform* const home = mainMenuUI.GetTransform().Find("MenuScreen/Pages/HomePage")) {
         BuildSettingsPopUps(world, root.GetTransform(), *home);
+        BuildLocationPicker(world, assets, root.GetTransform(), *home);
     }
     BuildNotEnoughPrompts(world, root.GetTransform(),
                           *bottomBar.GetGameObject().GetComponent<NavigationController>());

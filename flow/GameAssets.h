@@ -54,6 +54,8 @@ struct GameAssets {
     // The shards value-changed channel and the badge update channel of the menu.
     std::shared_ptr<IntEventChannelSO> onShardsValueChangedChannel;
     std::shared_ptr<IntEventChannelSO> updateBadgesChannel;
+    // Raised with 0 when the player picks another location for the next run.
+    std::shared_ptr<IntEventChannelSO> onActiveLocationChanged;
     // The value-changed channels of the player's other counters, raised by their data owners (the
     // daily and weekly one by the task rows) and heard by the menu's header counters.
     std::shared_ptr<IntEventChannelSO> onCoinsValueChangedChannel;
