@@ -31,6 +31,8 @@
 #include "hud/HudSettings.h"
 #include "hud/WorldTextTemplate.h"
 #include "hud/tutorial/RunTutorialSettings.h"
+#include "menus/locations/LocationStories.h"
+#include "menus/settings/PublisherLinks.h"
 #include "online/platform/DataSettings.h"
 #include "online/platform/OnlineServiceKeys.h"
 #include "online/platform/StoreSettings.h"
@@ -193,6 +195,8 @@ inline const std::vector<AssetLoader>& AssetLoaders() {
         Plain<vexium::StoreSettings>("Settings/StoreSettings"),
         Plain<vexium::DataSettings>("Settings/DataSettings"),
         Plain<vexium::OnlineServiceKeys>("Settings/OnlineServiceKeys"),
+        Plain<vexium::PublisherLinks>("Settings/PublisherLinks"),
+        Plain<vexium::LocationStories>("Data/LocationStories"),
         // The pooling settings name the templates the game pools.
         {"GameCore/RuntimeSystems/Pooling/PoolingSettings",
          [](const nlohmann::json& json, std::string_view) {
