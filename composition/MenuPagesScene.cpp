@@ -1,6 +1,7 @@
 #include "composition/MenuPagesScene.h"
 #include "composition/StorePageScene.h"
 
+#include "composition/WeaponryPageScene.h"
 #include "core/ui/AnimCountDown.h"
 #include "core/ui/HudWidgets.h"
 #include "core/ui/UiPalette.h"
@@ -308,6 +309,9 @@ engine::RectTransform& BuildMenuPages(engine::World& world, const GameAssets& as
         if (i == MenuPageIndex::Store) {
             store = &page.AddComponent<StoreMenuController>();
             BuildStorePage(world, assets, page, *store, screen.GetTransform());
+        }
+        if (i == MenuPageIndex::Weaponry) {
+            BuildWeaponryPage(world, assets, page, &navigation);
         }
         buttons[static_cast<std::size_t>(i)] =
             MakeBarButton(world, barBand.GetGameObject().GetTransform(), i, navigation);

@@ -196,6 +196,8 @@ inline const std::vector<AssetLoader>& AssetLoaders() {
         Plain<vexium::StoreSettings>("Settings/StoreSettings"),
         Plain<vexium::DataSettings>("Settings/DataSettings"),
         Plain<vexium::OnlineServiceKeys>("Settings/OnlineServiceKeys"),
+        Plain<vexium::PublisherLinks>("Settings/PublisherLinks"),
+        Plain<vexium::LocationStories>("Data/LocationStories"),
         // The pooling settings name the templates the game pools.
         {"GameCore/RuntimeSystems/Pooling/PoolingSettings",
          [](const nlohmann::json& json, std::string_view) {
