@@ -1,5 +1,7 @@
 #include "composition/MenuPagesScene.h"
 
+#include "composition/EvolvePageScene.h"
+
 #include "core/ui/AnimCountDown.h"
 #include "core/ui/HudWidgets.h"
 #include "core/ui/UiPalette.h"
@@ -306,6 +308,9 @@ engine::RectTransform& BuildMenuPages(engine::World& world, const GameAssets& as
         engine::GameObject& page = Page(world, pages.GetTransform(), i);
         if (i == MenuPageIndex::Store) {
             store = &page.AddComponent<StoreMenuController>();
+        }
+        if (i == MenuPageIndex::Evolve) {
+            BuildEvolvePage(world, assets, page);
         }
         buttons[static_cast<std::size_t>(i)] =
             MakeBarButton(world, barBand.GetGameObject().GetTransform(), i, navigation);
