@@ -1,5 +1,6 @@
 #include "composition/MenuScene.h"
 #include "composition/RewardPopUpScene.h"
+#include "composition/UnlockAugmentPopUpScene.h"
 
 #include "composition/MenuPagesScene.h"
 #include "composition/MenuTutorial.h"
@@ -57,6 +58,7 @@ void BuildMenuScene(engine::World& world, const GameAssets& assets) {
     manager.SetPopUpDisplayController(popUpDisplayController);
     manager.SetOnShardsValueChangedChannel(assets.onShardsValueChangedChannel);
     manager.SetUpdateBadgesChannel(assets.updateBadgesChannel);
+    BuildUnlockAugmentPopUp(world, assets, root.GetTransform());
     BuildRewardPopUp(world, assets, root.GetTransform());
 
     BuildMenuTutorial(world, assets, root.GetTransform());
