@@ -4,6 +4,7 @@
 
 #include "composition/MenuPagesScene.h"
 #include "composition/MenuTutorial.h"
+#include "composition/NotEnoughPromptsScene.h"
 #include "core/ui/UiPalette.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -16,6 +17,7 @@
 #include "flow/MenuManager.h"
 #include "hud/Cheats.h"
 #include "menus/MenuGlobalText.h"
+#include "menus/NavigationController.h"
 #include "menus/PopUpDisplayController.h"
 #include "online/Advertisement.h"
 
@@ -26,8 +28,9 @@ namespace vexium {
 
 namespace {
 
-// Above the run's screens, below the ad overlay.
-constexpr int kToastSortingOrder = 90;
+// Above the run's screens and the menu's pages, popups and tutorial lifts (up to 4100), so a
+// popup's own answer ("No internet connection!") is never hidden under it; below the ad overlay.
+constexpr int kToastSortingOrder = 4500;
 constexpr engine::Vector2 kReferenceResolution{1080.0f, 1920.0f};
 // Below the plaque, whose panel starts 140 units above the bottom, and two lines high; while the
 // menu shows it stands on the bottom bar instead.
@@ -59,6 +62,8 @@ void BuildMenuScene(engine::World& world, const GameAssets& assets) {
     manager.SetOnShardsValueChangedChannel(assets.onShardsValueChangedChannel);
     manager.SetUpdateBadgesChannel(assets.updateBadgesChannel);
     BuildUnlockAugmentPopUp(world, assets, root.GetTransform());
+    BuildNotEnoughPrompts(world, root.GetTransform(),
+                          *bottomBar.GetGameObject().GetComponent<NavigationController>());
     BuildRewardPopUp(world, assets, root.GetTransform());
 
     BuildMenuTutorial(world, assets, root.GetTransform());

@@ -100,7 +100,7 @@ namespace vexium {
 namespace {
 
 // Above every other screen.
-constexpr int kAdvertisementSortingOrder = 100;
+constexpr int kAdvertisementSortingOrder = 5000;
 constexpr float kAdCaptionFontSize = 64.0f;
 
 template <class T> std::shared_ptr<const T> Shared(std::optional<T> config) {
@@ -186,7 +186,7 @@ engine::Prefab ScreenFadeTemplate() {
 }
 
 // Above every other screen, so that nothing below takes a touch while it is shown.
-constexpr int kScreenBlockerSortingOrder = 1000;
+constexpr int kScreenBlockerSortingOrder = 5000;
 
 engine::Prefab ScreenBlockerTemplate() {
     return engine::Prefab("ScreenBlocker", [](engine::GameObject& root) {

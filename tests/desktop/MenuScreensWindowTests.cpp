@@ -2,9 +2,7 @@
 // button press and by the mouse, each frame kept as a screenshot and checked for covered or
 // overflowing texts.
 
-#include "GameWindow.h"
-#include "RunInWindow.h"
-#include "WindowedWorld.h"
+#include "MenuWindow.h"
 
 #include "data/energy/EnergyDataController.h"
 #include "data/hub/DataController.h"
@@ -25,95 +23,34 @@
 
 using namespace vexium;
 using engine::desktop::DrawJournal;
-using engine::desktop::DrawnKind;
-using engine::desktop::DrawnThing;
 
 namespace {
 
-class MenuScreens : public ::testing::Test {
+class MenuScreens : public desktop_test::MenuWindowTest {
 protected:
     void SetUp() override {
-        windowed_.emplace(desktop_test::ReturningPlayer(folder_.Path()));
-        if (!windowed_->Open()) {
-            GTEST_SKIP() << "no display to open a window on (run under xvfb-run)";
+        MenuWindowTest::SetUp();
+        if (!IsSkipped()) {
+            ASSERT_TRUE(BootToTheMenu());
         }
-        windowed_->FrontEnd().Journal().SetEnabled(true);
-        engine::World& world = windowed_->World();
-        world.Net().SetReachability(save_test::kOffline);
-        world.Clock().SetFixed(startup_test::kLaunchTime);
-        TutorialPhraseSave finished;
-        finished.tutorialPhrase = 5;
-        finished.tutorialSubPhrase = 1;
-        SaveLoadService::SaveInformation(world, finished, TutorialPhraseService::TutorialPhraseSavePath);
-        InstallGame(world);
-        for (int frame = 0; frame < 900; ++frame) {
-            windowed_->Frame();
-            if (InitializeManager::I() != nullptr && !InitializeManager::I()->IsLoading()) {
-                break;
-            }
-        }
-        windowed_->Frames(10);
     }
 
-    engine::World& World() { return windowed_->World(); }
     NavigationController* Navigation() {
         const auto found = World().FindObjectsOfType<NavigationController>();
         return found.empty() ? nullptr : found.front();
     }
 
-    // The next frame, written under `name`; the journal's record of it stays readable.
-    const DrawJournal& Look(const char* name) {
-        windowed_->Frame();
-        std::string error;
-        EXPECT_TRUE(engine::desktop::WritePng(desktop_test::ShotFolder(folder_.Path()) / name,
-                                              windowed_->Picture(), error))
-            << error;
-        return windowed_->FrontEnd().Journal();
-    }
-
     // Every text of the menu's screen keeps inside its box, and nothing but its own parts is drawn
     // over a counter's number or a bar button's label.
     static ::testing::AssertionResult Legible(const DrawJournal& journal) {
-        int texts = 0;
-        for (std::size_t i = 0; i < journal.Things().size(); ++i) {
-            const DrawnThing& thing = journal.Things()[i];
-            if (thing.kind != DrawnKind::Text || thing.path.find("MenuScreen") == std::string::npos) {
-                continue;
-            }
-            ++texts;
-            if (thing.box && !thing.box->Contains(thing.rect)) {
-                return ::testing::AssertionFailure()
-                       << thing.path << " '" << thing.text << "' leaves its box";
-            }
-            for (const std::size_t over : journal.DrawnOver(i, thing.path)) {
-                const DrawnThing& cover = journal.Things()[over];
-                return ::testing::AssertionFailure()
-                       << thing.path << " '" << thing.text << "' is covered by " << cover.path;
-            }
-        }
-        if (texts < 10) {
-            return ::testing::AssertionFailure() << "only " << texts << " texts of the menu were drawn";
-        }
-        return ::testing::AssertionSuccess();
+        return TextsLegible(journal, "MenuScreen", 10);
     }
-
-    static std::optional<std::string> TextOf(const DrawJournal& journal, std::string_view name) {
-        for (const std::size_t index : journal.Find(name)) {
-            if (journal.Things()[index].kind == DrawnKind::Text) {
-                return journal.Things()[index].text;
-            }
-        }
-        return std::nullopt;
-    }
-
-    save_test::TempFolder folder_{"vexium-menu-window"};
-    std::optional<desktop_test::WindowedWorld> windowed_;
 };
 
 TEST_F(MenuScreens, TheMenuOpensOnHomeAndTheBarSwitchesPagesByButtonAndMouse) {
     ASSERT_NE(Navigation(), nullptr);
     DataController::I()->CoinsRewarded(250, false);
-    windowed_->Frames(60); // the count's half second
+    Window().Frames(60); // the count's half second
     const DrawJournal& home = Look("menu-home.png");
     EXPECT_EQ(Navigation()->ShownPage(), MenuPageIndex::Home);
     EXPECT_EQ(TextOf(home, "HomePage/Panel/Title"), "Home");
@@ -124,16 +61,16 @@ TEST_F(MenuScreens, TheMenuOpensOnHomeAndTheBarSwitchesPagesByButtonAndMouse) {
 
     const engine::LogCapture log(engine::LogCapture::Echo::Off);
     ASSERT_TRUE(engine::ClickButton(World(), "StoreButton"));
-    windowed_->Frames(3);
+    Window().Frames(3);
     EXPECT_EQ(Navigation()->ShownPage(), MenuPageIndex::Store);
 
     // The mouse is the touch screen: a click on the weaponry button opens its page.
     const auto centre = engine::ScreenCenterOf(World(), "WeaponryButton");
     ASSERT_TRUE(centre.has_value());
-    const SDL_Point at = windowed_->WindowPoint(*centre);
-    windowed_->PushMouseButton(at, true);
-    windowed_->PushMouseButton(at, false);
-    windowed_->Frames(4);
+    const SDL_Point at = Window().WindowPoint(*centre);
+    Window().PushMouseButton(at, true);
+    Window().PushMouseButton(at, false);
+    Window().Frames(4);
     EXPECT_EQ(Navigation()->ShownPage(), MenuPageIndex::Weaponry);
     const DrawJournal& weaponry = Look("menu-weaponry.png");
     EXPECT_EQ(TextOf(weaponry, "WeaponryPage/Panel/Title"), "Weaponry");
@@ -150,7 +87,7 @@ TEST_F(MenuScreens, TheEnergyTimerAndTheRisesPopsStandClearOfTheCounters) {
     EnergyDataController::I()->UseEnergy(5);
     DataController::I()->GemsRewarded(40, false);
     DataController::I()->CoinsRewarded(1200, false);
-    windowed_->Frames(5); // mid-count, the pops up
+    Window().Frames(5); // mid-count, the pops up
     const DrawJournal& counting = Look("menu-counting.png");
     EXPECT_TRUE(Legible(counting));
     EXPECT_EQ(TextOf(counting, "EnergyDisplayText"), "15/20");
@@ -164,7 +101,7 @@ TEST_F(MenuScreens, TheEnergyTimerAndTheRisesPopsStandClearOfTheCounters) {
 TEST_F(MenuScreens, TheToastStandsClearOfTheBottomBar) {
     ASSERT_NE(MenuGlobalText::I(), nullptr);
     MenuGlobalText::I()->ShowErrorText("No internet connection!<br>Please try again later.");
-    windowed_->Frames(2);
+    Window().Frames(2);
     const DrawJournal& toast = Look("menu-toast.png");
     ASSERT_TRUE(TextOf(toast, "Toast").has_value());
     EXPECT_TRUE(Legible(toast));
