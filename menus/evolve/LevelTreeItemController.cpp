@@ -3,12 +3,11 @@
 #include "core/services/ServicesContainer.h"
 #include "core/ui/AffordabilityTint.h"
 #include "core/utilities/NumberExtensions.h"
-#include "core/utilities/SceneObjectHelpers.h"
 #include "data/evolve/EvolveDataController.h"
 #include "data/experience/PlayerExperienceService.h"
 #include "data/hub/DataController.h"
 #include "flow/playback/AudioManager.h"
-#include "menus/evolve/NotEnoughPrompt.h"
+#include "menus/notenough/NotEnoughResources.h"
 #include "tutorial/TutorialControlService.h"
 #include "tutorial/TutorialTriggerCodes.h"
 
@@ -21,6 +20,18 @@ namespace {
 template <class T> void TreeShowPart(const engine::Ref<T>& part, bool shown) {
     if (T* const live = part.Get()) {
         live->GetGameObject().SetActive(shown);
+    }
+}
+
+void TreeSetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* const live = object.Get()) {
+        live->SetActive(shown);
+    }
+}
+
+void TreeSetText(const engine::Ref<engine::Text>& text, std::string value) {
+    if (engine::Text* const live = text.Get()) {
+        live->SetText(std::move(value));
     }
 }
 
@@ -47,6 +58,12 @@ int TreeVexiums() {
     return hub != nullptr ? hub->Progress().CurrentVexiumsAmount : 0;
 }
 
+void TreeShortOf(RequiredResource type) {
+    if (NotEnoughResources* const prompt = NotEnoughResources::I()) {
+        prompt->Show(type);
+    }
+}
+
 void TreeClickSound() {
     if (AudioManager* const audio = AudioManager::I()) {
         audio->ClickFX();
@@ -56,9 +73,9 @@ void TreeClickSound() {
 } // namespace
 
 void LevelTreeItemController::OnEnable() {
-    SetShown(parts_.tooltip, false);
-    SetShown(parts_.upgradeAnimator, false);
-    SetShown(parts_.upgradeAdvancedAnimator, false);
+    TreeSetShown(parts_.tooltip, false);
+    TreeSetShown(parts_.upgradeAnimator, false);
+    TreeSetShown(parts_.upgradeAdvancedAnimator, false);
     StopRoutine(upgradeAnimationRoutine_);
     StopRoutine(upgradeAdvancedAnimationRoutine_);
     if (updateTooltipsChanel_ != nullptr && updateTooltipsChanel_->onEvent) {
@@ -106,10 +123,10 @@ LevelTreeNodeState LevelTreeItemController::State() const {
 
 void LevelTreeItemController::Display(const LevelItem& record, int index, const LevelItem& previous,
                                       bool updateBadges) {
-    SetShown(parts_.tooltip, false);
+    TreeSetShown(parts_.tooltip, false);
     if (updateBadges) {
-        SetShown(parts_.upgradeAnimator, false);
-        SetShown(parts_.upgradeAdvancedAnimator, false);
+        TreeSetShown(parts_.upgradeAnimator, false);
+        TreeSetShown(parts_.upgradeAdvancedAnimator, false);
     }
     levelItem_ = record;
     previousLevelItem_ = previous;
@@ -124,7 +141,7 @@ void LevelTreeItemController::Display(const LevelItem& record, int index, const 
         // with the page, under the menu's popups.
         canvas->SetOverrideSorting(lifted);
     }
-    SetShown(parts_.tutorialHand, lifted);
+    TreeSetShown(parts_.tutorialHand, lifted);
 
     TreeShowPart(parts_.leftBar, index > 0);
     const LevelTreeNodeState state = State();
@@ -133,13 +150,13 @@ void LevelTreeItemController::Display(const LevelItem& record, int index, const 
     TreeSetSprite(parts_.perkIcon, LevelTreeLooks::SimpleSprite(record.type, state.basicBought));
     TreeSetSprite(parts_.backIcon, looks_.backIconSprites[basicLook]);
 
-    SetShown(parts_.advancedPerkContainer, state.hasAdvanced);
+    TreeSetShown(parts_.advancedPerkContainer, state.hasAdvanced);
     TreeShowPart(parts_.bottomBar, state.hasAdvanced);
     CheckBadges(0);
 
     if (state.hasAdvanced) {
         const AdvancedLevelItem& advanced = record.advancedLevelItems.front();
-        SetText(parts_.levelText, "Lvl. " + std::to_string(record.playerLevelRequired));
+        TreeSetText(parts_.levelText, "Lvl. " + std::to_string(record.playerLevelRequired));
         const EvolveDataController* const evolve = EvolveDataController::I();
         const bool bought =
             evolve != nullptr && evolve->GetAdvancedPerkLevelByType(advanced.type) >= advanced.itemLevel;
@@ -153,18 +170,18 @@ void LevelTreeItemController::Display(const LevelItem& record, int index, const 
 void LevelTreeItemController::CheckBadges(int /*value*/) {
     const LevelTreeNodeState state = State();
     const int coins = TreeCoins();
-    SetShown(parts_.advancedBadge, state.AdvancedBadge(levelItem_, coins, TreeVexiums()));
-    SetShown(parts_.badge, state.BasicBadge(levelItem_, coins));
+    TreeSetShown(parts_.advancedBadge, state.AdvancedBadge(levelItem_, coins, TreeVexiums()));
+    TreeSetShown(parts_.badge, state.BasicBadge(levelItem_, coins));
 }
 
 void LevelTreeItemController::OnTooltipsChanged(int index) {
-    SetShown(parts_.tooltip, index == index_);
+    TreeSetShown(parts_.tooltip, index == index_);
 }
 
 void LevelTreeItemController::OnPerkClick() {
     if (IsTutorialNode()) {
         PurchasePerk(true);
-        SetShown(parts_.tutorialHand, false);
+        TreeSetShown(parts_.tutorialHand, false);
         if (engine::Canvas* const canvas = parts_.canvas.Get()) {
             canvas->SetSortingOrder(kSortingOrder);
             canvas->SetOverrideSorting(false);
@@ -205,18 +222,18 @@ void LevelTreeItemController::ShowBasicTooltip() {
     MoveTooltipTo(kBasicTooltipX);
     isAdvanced_ = false;
     const LevelTreeNodeState state = State();
-    SetText(parts_.tooltipPerkName, levelItem_.title);
-    SetText(parts_.tooltipPerkDescription, levelItem_.description);
+    TreeSetText(parts_.tooltipPerkName, levelItem_.title);
+    TreeSetText(parts_.tooltipPerkDescription, levelItem_.description);
     const EvolveDataController* const evolve = EvolveDataController::I();
     const int bonus = evolve != nullptr ? evolve->GetPerkMultiplierByType(levelItem_.type) : 0;
-    SetText(parts_.tooltipPerkStatMultiplier, "+" + std::to_string(bonus) + "%");
-    SetShown(parts_.vexiumPriceBlock, false);
-    SetText(parts_.requiredLevelText, "Required Lvl." + std::to_string(levelItem_.playerLevelRequired));
+    TreeSetText(parts_.tooltipPerkStatMultiplier, "+" + std::to_string(bonus) + "%");
+    TreeSetShown(parts_.vexiumPriceBlock, false);
+    TreeSetText(parts_.requiredLevelText, "Required Lvl." + std::to_string(levelItem_.playerLevelRequired));
     if (index_ == 0) {
-        SetShown(parts_.tooltipButton, !state.basicBought);
+        TreeSetShown(parts_.tooltipButton, !state.basicBought);
         TreeShowPart(parts_.requiredLevelText, false);
     } else {
-        SetShown(parts_.tooltipButton, state.open && !state.basicBought);
+        TreeSetShown(parts_.tooltipButton, state.open && !state.basicBought);
         TreeShowPart(parts_.requiredLevelText, !state.basicBought && !state.open);
     }
     TreeSetPrice(parts_.tooltipButtonPrice, levelItem_.price, TreeCoins());
@@ -231,15 +248,15 @@ void LevelTreeItemController::ShowAdvancedTooltip() {
     MoveTooltipTo(kAdvancedTooltipX);
     isAdvanced_ = true;
     const LevelTreeNodeState state = State();
-    SetText(parts_.tooltipPerkName, advanced.title);
-    SetText(parts_.tooltipPerkDescription, advanced.description);
+    TreeSetText(parts_.tooltipPerkName, advanced.title);
+    TreeSetText(parts_.tooltipPerkDescription, advanced.description);
     const EvolveDataController* const evolve = EvolveDataController::I();
     const int bonus = evolve != nullptr ? evolve->GetAdvancedPerkMultiplierByType(advanced.type) : 0;
-    SetText(parts_.tooltipPerkStatMultiplier, "+" + std::to_string(bonus) + "%");
+    TreeSetText(parts_.tooltipPerkStatMultiplier, "+" + std::to_string(bonus) + "%");
     TreeSetPrice(parts_.tooltipButtonPriceVexium, advanced.vexiumPrice, TreeVexiums());
-    SetShown(parts_.vexiumPriceBlock, true);
-    SetShown(parts_.tooltipButton, state.advancedBuyable);
-    SetText(parts_.requiredLevelText, "Required Lvl." + std::to_string(levelItem_.playerLevelRequired));
+    TreeSetShown(parts_.vexiumPriceBlock, true);
+    TreeSetShown(parts_.tooltipButton, state.advancedBuyable);
+    TreeSetText(parts_.requiredLevelText, "Required Lvl." + std::to_string(levelItem_.playerLevelRequired));
     TreeShowPart(parts_.requiredLevelText, !state.advancedBuyable);
     TreeSetPrice(parts_.tooltipButtonPrice, advanced.coinsPrice, TreeCoins());
 }
@@ -260,11 +277,11 @@ void LevelTreeItemController::PurchasePerk(bool ignorePrice) {
             return;
         }
         if (TreeCoins() < advanced.coinsPrice) {
-            ShowNotEnoughResources(RequiredResource::Coins);
+            TreeShortOf(RequiredResource::Coins);
             return;
         }
         if (TreeVexiums() < advanced.vexiumPrice) {
-            ShowNotEnoughResources(RequiredResource::Vexiums);
+            TreeShortOf(RequiredResource::Vexiums);
             return;
         }
         hub->CoinsSpend(advanced.coinsPrice);
@@ -280,7 +297,7 @@ void LevelTreeItemController::PurchasePerk(bool ignorePrice) {
         // The tutorial's free first perk asks for no coins at all, so a short player still gets it.
         if (!ignorePrice) {
             if (TreeCoins() < levelItem_.price) {
-                ShowNotEnoughResources(RequiredResource::Coins);
+                TreeShortOf(RequiredResource::Coins);
                 return;
             }
             hub->CoinsSpend(levelItem_.price);
@@ -301,9 +318,9 @@ void LevelTreeItemController::RestartEffect(const engine::Ref<engine::GameObject
 }
 
 engine::Routine LevelTreeItemController::EffectRoutine(engine::Ref<engine::GameObject> effect) {
-    SetShown(effect, true);
+    TreeSetShown(effect, true);
     co_await engine::WaitForSecondsRealtime(kUpgradeEffectSeconds);
-    SetShown(effect, false);
+    TreeSetShown(effect, false);
 }
 
 } // namespace vexium

@@ -18,6 +18,7 @@
 #include "menus/evolve/EvolveMenuController.h"
 #include "menus/evolve/LevelTreeItemController.h"
 #include "menus/evolve/LevelTreeNodeState.h"
+#include "menus/notenough/NotEnoughResources.h"
 #include "tutorial/TutorialControlService.h"
 #include "tutorial/TutorialTriggerCodes.h"
 
@@ -80,6 +81,15 @@ public:
         canvas.AddComponent<engine::Canvas>();
         engine::CanvasScaler& scaler = canvas.AddComponent<engine::CanvasScaler>();
         scaler.SetReferenceResolution({1080.0f, 1460.0f});
+        // The resource prompt, with the sections a purchase here can open.
+        engine::GameObject& promptObject = world.CreateGameObject("NotEnoughResources");
+        NotEnoughResources::SceneObjects sections;
+        sections.mainContainer = world.CreateGameObject("Prompt", &promptObject.GetTransform());
+        sections.coinsContainer = world.CreateGameObject("Coins", &sections.mainContainer->GetTransform());
+        sections.vexiumsContainer =
+            world.CreateGameObject("Vexiums", &sections.mainContainer->GetTransform());
+        promptObject.AddComponent<NotEnoughResources>().SetSceneObjects(sections);
+        prompt_ = sections;
         page_ = &engine::CreateUiObject(world, "EvolvePage", &canvas.GetTransform());
         engine::EnsureRectTransform(*page_).StretchToParent();
         page_->SetActive(false);
@@ -121,6 +131,15 @@ public:
         return true;
     }
     bool TooltipShown(int node) { return Shown(node, "Tooltip"); }
+    // The section of the resource prompt shown, "none" while it is hidden.
+    std::string Prompt() {
+        if (!prompt_.mainContainer->ActiveSelf()) {
+            return "none";
+        }
+        return prompt_.coinsContainer->ActiveSelf()     ? "coins"
+               : prompt_.vexiumsContainer->ActiveSelf() ? "vexiums"
+                                                        : "?";
+    }
     bool TapGlass() { return engine::ClickButton(player.World(), "EvolveTree"); }
 
     MenuPlayer player;
@@ -130,6 +149,7 @@ public:
 private:
     std::shared_ptr<const GameAssets> assets_ = GameAssets::CreateDefault();
     engine::GameObject* page_ = nullptr;
+    NotEnoughResources::SceneObjects prompt_;
     ListenerToken token_;
 };
 
@@ -288,8 +308,10 @@ TEST(EvolveTree, ABasicPerkIsBoughtForItsCoinsAndOnlyOnce) {
     EXPECT_EQ(page.player.Evolve().GetPerkLevelByType(TreePerks::Health), 1);
     EXPECT_EQ(page.player.Hub().Progress().CurrentCoinsAmount, 50);
 
-    // Short of coins: nothing is spent, bought or raised.
+    // Short of coins: the coins prompt, and nothing is spent, bought or raised.
+    EXPECT_EQ(page.Prompt(), "none");
     ASSERT_TRUE(page.Tap(1, kBuy));
+    EXPECT_EQ(page.Prompt(), "coins");
     EXPECT_EQ(page.player.Evolve().GetPerkLevelByType(TreePerks::Speed), 0);
     EXPECT_EQ(page.player.Hub().Progress().CurrentCoinsAmount, 50);
     EXPECT_EQ(page.badgeRaises, std::vector<int>{0});
@@ -299,8 +321,13 @@ TEST(EvolveTree, AnAdvancedPerkTakesCoinsAndVexiumTogether) {
     struct Case {
         int coins, vexiums;
         bool bought;
+        const char* prompt;
     };
-    const Case cases[] = {{299, 10, false}, {299, 50, false}, {300, 49, false}, {300, 50, true}};
+    // Coins are asked first: short of both, the coins prompt opens.
+    const Case cases[] = {{299, 10, false, "coins"},
+                          {299, 50, false, "coins"},
+                          {300, 49, false, "vexiums"},
+                          {300, 50, true, "none"}};
     for (const Case& c : cases) {
         EvolvePage page(SmallTree());
         page.player.SetLevel(7);
@@ -316,6 +343,7 @@ TEST(EvolveTree, AnAdvancedPerkTakesCoinsAndVexiumTogether) {
             << c.coins << "/" << c.vexiums;
         EXPECT_EQ(hub.Progress().CurrentCoinsAmount, c.bought ? 0 : c.coins);
         EXPECT_EQ(hub.Progress().CurrentVexiumsAmount, c.bought ? 0 : c.vexiums);
+        EXPECT_EQ(page.Prompt(), c.prompt) << c.coins << "/" << c.vexiums;
         EXPECT_EQ(page.Part(1, "AdvancedPerk/AdvancedPerkButton/AdvancedPerkIcon")
                       ->GetComponent<engine::Image>()
                       ->SpriteId(),
@@ -348,11 +376,13 @@ TEST(EvolveTree, TheTutorialsFirstPerkIsFreeEvenToAShortPlayer) {
             EXPECT_EQ(canvas.SortingOrder(), LevelTreeItemController::kSortingOrder) << step;
             EXPECT_FALSE(page.Shown(0, "TutorialHand")) << step;
             EXPECT_FALSE(page.TooltipShown(0)) << step;
+            EXPECT_EQ(page.Prompt(), "none") << step;
         } else {
             // Off the tutorial the tap opens the tooltip, and the price is asked.
             EXPECT_TRUE(page.TooltipShown(0)) << step;
             ASSERT_TRUE(page.Tap(0, kBuy));
             EXPECT_EQ(page.player.Evolve().GetPerkLevelByType(TreePerks::Health), 0) << step;
+            EXPECT_EQ(page.Prompt(), "coins") << step;
             EXPECT_TRUE(page.codes.empty()) << step;
         }
     }
