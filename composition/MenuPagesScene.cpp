@@ -1,7 +1,7 @@
 #include "composition/MenuPagesScene.h"
 
 #include "composition/EvolvePageScene.h"
-
+#include "composition/WeaponryPageScene.h"
 #include "core/ui/AnimCountDown.h"
 #include "core/ui/HudWidgets.h"
 #include "core/ui/UiPalette.h"
@@ -311,6 +311,9 @@ engine::RectTransform& BuildMenuPages(engine::World& world, const GameAssets& as
         }
         if (i == MenuPageIndex::Evolve) {
             BuildEvolvePage(world, assets, page);
+        }
+        if (i == MenuPageIndex::Weaponry) {
+            BuildWeaponryPage(world, assets, page, &navigation);
         }
         buttons[static_cast<std::size_t>(i)] =
             MakeBarButton(world, barBand.GetGameObject().GetTransform(), i, navigation);

@@ -39,6 +39,16 @@ ItemPictureTables ItemPictureTables::FromJson(const nlohmann::json& json) {
         weapons->weaponSprites.push_back({type, SpriteId(row["image"])});
     }
 
+    auto statIcons = std::make_shared<WeaponStatIconsSO>();
+    for (const engine::JsonValue& row : root["weaponStatIcons"].Elements()) {
+        const WeaponStatsType type = JsonEnumField<WeaponStatsType>(row["type"]);
+        if (std::any_of(statIcons->iconsList.begin(), statIcons->iconsList.end(),
+                        [type](const WeaponStatIcons& icon) { return icon.type == type; })) {
+            row["type"].Fail(EnumExtensions::NameOf(type) + " has an icon already");
+        }
+        statIcons->iconsList.push_back({type, SpriteId(row["icon"])});
+    }
+
     std::vector<GenericDictionary<AugmentClass, std::string>::KeyValuePair> classes;
     const engine::JsonValue classRows = root["augmentClassSprites"];
     for (const engine::JsonValue& row : classRows.Elements()) {
@@ -58,6 +68,7 @@ ItemPictureTables ItemPictureTables::FromJson(const nlohmann::json& json) {
 
     ItemPictureTables tables;
     tables.weaponSprites = std::move(weapons);
+    tables.weaponStatIcons = std::move(statIcons);
     tables.augmentClassSprites = std::make_shared<const AugmentsClassSpritesSo>(
         GenericDictionary<AugmentClass, std::string>(std::move(classes)));
     return tables;

@@ -80,7 +80,8 @@ engine::GameObject& Hidden(engine::GameObject& object) {
     return object;
 }
 
-// The augments' icons and tier frames, named after them in the look table.
+// The augments' icons and tier frames, named after them in the look table; the slot markers' pictures
+// are the frames of a locked and an empty slot.
 void GiveAugmentPictures(engine::World& world, const engine::Resources& resources) {
     AugmentsDataController* const augments = world.FindObjectOfType<AugmentsDataController>(true);
     if (augments == nullptr) {
@@ -88,7 +89,11 @@ void GiveAugmentPictures(engine::World& world, const engine::Resources& resource
     }
     augments->SetStatsByAugment(Load<StatsByAugmentSO>(resources));
     auto sprites = std::make_shared<AugmentsSpritesSO>();
+    std::vector<AugmentType> pictured{AugmentType::Closed, AugmentType::None};
     for (const AugmentType augment : AugmentCounterForCraft::AllCorrectAugmentTypes()) {
+        pictured.push_back(augment);
+    }
+    for (const AugmentType augment : pictured) {
         sprites->augmentsSprites.push_back(
             AugmentSprite{augment, "Augment" + EnumExtensions::NameOf(augment)});
     }

@@ -14,6 +14,9 @@ public:
     // text of num / 1000 (truncated) followed by a further "K" (1234567 gives "1234K", 12345678
     // gives "12.3KK"). The decimal separator is always '.', whatever the machine's locale.
     static std::string FormatNumber(int num);
+    // At most two decimals, rounded, with no trailing zeros and no lone point: 12.5 gives "12.5",
+    // 0.125 gives "0.13", 40 gives "40". Always '.', whatever the machine's locale.
+    static std::string FormatUpToTwoDecimals(float value);
 };
 
 } // namespace vexium

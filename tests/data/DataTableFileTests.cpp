@@ -146,6 +146,8 @@ TEST(DataTableFiles, ANumberOutsideItsUseIsRefusedNamingTheFileAndTheField) {
          "has a picture already"},
         {"Data/ItemPictures", "/weaponSprites/0/image", "\"\"", "weaponSprites[0].image",
          "needs a sprite id"},
+        {"Data/ItemPictures", "/weaponStatIcons/2/type", "\"Sideways\"", "weaponStatIcons[2].type",
+         "Sideways"},
     };
     ExpectEachRefused(cases);
 }

@@ -127,6 +127,9 @@ TEST_F(StartupWiringTest, TheEvolveBadgeLightsAtThePriceTheEconomyFileSets) {
 TEST_F(StartupWiringTest, TheOwnersHoldTheItemPicturesAndTheChapterChestTrack) {
     EXPECT_EQ(WeaponDataController::I()->GetWeaponSpriteByType(WeaponType::Sniper), "WeaponSniper");
     EXPECT_FALSE(AugmentsDataController::I()->GetAugmentClassSprite(AugmentClass::Rampage).empty());
+    EXPECT_EQ(AugmentsDataController::I()->GetAugmentSpriteByType(AugmentType::DoubleWeapon),
+              "AugmentDoubleWeapon");
+    EXPECT_EQ(AugmentsDataController::I()->GetAugmentSpriteByType(AugmentType::Closed), "AugmentClosed");
     const std::shared_ptr<const ChapterChestSO>& track = Run().Locations().GetChapterChestSO();
     ASSERT_NE(track, nullptr);
     ASSERT_FALSE(track->chapterChestItems.empty());
