@@ -18,6 +18,28 @@ void LayOutGridItems(engine::GameObject& position, const std::vector<engine::Gam
     const int rows = (count + perRow - 1) / perRow;
     engine::EnsureRectTransform(position).SetSizeWithCurrentAnchors(engine::RectAxis::Vertical,
                                                                     cellSize.y * static_cast<float>(rows));
+    StackGridsColumn(position);
+}
+
+void StackGridsColumn(engine::GameObject& grid) {
+    engine::Transform* const parent = grid.GetTransform().Parent();
+    if (parent == nullptr) {
+        return;
+    }
+    float top = 0.0f;
+    for (engine::Transform* const child : parent->Children()) {
+        engine::GameObject& part = child->GetGameObject();
+        if (!part.ActiveSelf()) {
+            continue;
+        }
+        engine::RectTransform& rect = engine::EnsureRectTransform(part);
+        rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+        rect.SetPivot({0.5f, 1.0f});
+        rect.SetAnchoredPosition({0.0f, -top});
+        top += rect.SizeDelta().y + kGridsColumnSpacing;
+    }
+    engine::EnsureRectTransform(parent->GetGameObject())
+        .SetSizeWithCurrentAnchors(engine::RectAxis::Vertical, top);
 }
 
 } // namespace vexium

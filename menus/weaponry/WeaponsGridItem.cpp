@@ -2,25 +2,17 @@
 
 #include "data/hub/DataController.h"
 #include "data/weapons/WeaponDataController.h"
+#include "data/weapons/WeaponUnlockLevels.h"
 #include "flow/playback/AudioManager.h"
 #include "menus/weaponry/WeaponryGridEntries.h"
+
+#include <optional>
 
 namespace vexium {
 
 std::string WeaponsGridItem::UnlockHint(WeaponType type) {
-    // The account levels at which the level-up notice hands the weapons over.
-    switch (type) {
-    case WeaponType::Pistol:
-        return "Unlock at lvl. 1";
-    case WeaponType::Shotgun:
-        return "Unlock at lvl. 7";
-    case WeaponType::Sniper:
-        return "Unlock at lvl. 10";
-    case WeaponType::Rifle:
-        return "Unlock at lvl. 15";
-    default:
-        return "Get from Store";
-    }
+    const std::optional<int> level = WeaponUnlockLevel(type);
+    return level ? "Unlock at lvl. " + std::to_string(*level) : "Get from Store";
 }
 
 void WeaponsGridItem::OnEnable() {
