@@ -1,5 +1,6 @@
 #include "composition/MenuScene.h"
 #include "composition/RewardPopUpScene.h"
+#include "composition/SettingsPopUpsScene.h"
 #include "composition/UnlockAugmentPopUpScene.h"
 
 #include "composition/MenuPagesScene.h"
@@ -62,6 +63,9 @@ void BuildMenuScene(engine::World& world, const GameAssets& assets) {
     manager.SetOnShardsValueChangedChannel(assets.onShardsValueChangedChannel);
     manager.SetUpdateBadgesChannel(assets.updateBadgesChannel);
     BuildUnlockAugmentPopUp(world, assets, root.GetTransform());
+    if (engine::Transform* const home = mainMenuUI.GetTransform().Find("MenuScreen/Pages/HomePage")) {
+        BuildSettingsPopUps(world, root.GetTransform(), *home);
+    }
     BuildNotEnoughPrompts(world, root.GetTransform(),
                           *bottomBar.GetGameObject().GetComponent<NavigationController>());
     BuildRewardPopUp(world, assets, root.GetTransform());

@@ -100,6 +100,12 @@ void AudioManager::ClickFX() {
     PlayCue(sources_.click, Overlap::Free);
 }
 
+void AudioManager::PlayClick() {
+    if (AudioManager* const audio = I()) {
+        audio->ClickFX();
+    }
+}
+
 void AudioManager::PlayMusic(const engine::Ref<engine::AudioSource>& track) const {
     engine::AudioSource* const source = track.Get();
     if (source == nullptr) {

@@ -48,6 +48,8 @@ public:
     void CollectCoinsFX();
     void ShopAppearFX();
     void ClickFX();
+    // The click cue of a button, on the audio manager in use; nothing in a scene without one.
+    static void PlayClick();
 
 protected:
     AudioManager& GetCurrentInstance() override { return *this; }

@@ -21,12 +21,6 @@ namespace vexium {
 
 namespace {
 
-void Click() {
-    if (AudioManager* const audio = AudioManager::I()) {
-        audio->ClickFX();
-    }
-}
-
 int CurrentGems() {
     const DataController* const hub = DataController::I();
     return hub != nullptr ? hub->Progress().CurrentGemsAmount : 0;
@@ -44,7 +38,7 @@ bool NotEnoughEnergy::IsShown() const {
 }
 
 void NotEnoughEnergy::Show() {
-    Click();
+    AudioManager::PlayClick();
     if (engine::GameObject* const popup = scene_.popup.Get()) {
         popup->SetActive(true);
     }
@@ -85,7 +79,7 @@ void NotEnoughEnergy::UpdateUI() {
 }
 
 void NotEnoughEnergy::ByGems() {
-    Click();
+    AudioManager::PlayClick();
     const int price = GemPrice();
     if (CurrentGems() < price) {
         if (NotEnoughResources* const prompt = NotEnoughResources::I()) {
@@ -104,7 +98,7 @@ void NotEnoughEnergy::ByGems() {
 }
 
 void NotEnoughEnergy::ByAd() {
-    Click();
+    AudioManager::PlayClick();
     if (NetworkConnectionHelper::HasInternetConnection()) {
         Advertisement::ShowRewardedAd(RewardedAdPlacements::KEnergyRefill);
     } else if (MenuGlobalText* const toast = MenuGlobalText::I()) {
@@ -122,7 +116,7 @@ void NotEnoughEnergy::WatchVideoAdForEnergyCallback() {
 }
 
 void NotEnoughEnergy::Hide() {
-    Click();
+    AudioManager::PlayClick();
     if (engine::GameObject* const popup = scene_.popup.Get()) {
         popup->SetActive(false);
     }

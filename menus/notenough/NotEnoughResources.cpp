@@ -42,9 +42,7 @@ void NotEnoughResources::Show(RequiredResource type) {
     default:
         throw std::out_of_range("type");
     }
-    if (AudioManager* const audio = AudioManager::I()) {
-        audio->ClickFX();
-    }
+    AudioManager::PlayClick();
     SetShown(scene_.mainContainer, true);
     SetShown(scene_.coinsContainer, type == RequiredResource::Coins);
     SetShown(scene_.gemsContainer, type == RequiredResource::Gems);
@@ -53,9 +51,7 @@ void NotEnoughResources::Show(RequiredResource type) {
 }
 
 void NotEnoughResources::Hide() {
-    if (AudioManager* const audio = AudioManager::I()) {
-        audio->ClickFX();
-    }
+    AudioManager::PlayClick();
     SetShown(scene_.mainContainer, false);
 }
 

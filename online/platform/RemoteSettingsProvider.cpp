@@ -145,8 +145,9 @@ void RemoteSettingsProvider::LoadDefaults() {
 }
 
 std::string RemoteSettingsProvider::ApplicationVersion() const {
-    const engine::Device* const device = GetWorld().FindSystem<engine::Device>();
-    return device != nullptr ? device->ApplicationVersion() : std::string();
+    // Asked of the world's device, made when the world has none yet, so the minimum supported
+    // version starts as this build's own and never as an empty text that no version parses.
+    return GetWorld().System<engine::Device>().ApplicationVersion();
 }
 
 } // namespace vexium
