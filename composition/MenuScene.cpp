@@ -3,6 +3,7 @@
 #include "composition/SettingsPopUpsScene.h"
 #include "composition/UnlockAugmentPopUpScene.h"
 
+#include "composition/LocationPickerScene.h"
 #include "composition/MenuPagesScene.h"
 #include "composition/MenuTutorial.h"
 #include "composition/NotEnoughPromptsScene.h"
@@ -65,6 +66,7 @@ void BuildMenuScene(engine::World& world, const GameAssets& assets) {
     BuildUnlockAugmentPopUp(world, assets, root.GetTransform());
     if (engine::Transform* const home = mainMenuUI.GetTransform().Find("MenuScreen/Pages/HomePage")) {
         BuildSettingsPopUps(world, root.GetTransform(), *home);
+        BuildLocationPicker(world, assets, root.GetTransform(), *home);
     }
     BuildNotEnoughPrompts(world, root.GetTransform(),
                           *bottomBar.GetGameObject().GetComponent<NavigationController>());

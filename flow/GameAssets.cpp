@@ -50,6 +50,7 @@ std::shared_ptr<const GameAssets> GameAssets::CreateDefault(PoolTemplateRef worl
     assets->updateBadgesChannel = std::make_shared<IntEventChannelSO>();
     assets->unlockAugmentEventTrigger = std::make_shared<UnlockAugmentEventTrigger>();
     assets->onAugmentsUnlockAnimationFinish = std::make_shared<IntEventChannelSO>();
+    assets->onActiveLocationChanged = std::make_shared<IntEventChannelSO>();
     for (std::shared_ptr<IntEventChannelSO>* const channel :
          {&assets->onCoinsValueChangedChannel, &assets->onGemsValueChangedChannel,
           &assets->onVexiumsValueChangedChannel, &assets->onEnergyValueChangedChannel,

@@ -58,6 +58,8 @@ struct GameAssets {
     // The weaponry page's newly unlocked augments, and the close of the popup that shows them.
     std::shared_ptr<UnlockAugmentEventTrigger> unlockAugmentEventTrigger;
     std::shared_ptr<IntEventChannelSO> onAugmentsUnlockAnimationFinish;
+    // Raised with 0 when the player picks another location for the next run.
+    std::shared_ptr<IntEventChannelSO> onActiveLocationChanged;
     // The value-changed channels of the player's other counters, raised by their data owners (the
     // daily and weekly one by the task rows) and heard by the menu's header counters.
     std::shared_ptr<IntEventChannelSO> onCoinsValueChangedChannel;

@@ -1,5 +1,6 @@
 #include "menus/notenough/NotEnoughResources.h"
 
+#include "core/utilities/SceneObjectHelpers.h"
 #include "flow/playback/AudioManager.h"
 #include "menus/NavigationController.h"
 
@@ -7,16 +8,6 @@
 #include <utility>
 
 namespace vexium {
-
-namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* const live = object.Get()) {
-        live->SetActive(shown);
-    }
-}
-
-} // namespace
 
 void NotEnoughResources::SetSceneObjects(SceneObjects objects) {
     scene_ = std::move(objects);
