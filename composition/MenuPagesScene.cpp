@@ -1,6 +1,8 @@
 #include "composition/MenuPagesScene.h"
 #include "composition/StorePageScene.h"
 
+#include "composition/EvolvePageScene.h"
+#include "composition/WeaponryGridsScene.h"
 #include "composition/WeaponryPageScene.h"
 #include "core/ui/AnimCountDown.h"
 #include "core/ui/HudWidgets.h"
@@ -310,8 +312,11 @@ engine::RectTransform& BuildMenuPages(engine::World& world, const GameAssets& as
             store = &page.AddComponent<StoreMenuController>();
             BuildStorePage(world, assets, page, *store, screen.GetTransform());
         }
+        if (i == MenuPageIndex::Evolve) {
+            BuildEvolvePage(world, assets, page);
+        }
         if (i == MenuPageIndex::Weaponry) {
-            BuildWeaponryPage(world, assets, page, &navigation);
+            BuildWeaponryGrids(world, assets, BuildWeaponryPage(world, assets, page, &navigation));
         }
         buttons[static_cast<std::size_t>(i)] =
             MakeBarButton(world, barBand.GetGameObject().GetTransform(), i, navigation);

@@ -1,6 +1,7 @@
 #include "composition/MenuScene.h"
 #include "composition/RewardPopUpScene.h"
 #include "composition/SettingsPopUpsScene.h"
+#include "composition/UnlockAugmentPopUpScene.h"
 
 #include "composition/HomePageScene.h"
 #include "composition/LocationPickerScene.h"
@@ -68,6 +69,7 @@ void BuildMenuScene(engine::World& world, const GameAssets& assets) {
     manager.SetPopUpDisplayController(popUpDisplayController);
     manager.SetOnShardsValueChangedChannel(assets.onShardsValueChangedChannel);
     manager.SetUpdateBadgesChannel(assets.updateBadgesChannel);
+    BuildUnlockAugmentPopUp(world, assets, root.GetTransform());
     if (engine::Transform* const home = mainMenuUI.GetTransform().Find("MenuScreen/Pages/HomePage")) {
         BuildSettingsPopUps(world, root.GetTransform(), *home);
         BuildLocationPicker(world, assets, root.GetTransform(), *home);

@@ -48,6 +48,8 @@ std::shared_ptr<const GameAssets> GameAssets::CreateDefault(PoolTemplateRef worl
     assets->textOnScreen = std::make_shared<EventTextOnScreen>();
     assets->onShardsValueChangedChannel = std::make_shared<IntEventChannelSO>();
     assets->updateBadgesChannel = std::make_shared<IntEventChannelSO>();
+    assets->unlockAugmentEventTrigger = std::make_shared<UnlockAugmentEventTrigger>();
+    assets->onAugmentsUnlockAnimationFinish = std::make_shared<IntEventChannelSO>();
     assets->onActiveLocationChanged = std::make_shared<IntEventChannelSO>();
     for (std::shared_ptr<IntEventChannelSO>* const channel :
          {&assets->onCoinsValueChangedChannel, &assets->onGemsValueChangedChannel,

@@ -18,6 +18,7 @@
 #include "core/scenes/SceneContainerSo.h"
 #include "core/scenes/SceneSo.h"
 #include "core/scenes/ScreenFadeSettingsSo.h"
+#include "data/augments/UnlockAugmentEventTrigger.h"
 #include "flow/GameSceneSO.h"
 #include "flow/InitializeManagerConfigSo.h"
 #include "flow/run/RunContext.h"
@@ -54,6 +55,9 @@ struct GameAssets {
     // The shards value-changed channel and the badge update channel of the menu.
     std::shared_ptr<IntEventChannelSO> onShardsValueChangedChannel;
     std::shared_ptr<IntEventChannelSO> updateBadgesChannel;
+    // The weaponry page's newly unlocked augments, and the close of the popup that shows them.
+    std::shared_ptr<UnlockAugmentEventTrigger> unlockAugmentEventTrigger;
+    std::shared_ptr<IntEventChannelSO> onAugmentsUnlockAnimationFinish;
     // Raised with 0 when the player picks another location for the next run.
     std::shared_ptr<IntEventChannelSO> onActiveLocationChanged;
     // The value-changed channels of the player's other counters, raised by their data owners (the

@@ -79,6 +79,7 @@ public:
     const vexium::GameAssets& Assets() { return *assets_; }
 
     vexium::WeaponryMenuController& Menu() { return *built_.menu; }
+    const vexium::WeaponryPage& Page() const { return built_; }
     vexium::WeaponryEquipmentController& Equipment() { return *built_.equipment; }
     vexium::WeaponInfoController& WeaponCard() { return *built_.weaponCard; }
     vexium::AugmentsInfoController& AugmentCard() { return *built_.augmentCard; }
