@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "menus/NavigationController.h"
 #include "menus/weaponry/AugmentsInfoController.h"
 #include "menus/weaponry/AugmentsShadowPicker.h"
 #include "menus/weaponry/EvolveProgress.h"
