@@ -1,10 +1,8 @@
 #include "tutorial/TestFinishedStage.h"
 
 #include "core/utilities/CustomUtilities.h"
-#include "engine/platform/Log.h"
+#include "tutorial/TutorialStageLog.h"
 #include "tutorial/TutorialStagesController.h"
-
-#include <string>
 
 namespace vexium {
 
@@ -19,8 +17,7 @@ void TestFinishedStage::DeactivateStage() {
 engine::Routine TestFinishedStage::FinishAfterDelay() {
     co_await engine::WaitForSeconds(finishDelay_);
     finishRoutine_ = {};
-    engine::Log::Info("FINISH STAGE " + std::to_string(TutorialStage()) + "." +
-                      std::to_string(TutorialSubStage()));
+    LogFinishedStage(*this);
     if (TutorialStagesController* const stages = tutorialStagesController_.Get()) {
         stages->FinishStage(this);
     }

@@ -2,7 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "flow/playback/TimeController.h"
-#include "hud/tutorial/RunTutorialStageLog.h"
+#include "tutorial/TutorialStageLog.h"
 #include "tutorial/TutorialStagesController.h"
 
 namespace vexium {

@@ -1,7 +1,7 @@
 #include "hud/tutorial/TutorialPhaseOneStageThree.h"
 
 #include "engine/platform/Log.h"
-#include "hud/tutorial/RunTutorialStageLog.h"
+#include "tutorial/TutorialStageLog.h"
 #include "tutorial/TutorialStagesController.h"
 
 namespace vexium {

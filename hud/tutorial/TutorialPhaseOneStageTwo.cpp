@@ -2,7 +2,7 @@
 
 #include "enemies/spawning/EnemySpawnSystem.h"
 #include "flow/GameManager.h"
-#include "hud/tutorial/RunTutorialStageLog.h"
+#include "tutorial/TutorialStageLog.h"
 #include "tutorial/TutorialStagesController.h"
 
 namespace vexium {

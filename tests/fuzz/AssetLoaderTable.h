@@ -31,6 +31,7 @@
 #include "hud/HudSettings.h"
 #include "hud/WorldTextTemplate.h"
 #include "hud/tutorial/RunTutorialSettings.h"
+#include "menus/tutorial/MenuTutorialTexts.h"
 #include "menus/locations/LocationStories.h"
 #include "menus/settings/PublisherLinks.h"
 #include "online/platform/DataSettings.h"
@@ -209,6 +210,7 @@ inline const std::vector<AssetLoader>& AssetLoaders() {
         Plain<vexium::levelup::LevelUpSO>("Data/LevelUpRewards"),
         Plain<vexium::PublisherLinks>("Settings/PublisherLinks"),
         Plain<vexium::LocationStories>("Data/LocationStories"),
+        Plain<vexium::controllers::tutorial::stages::menu::MenuTutorialTexts>("Data/MenuTutorial"),
     };
     return loaders;
 }
