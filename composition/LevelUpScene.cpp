@@ -27,6 +27,8 @@ constexpr engine::Color kUnlockPanelColor{0.18f, 0.21f, 0.28f, 1.0f};
 engine::Ref<UnlockFeature> BuildUnlockFeature(engine::World& world, const GameAssets& assets,
                                               engine::Transform& canvas) {
     engine::GameObject& holder = hud_widgets::Cover(world, "UnlockFeature", canvas);
+    // Enabled only once its channels are set, so that it hears the weaponry step's announcement.
+    holder.SetActive(false);
     engine::Image& noticeImage = hud_widgets::Picture(world, "UnlockFeatureNotice", holder.GetTransform(),
                                                       {{0.5f, 0.5f}, {}, kNoticeSize}, ui_palette::kPanel);
     engine::Transform& notice = noticeImage.GetGameObject().GetTransform();
@@ -47,6 +49,7 @@ engine::Ref<UnlockFeature> BuildUnlockFeature(engine::World& world, const GameAs
     unlock.SetSceneObjects(std::move(objects));
     unlock.SetChannels(assets.tutorialTriggerEvent, assets.updateBadgesChannel);
     noticeImage.GetGameObject().SetActive(false);
+    holder.SetActive(true);
     return unlock;
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/events/ListenerToken.h"
 #include "core/saving/SaveLoadService.h"
+#include "engine/ui/UiQueries.h"
 #include "data/augments/AugmentsDataController.h"
 #include "data/store/StoreDataController.h"
 #include "data/weapons/WeaponDataController.h"
@@ -264,6 +265,8 @@ TEST(MenuTutorialRestart, AFirstRunDeathShowsTheStoreStepWithoutSavingIt) {
         ASSERT_TRUE(first.BootUntilStartupOver());
         ASSERT_TRUE(GameManager::GetGameStatus()) << "the first run started";
         GameManager::HeroDied("enemy");
+        ASSERT_TRUE(first.StepUntil([&] { return first.Shown("ButtonContainer"); }, 30.0)) << "the end screen";
+        ASSERT_TRUE(engine::ClickButton(first.World(), "ContinueButton"));
         ASSERT_TRUE(first.StepUntil([&] { return first.ActiveSceneName() == "Menu"; }, 20.0));
         first.World().StepFrames(5);
         EXPECT_EQ(ActiveStep(), (Step{2, 1}));
