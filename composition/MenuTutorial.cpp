@@ -44,9 +44,9 @@ constexpr float kTutorialBarButtonWidth = 1080.0f / 5.0f;
 constexpr float kTutorialShadowAlpha = 0.65f;
 
 constexpr engine::Vector2 kHintPointerSize{100.0f, 100.0f};
-constexpr engine::Vector2 kHintSize{620.0f, 150.0f};
-constexpr float kHintPadding = 24.0f;
-constexpr float kHintFontSize = 40.0f;
+constexpr engine::Vector2 kHintSize{620.0f, 115.0f};
+constexpr float kHintPadding = 12.0f;
+constexpr float kHintFontSize = 36.0f;
 
 // Where a hint stands: its pointer and its text box, each placed from the bottom-left corner of the
 // screen (or, for `fromTop`, from the top-left corner).
@@ -56,15 +56,15 @@ struct TutorialHintPlace {
     engine::Vector2 text;
 };
 
-// A hint at a bar button: the pointer just above the button, the text above the pointer, kept on
-// the screen.
+// A hint at a bar button: the pointer just above the button and the text beside it, at the same
+// height, so it stays below the home page's Play button.
 TutorialHintPlace TutorialBarButtonHint(int buttonIndex) {
     const float centre = kTutorialBarButtonWidth * (static_cast<float>(buttonIndex) + 0.5f);
-    float textLeft = centre - kHintSize.x * 0.5f;
-    textLeft = std::min(std::max(textLeft, 30.0f), 1080.0f - 30.0f - kHintSize.x);
-    return {{0.0f, 0.0f},
-            {centre - kHintPointerSize.x * 0.5f, kTutorialBarHeight + 10.0f},
-            {textLeft, kTutorialBarHeight + 20.0f + kHintPointerSize.y}};
+    const float pointerLeft = centre - kHintPointerSize.x * 0.5f;
+    const bool textOnTheRight = centre < 540.0f;
+    const float textLeft =
+        textOnTheRight ? pointerLeft + kHintPointerSize.x + 10.0f : pointerLeft - 10.0f - kHintSize.x;
+    return {{0.0f, 0.0f}, {pointerLeft, kTutorialBarHeight + 10.0f}, {textLeft, kTutorialBarHeight + 5.0f}};
 }
 
 // The shadow over the menu below its header; the header's counters stay readable and what the hint
@@ -132,13 +132,11 @@ void BuildMenuTutorial(engine::World& world, const GameAssets& assets, engine::T
 
     const menu_steps::MenuTutorialTexts texts = menu_steps::MenuTutorialTexts::Load(world.Assets());
     engine::Transform& into = stagesObject.GetTransform();
-    // The store page's lab box sits in the middle of the page, the weaponry's augments below its
-    // equipment card and the evolve tree's first node at the foot of the tree: their hints stand
-    // in the free space above them, with the pointer just over them.
-    const TutorialHintPlace labBox{{0.5f, 0.5f}, {-50.0f, -40.0f}, {-310.0f, 80.0f}};
-    const TutorialHintPlace doubleWeapon{{0.5f, 0.5f}, {-50.0f, -120.0f}, {-310.0f, 0.0f}};
-    const TutorialHintPlace firstPerk{
-        {0.5f, 0.0f}, {-50.0f, kTutorialBarHeight + 260.0f}, {-310.0f, kTutorialBarHeight + 380.0f}};
+    // In-page hints are placed from the middle of the screen (their own middle): the text over the
+    // page's title band, the pointer at the element, which the page itself lifts.
+    const TutorialHintPlace labBox{{0.5f, 0.5f}, {-482.0f, 60.0f}, {0.0f, 500.0f}};
+    const TutorialHintPlace doubleWeapon{{0.5f, 0.5f}, {0.0f, -200.0f}, {0.0f, 500.0f}};
+    const TutorialHintPlace firstPerk{{0.5f, 0.5f}, {0.0f, -560.0f}, {0.0f, 500.0f}};
 
     auto& storeStep = BuildTutorialStep<menu_steps::stage_two::TutorialPhaseThreeStageOne>(
         world, into, assets, "TutorialPhaseThreeStageOne", 2, 1, TutorialBarButtonHint(0), texts.storeHint);

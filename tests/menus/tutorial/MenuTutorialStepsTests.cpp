@@ -3,10 +3,10 @@
 
 #include "core/events/ListenerToken.h"
 #include "core/saving/SaveLoadService.h"
-#include "engine/ui/UiQueries.h"
 #include "data/augments/AugmentsDataController.h"
 #include "data/store/StoreDataController.h"
 #include "data/weapons/WeaponDataController.h"
+#include "engine/ui/UiQueries.h"
 #include "flow/GameManager.h"
 #include "flow/StartupTestSupport.h"
 #include "tutorial/TutorialPhraseSave.h"
@@ -265,7 +265,8 @@ TEST(MenuTutorialRestart, AFirstRunDeathShowsTheStoreStepWithoutSavingIt) {
         ASSERT_TRUE(first.BootUntilStartupOver());
         ASSERT_TRUE(GameManager::GetGameStatus()) << "the first run started";
         GameManager::HeroDied("enemy");
-        ASSERT_TRUE(first.StepUntil([&] { return first.Shown("ButtonContainer"); }, 30.0)) << "the end screen";
+        ASSERT_TRUE(first.StepUntil([&] { return first.Shown("ButtonContainer"); }, 30.0))
+            << "the end screen";
         ASSERT_TRUE(engine::ClickButton(first.World(), "ContinueButton"));
         ASSERT_TRUE(first.StepUntil([&] { return first.ActiveSceneName() == "Menu"; }, 20.0));
         first.World().StepFrames(5);
