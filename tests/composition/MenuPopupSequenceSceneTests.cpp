@@ -2,11 +2,9 @@
 // tutorial step and the account level, and after a run in a chain where each popup opens only once
 // the one before it is closed.
 
-#include "composition/GameInstaller.h"
 #include "core/SaveTestSupport.h"
 #include "core/events/ListenerToken.h"
 #include "core/saving/SaveLoadService.h"
-#include "core/services/GameInstance.h"
 #include "core/services/ServicesContainer.h"
 #include "data/experience/PlayerExperienceService.h"
 #include "data/experience/SaveExperienceDataClass.h"
@@ -39,59 +37,50 @@ struct Step {
     int subStage = 1;
 };
 
-// A player who launches the game at a tutorial step and an account level (with that level's whole
-// experience), up to the open menu; the tutorial codes raised and the badge refreshes are counted
-// from the first frame.
-class LaunchedMenu {
-public:
-    LaunchedMenu(Step step, int level) {
+// A data folder holding a tutorial step and an account level with that level's whole experience,
+// as the next launch on it finds them.
+struct SeededFolder {
+    SeededFolder(Step step, int level) {
         engine::WorldSettings settings;
-        settings.dataRoot = folder_.Path();
-        settings.seed = 5u;
-        world_ = std::make_unique<engine::World>(settings);
-        world_->Net().SetReachability(save_test::kOffline);
-        world_->Clock().SetFixed(startup_test::kLaunchTime);
+        settings.dataRoot = folder.Path();
+        engine::World world(settings);
         TutorialPhraseSave tutorial;
         tutorial.tutorialPhrase = step.stage;
         tutorial.tutorialSubPhrase = step.subStage;
-        SaveLoadService::SaveInformation(*world_, tutorial, TutorialPhraseService::TutorialPhraseSavePath);
+        SaveLoadService::SaveInformation(world, tutorial, TutorialPhraseService::TutorialPhraseSavePath);
         SaveExperienceDataClass experience;
         experience.CurrentLevel = level;
         experience.Experience = PlayerExperienceService::GetTotalExperienceUntilLevel(level);
-        SaveLoadService::SaveInformation(*world_, experience,
-                                         SaveSystemPaths::PlayerExperienceSavePath(*world_));
+        SaveLoadService::SaveInformation(world, experience, SaveSystemPaths::PlayerExperienceSavePath(world));
+    }
 
-        const std::shared_ptr<const GameAssets> assets = InstallGame(*world_);
-        assets->tutorialTriggerEvent->event.AddListener(
+    save_test::TempFolder folder{"vexium-menu-popup-sequence"};
+};
+
+// A player who launches the game at a tutorial step and an account level, offline on 5 March, up to
+// the open menu; the tutorial codes raised and the badge refreshes are counted from the first frame.
+class LaunchedMenu {
+public:
+    LaunchedMenu(Step step, int level) : seeded_(step, level), session_(seeded_.folder.Path()) {
+        session_.Assets().tutorialTriggerEvent->event.AddListener(
             token_, [this](const void*, int code) { codes_.push_back(code); });
-        assets->updateBadgesChannel->onEvent->AddListener(token_, [this](int) {
+        session_.Assets().updateBadgesChannel->onEvent->AddListener(token_, [this](int) {
             ++badgeRefreshes_;
             offerShownAtBadgeRefresh_.push_back(Shown("SpecialOfferPopUp"));
         });
-        for (int frame = 0; frame < 1200; ++frame) {
-            world_->Step(1.0 / 60.0);
-            if (frame > 0 && InitializeManager::I() != nullptr && !InitializeManager::I()->IsLoading()) {
-                break;
-            }
-        }
+        EXPECT_TRUE(session_.BootUntilStartupOver());
     }
-    ~LaunchedMenu() { world_.reset(); }
-    LaunchedMenu(const LaunchedMenu&) = delete;
-    LaunchedMenu& operator=(const LaunchedMenu&) = delete;
 
-    engine::World& World() { return *world_; }
-    bool Shown(const char* name) const {
-        const engine::GameObject* const object = world_->Find(name);
-        return object != nullptr && object->ActiveInHierarchy();
-    }
+    engine::World& World() { return session_.World(); }
+    bool Shown(const char* name) const { return session_.Shown(name); }
     bool Click(const char* name) {
-        const bool clicked = engine::ClickButton(*world_, name);
-        world_->StepFrames(2);
+        const bool clicked = engine::ClickButton(World(), name);
+        World().StepFrames(2);
         return clicked;
     }
-    LevelUp& LevelUpPopup() { return *world_->FindObjectOfType<LevelUp>(true); }
-    LocationNarrative& Stories() { return *world_->FindObjectOfType<LocationNarrative>(true); }
-    PopUpDisplayController& Sequence() { return *world_->FindObjectOfType<PopUpDisplayController>(true); }
+    LevelUp& LevelUpPopup() { return *World().FindObjectOfType<LevelUp>(true); }
+    LocationNarrative& Stories() { return *World().FindObjectOfType<LocationNarrative>(true); }
+    PopUpDisplayController& Sequence() { return *World().FindObjectOfType<PopUpDisplayController>(true); }
     int Level() const { return ServicesContainer::GetService<PlayerExperienceService>()->CurrentLevel(); }
     const std::vector<int>& Codes() const { return codes_; }
     int BadgeRefreshes() const { return badgeRefreshes_; }
@@ -105,7 +94,7 @@ public:
         SaveShopDataClass shop = StoreDataController::I()->Progress();
         shop.SpecialOfferIsUnlocked = unlocked;
         shop.SpecialOfferIsBought = bought;
-        shop.SpecialOfferRefreshTime = world_->Clock().Now().AddHours(5);
+        shop.SpecialOfferRefreshTime = World().Clock().Now().AddHours(5);
         StoreDataController::I()->SetProgress(shop);
     }
 
@@ -117,9 +106,8 @@ public:
     }
 
 private:
-    GameInstance game_;
-    save_test::TempFolder folder_{"vexium-menu-popup-sequence"};
-    std::unique_ptr<engine::World> world_;
+    SeededFolder seeded_;
+    startup_test::GameSession session_;
     ListenerToken token_;
     std::vector<int> codes_;
     int badgeRefreshes_ = 0;
