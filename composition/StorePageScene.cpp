@@ -341,7 +341,11 @@ void BuildDailyShopSection(engine::World& world, const GameAssets& assets, engin
 GachaOpeningController& BuildOpeningScreen(engine::World& world, const GameAssets& assets,
                                            engine::Transform& screen) {
     engine::GameObject& root = widgets::Cover(world, "GachaOpening", screen);
-    root.AddComponent<engine::Canvas>().SetSortingOrder(kOpeningSortingOrder);
+    engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
+    canvas.SetSortingOrder(kOpeningSortingOrder);
+    // A layer of its own, so that it shows over the tutorial's shadow too when the tutorial's lab box
+    // opens it.
+    canvas.SetOverrideSorting(true);
     // The header stays in view, so its counters are seen counting the shards collected.
     engine::GameObject& shown = widgets::Cover(world, "GachaOpeningScreen", root.GetTransform());
     engine::EnsureRectTransform(shown).SetOffsetMax({0.0f, -kHeaderClearance});

@@ -65,7 +65,11 @@ void StoreGachaController::UpdateItems() {
     currentSecretKeys_ = store->Progress().CurrentSecretKeys;
     currentLabKeys_ = store->Progress().CurrentLabKeys;
     if (engine::Canvas* const canvas = scene_.labKeyButtonCanvas.Get()) {
-        canvas->SetSortingOrder(InTutorialStage(2, 2) ? kLiftedSortingOrder : kKeyButtonSortingOrder);
+        const bool lifted = InTutorialStage(2, 2);
+        canvas->SetSortingOrder(lifted ? kLiftedSortingOrder : kKeyButtonSortingOrder);
+        // Only the lifted button takes a layer of its own over the tutorial's shade; otherwise it
+        // draws with the page, under the menu's popups.
+        canvas->SetOverrideSorting(lifted);
     }
     SetShown(scene_.secretByGem, currentSecretKeys_ <= 0);
     SetShown(scene_.secretByKey, currentSecretKeys_ > 0);

@@ -4,6 +4,8 @@
 #include "data/augments/AugmentsDataController.h"
 #include "data/hub/DataController.h"
 #include "data/weapons/WeaponDataController.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "flow/playback/AudioManager.h"
 #include "menus/weaponry/WeaponryGridEntries.h"
 #include "tutorial/TutorialControlService.h"
@@ -51,6 +53,10 @@ void AugmentsGridItem::Enable(const AugmentVariant& record) {
     }
     if (engine::GameObject* const hand = parts_.tutorialHand.Get()) {
         hand->SetActive(lifted);
+    }
+    if (lifted) {
+        StopRoutine(scrollRoutine_);
+        scrollRoutine_ = StartRoutine(ScrollIntoView());
     }
     item_ = record;
     if (const AugmentsDataController* const augments = AugmentsDataController::I()) {
@@ -106,6 +112,27 @@ void AugmentsGridItem::OpenInfo() {
     if (looks_ != nullptr && looks_->showAugmentInfo) {
         looks_->showAugmentInfo(item_);
     }
+}
+
+engine::Routine AugmentsGridItem::ScrollIntoView() {
+    // Once the rebuilt grid is laid out.
+    co_await engine::NextFrame();
+    engine::ScrollRect* const scroll = GetComponentInParent<engine::ScrollRect>();
+    engine::RectTransform* const content = scroll != nullptr ? scroll->Content() : nullptr;
+    engine::RectTransform* const self = GetGameObject().GetComponent<engine::RectTransform>();
+    if (content == nullptr || self == nullptr) {
+        co_return;
+    }
+    const engine::UiRect view = scroll->Viewport().ScreenRect();
+    const engine::UiRect item = self->ScreenRect();
+    const engine::UiRect contentRect = content->ScreenRect();
+    const float height = content->Rect().height;
+    if (height <= 0.0f || contentRect.height <= 0.0f) {
+        co_return;
+    }
+    // Screen pixels to the content's own units.
+    const float shift = (view.Center().y - item.Center().y) * height / contentRect.height;
+    content->SetAnchoredPosition(content->AnchoredPosition() + engine::Vector2{0.0f, shift});
 }
 
 void AugmentsGridItem::CycleTutorial(const void* /*sender*/, int code) {

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -50,7 +51,12 @@ protected:
 
 private:
     void CheckBadge(int value);
+    // The lifted item is brought into the middle of the grids' scroll view: the tutorial's shadow
+    // over the page takes the drags that would scroll to it.
+    engine::Routine ScrollIntoView();
     void CycleTutorial(const void* sender, int code);
+
+    engine::RoutineHandle scrollRoutine_;
     static bool OnDoubleWeaponStep();
 
     Parts parts_;

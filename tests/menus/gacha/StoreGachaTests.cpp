@@ -230,11 +230,14 @@ TEST_F(StoreGacha, ACombosBoxesOpenOneAfterAnotherAndTheEndOfTheCountHoldsALegen
 }
 
 TEST_F(StoreGacha, TheTutorialsFirstBoxHoldsItsFixedShardsWithoutRerolls) {
+    // The step gives the player without a key the one the box takes.
     SetTutorialStep(2, 2);
-    StoreDataController::I()->LabKeysRewarded(1, true);
     ASSERT_TRUE(OpenStore());
     EXPECT_FALSE(IsShown("DailyShopSection")) << "the tutorial hides the daily shop";
     EXPECT_TRUE(IsShown("CoinsSection"));
+    const engine::Canvas& keyCanvas = *world_->Find("LabByKey")->GetComponent<engine::Canvas>();
+    EXPECT_TRUE(keyCanvas.OverrideSorting()) << "the key button is lifted over the tutorial's shadow";
+    EXPECT_EQ(keyCanvas.SortingOrder(), StoreGachaController::kLiftedSortingOrder);
     HearTutorialCodes();
     ASSERT_TRUE(Click("LabByKey"));
     EXPECT_EQ(StoreDataController::I()->Progress().CurrentLabKeys, 0);

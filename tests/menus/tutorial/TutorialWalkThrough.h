@@ -111,7 +111,6 @@ private:
         }
         return events;
     }
-    bool HintShown(const std::string& step) { return Shown(step + "/Hint") || HintOf(step); }
     bool HintOf(const std::string& step) {
         engine::GameObject* const object = ShownObject(step);
         const engine::Transform* const hint =
@@ -246,7 +245,7 @@ private:
         player_.wait(0.5);
         ExpectFinished({5, 1});
         player_.look("walk-5-1-done.png");
-        EXPECT_FALSE(Shown("TutorialStages/TutorialPhaseFourStageTwo"));
+        EXPECT_FALSE(Shown("TutorialPhaseFourStageTwo")) << "no step is shown after the last";
     }
 
     engine::World& world_;
