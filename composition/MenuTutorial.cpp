@@ -20,7 +20,7 @@
 #include "tutorial/TutorialMenuActivator.h"
 #include "tutorial/TutorialStagesController.h"
 
-#include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,11 +48,11 @@ constexpr engine::Vector2 kHintSize{620.0f, 115.0f};
 constexpr float kHintPadding = 12.0f;
 constexpr float kHintFontSize = 36.0f;
 
-// Where a hint stands: its pointer and its text box, each placed from the bottom-left corner of the
-// screen (or, for `fromTop`, from the top-left corner).
+// Where a hint stands: its pointer and its text box, each placed from the same anchor of the screen
+// (the element's pivot is the anchor point). Without a pointer the screen marks the element itself.
 struct TutorialHintPlace {
     engine::Vector2 anchor;
-    engine::Vector2 pointer;
+    std::optional<engine::Vector2> pointer;
     engine::Vector2 text;
 };
 
@@ -64,7 +64,9 @@ TutorialHintPlace TutorialBarButtonHint(int buttonIndex) {
     const bool textOnTheRight = centre < 540.0f;
     const float textLeft =
         textOnTheRight ? pointerLeft + kHintPointerSize.x + 10.0f : pointerLeft - 10.0f - kHintSize.x;
-    return {{0.0f, 0.0f}, {pointerLeft, kTutorialBarHeight + 10.0f}, {textLeft, kTutorialBarHeight + 5.0f}};
+    return {{0.0f, 0.0f},
+            engine::Vector2{pointerLeft, kTutorialBarHeight + 10.0f},
+            {textLeft, kTutorialBarHeight + 5.0f}};
 }
 
 // The shadow over the menu below its header; the header's counters stay readable and what the hint
@@ -83,9 +85,11 @@ engine::GameObject& BuildTutorialHint(engine::World& world, const std::string& n
                                       engine::Transform& parent, const TutorialHintPlace& place,
                                       const std::string& text) {
     engine::GameObject& holder = widgets::Cover(world, name, parent);
-    widgets::Picture(world, name + "Pointer", holder.GetTransform(),
-                     {place.anchor, place.pointer, kHintPointerSize}, ui_palette::kWhite, "TutorialHand")
-        .SetRaycastTarget(false);
+    if (place.pointer) {
+        widgets::Picture(world, name + "Pointer", holder.GetTransform(),
+                         {place.anchor, *place.pointer, kHintPointerSize}, ui_palette::kWhite, "TutorialHand")
+            .SetRaycastTarget(false);
+    }
     engine::Image& box =
         widgets::Picture(world, name + "Box", holder.GetTransform(), {place.anchor, place.text, kHintSize},
                          ui_palette::kTooltipBackground);
@@ -132,11 +136,12 @@ void BuildMenuTutorial(engine::World& world, const GameAssets& assets, engine::T
 
     const menu_steps::MenuTutorialTexts texts = menu_steps::MenuTutorialTexts::Load(world.Assets());
     engine::Transform& into = stagesObject.GetTransform();
-    // In-page hints are placed from the middle of the screen (their own middle): the text over the
-    // page's title band, the pointer at the element, which the page itself lifts.
-    const TutorialHintPlace labBox{{0.5f, 0.5f}, {-482.0f, 60.0f}, {0.0f, 500.0f}};
-    const TutorialHintPlace doubleWeapon{{0.5f, 0.5f}, {0.0f, -200.0f}, {0.0f, 500.0f}};
-    const TutorialHintPlace firstPerk{{0.5f, 0.5f}, {0.0f, -560.0f}, {0.0f, 500.0f}};
+    // In-page hints stand over the page's title band. The lab box's pointer stands beside its key
+    // button; the DoubleWeapon augment and the first perk, which move with their grid and tree, are
+    // marked by their own pages' hands.
+    const TutorialHintPlace labBox{{0.5f, 0.5f}, engine::Vector2{-482.0f, 60.0f}, {0.0f, 500.0f}};
+    const TutorialHintPlace doubleWeapon{{0.5f, 0.5f}, std::nullopt, {0.0f, 500.0f}};
+    const TutorialHintPlace firstPerk{{0.5f, 0.5f}, std::nullopt, {0.0f, 500.0f}};
 
     auto& storeStep = BuildTutorialStep<menu_steps::stage_two::TutorialPhaseThreeStageOne>(
         world, into, assets, "TutorialPhaseThreeStageOne", 2, 1, TutorialBarButtonHint(0), texts.storeHint);
