@@ -26,9 +26,9 @@ class SpecialOffer;
 // calendar (from account level 6, while a day or a milestone is there to claim).
 //
 // Back from a run: the run's experience is paid at once; the location's story after a win, then a
-// level-up popup for each level the run gained, then the badges refresh, and after them the piggy bank (half a second of game time later,
-// when the run's end screen asked for it) and the special offer (after a quit or up to level 3, and
-// after the piggy bank is closed).
+// level-up popup for each level the run gained, then the badges refresh, and after them the piggy
+// bank (half a second of game time later, when the run's end screen asked for it) and the special
+// offer (after a quit or up to level 3, and after the piggy bank is closed).
 class PopUpDisplayController : public MenuPopupSequence {
 public:
     // The wait between the end of the level-up step and the piggy bank, in game time.
