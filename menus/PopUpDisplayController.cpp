@@ -59,7 +59,7 @@ void PopUpDisplayController::GameLaunched() {
     const int subStage = step->TutorialSubStage();
     if (stage == 2 && experience->CurrentLevel() == 1) {
         // The very first menu visit: the level-up popup shows the new level, and nothing follows it.
-        SubmitExperience(FirstVisitExperience, {});
+        CheckLevelUp(SubmitExperience(FirstVisitExperience), {});
     }
     const int level = experience->CurrentLevel();
     if (level > 4 && stage == 4 && subStage == 1) {
@@ -93,51 +93,48 @@ void PopUpDisplayController::CheckDisplayable(bool isPlayerWon, bool hasQuit, in
                                               int narrativeIndex, bool isNewLocation, bool isPiggy) {
     shouldOpenPiggy_ = isPiggy;
     hasPlayerQuit_ = hasQuit;
+    // The run's experience is paid (and saved) now, so a player who leaves the game while the
+    // story shows keeps it; only its level-up popups wait for the story to close.
+    const LevelsGained gained = SubmitExperience(newExperienceGained);
     LocationNarrative* const narrative = popups_.locationNarrative.Get();
     if (!isPlayerWon || narrative == nullptr) {
-        CheckLevelUp(newExperienceGained);
+        CheckLevelUp(gained, Later(&PopUpDisplayController::DisplayPiggyBank));
         return;
     }
-    // The story of a new location first; the experience is paid once it is closed.
-    narrative->DisplayNarrative(narrativeIndex, isNewLocation,
-                                [self = engine::Ref<PopUpDisplayController>(*this), newExperienceGained] {
-                                    if (PopUpDisplayController* const live = self.Get()) {
-                                        live->CheckLevelUp(newExperienceGained);
-                                    }
-                                });
+    narrative->DisplayNarrative(
+        narrativeIndex, isNewLocation, [self = engine::Ref<PopUpDisplayController>(*this), gained] {
+            if (PopUpDisplayController* const live = self.Get()) {
+                live->CheckLevelUp(gained, live->Later(&PopUpDisplayController::DisplayPiggyBank));
+            }
+        });
 }
 
-void PopUpDisplayController::CheckLevelUp(int newExperienceGained) {
-    SubmitExperience(newExperienceGained, Later(&PopUpDisplayController::DisplayPiggyBank));
-}
-
-void PopUpDisplayController::SubmitExperience(int experience, std::function<void()> next) {
+PopUpDisplayController::LevelsGained PopUpDisplayController::SubmitExperience(int experience) {
     PlayerExperienceService* const account = Account();
     if (account == nullptr) {
         engine::Log::Error("PopUpDisplayController: the experience service is not installed, so the "
                            "experience was not paid");
+        return {};
+    }
+    // The level still reads the old one while the level-up action runs.
+    LevelsGained gained;
+    const int levelBefore = account->CurrentLevel();
+    account->SubmitExperience(experience, [&gained, levelBefore](int newLevel) {
+        gained.first = levelBefore + 1;
+        gained.last = newLevel;
+    });
+    return gained;
+}
+
+void PopUpDisplayController::CheckLevelUp(LevelsGained gained, std::function<void()> next) {
+    LevelUp* const levelUp = popups_.levelUp.Get();
+    if (levelUp == nullptr || gained.first > gained.last) {
         if (next) {
             next();
         }
         return;
     }
-    // The level still reads the old one while the level-up action runs: every level gained by this
-    // award gets its own opening of the popup, in turn.
-    const int levelBefore = account->CurrentLevel();
-    account->SubmitExperience(
-        experience,
-        [this, levelBefore, &next](int newLevel) {
-            if (LevelUp* const levelUp = popups_.levelUp.Get()) {
-                levelUp->EnableLevels(levelBefore + 1, newLevel, std::move(next));
-            } else if (next) {
-                next();
-            }
-        },
-        [&next] {
-            if (next) {
-                next();
-            }
-        });
+    levelUp->EnableLevels(gained.first, gained.last, std::move(next));
 }
 
 void PopUpDisplayController::DisplayPiggyBank() {

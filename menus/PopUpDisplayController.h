@@ -25,10 +25,10 @@ class SpecialOffer;
 // its level-up popup; then, by the tutorial step and the level, a tutorial code or the monthly login
 // calendar (from account level 6, while a day or a milestone is there to claim).
 //
-// Back from a run: the location's story after a win, then the run's experience with its level-up
-// popup, then the badges refresh, and after them the piggy bank (half a second of game time later,
-// when the run's end screen asked for it) and the special offer (after a quit or up to level 3, and
-// after the piggy bank is closed).
+// Back from a run: the run's experience is paid at once; the location's story after a win, then a
+// level-up popup for each level the run gained, then the badges refresh, and after them the piggy
+// bank (half a second of game time later, when the run's end screen asked for it) and the special
+// offer (after a quit or up to level 3, and after the piggy bank is closed).
 class PopUpDisplayController : public MenuPopupSequence {
 public:
     // The wait between the end of the level-up step and the piggy bank, in game time.
@@ -65,10 +65,17 @@ public:
     bool IsPiggyBankWaiting() const { return IsRoutineRunning(piggyBankRoutine_); }
 
 private:
-    // Pays `experience` to the account; a level-up opens the popup once per level gained and runs
-    // `next` when the last one closes, otherwise `next` runs at once.
-    void SubmitExperience(int experience, std::function<void()> next);
-    void CheckLevelUp(int newExperienceGained);
+    // The account levels one award of experience reached, first to last; empty when it reached none.
+    struct LevelsGained {
+        int first = 0;
+        int last = -1;
+    };
+
+    // Pays `experience` to the account, which saves it at once.
+    LevelsGained SubmitExperience(int experience);
+    // Opens the level-up popup once per level gained, in turn, and runs `next` once the last one is
+    // closed; with no level gained `next` runs at once.
+    void CheckLevelUp(LevelsGained gained, std::function<void()> next);
     void DisplayPiggyBank();
     engine::Routine DisplayPiggyBankRoutine();
     void DisplaySpecialOffer();

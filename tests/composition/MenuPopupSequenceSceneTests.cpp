@@ -209,10 +209,11 @@ TEST(MenuPopupSequenceScene, AWonRunAtANewLocationShowsTheStoryThenTheLevelUpThe
     menu.ReturnFromRun(true, false, experience, 0, true, true);
     menu.World().StepFrames(2);
 
-    // The story first; the run's experience waits for it.
+    // The story first; the run's experience is paid (and kept should the player leave now), but its
+    // level-up popup waits.
     EXPECT_TRUE(menu.Stories().IsShown());
     EXPECT_FALSE(menu.LevelUpPopup().IsOpen());
-    EXPECT_EQ(menu.Level(), 8);
+    EXPECT_EQ(menu.Level(), 9);
     menu.World().StepSeconds(2.0);
     EXPECT_FALSE(menu.LevelUpPopup().IsOpen()) << "the level-up waits for the story however long it shows";
 
@@ -220,7 +221,6 @@ TEST(MenuPopupSequenceScene, AWonRunAtANewLocationShowsTheStoryThenTheLevelUpThe
     EXPECT_FALSE(menu.Stories().IsShown());
     ASSERT_TRUE(menu.LevelUpPopup().IsOpen());
     EXPECT_EQ(menu.LevelUpPopup().CurrentLevel(), 9);
-    EXPECT_EQ(menu.Level(), 9);
     menu.World().StepSeconds(2.0);
     EXPECT_FALSE(menu.Shown("PiggyBankPopUp")) << "the piggy bank waits for the level-up popup";
 
@@ -240,6 +240,22 @@ TEST(MenuPopupSequenceScene, AWonRunAtANewLocationShowsTheStoryThenTheLevelUpThe
     ASSERT_TRUE(menu.Click("PiggyBankCloseButton"));
     EXPECT_FALSE(menu.Shown("PiggyBankPopUp"));
     EXPECT_TRUE(menu.Shown("SpecialOfferPopUp"));
+}
+
+// The game closed while the story shows: the run's experience was paid all the same.
+TEST(MenuPopupSequenceScene, TheRunsExperienceIsKeptWhenTheGameClosesOverTheStory) {
+    const SeededFolder seeded({5, 1}, 8);
+    {
+        startup_test::GameSession first(seeded.folder.Path());
+        ASSERT_TRUE(first.BootUntilStartupOver());
+        MenuManager::I()->PrepareMenu(true, false, PlayerExperienceService::GetExperienceRequiredForLevel(9),
+                                      0, 0, false, 0, true, false, false);
+        first.World().StepFrames(2);
+        ASSERT_TRUE(first.Shown("LocationStory1"));
+    }
+    startup_test::GameSession next(seeded.folder.Path());
+    ASSERT_TRUE(next.BootUntilStartupOver());
+    EXPECT_EQ(ServicesContainer::GetService<PlayerExperienceService>()->CurrentLevel(), 9);
 }
 
 TEST(MenuPopupSequenceScene, TheStoryOfAClearedLocationOrALostRunIsSkipped) {
