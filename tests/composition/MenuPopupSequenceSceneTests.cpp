@@ -129,7 +129,9 @@ TEST(MenuPopupSequenceScene, TheLaunchFollowsTheTutorialStepAndTheAccountLevel) 
         // popup opens in the same call that raises code 2.
         {{2, 1}, 1, {2}, 2, false},
         {{2, 1}, 3, {2}, 0, false},
-        {{3, 1}, 2, {301}, 0, false},
+        // The weaponry step announces weaponry as it becomes active, and the launch once more: the
+        // notice shows once, restarted.
+        {{3, 1}, 2, {301, 301}, 0, false},
         // The evolve step's code wins over the calendar, even from level 6.
         {{4, 1}, 5, {4}, 0, false},
         {{4, 1}, 6, {4}, 0, false},

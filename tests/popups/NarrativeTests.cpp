@@ -1,30 +1,19 @@
 // The intro story of a new player: four slides, one a press, then the first run.
 
 #include "flow/StartupTestSupport.h"
-#include "online/platform/AnalyticsSink.h"
 #include "popups/Narrative.h"
+#include "popups/NarrativeAnalytics.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 using namespace vexium;
 using startup_test::GameSession;
+using vexium::narrative_test::NarrativeEvents;
 
 namespace {
-
-std::vector<std::string> NarrativeEvents(engine::World& world) {
-    std::vector<std::string> events;
-    std::ifstream in(world.Data().Root() / AnalyticsSink::kFileName);
-    for (std::string line; std::getline(in, line);) {
-        if (const std::size_t at = line.find("tutorial_narrative_step_"); at != std::string::npos) {
-            events.push_back(line.substr(at, std::string("tutorial_narrative_step_").size() + 1));
-        }
-    }
-    return events;
-}
 
 class NarrativeTest : public ::testing::Test {
 protected:

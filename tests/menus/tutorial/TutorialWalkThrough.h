@@ -17,12 +17,11 @@
 #include "menus/evolve/EvolveMenuController.h"
 #include "menus/evolve/LevelTreeItemController.h"
 #include "menus/weaponry/AugmentsGridItem.h"
-#include "online/platform/AnalyticsSink.h"
+#include "popups/NarrativeAnalytics.h"
 #include "tutorial/TutorialStepSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,23 +45,14 @@ public:
 
     // The whole walk; stops at the first fatal failure.
     void Play() {
-        Story();
-        if (::testing::Test::HasFatalFailure()) {
-            return;
+        for (void (TutorialWalkThrough::*const part)() :
+             {&TutorialWalkThrough::Story, &TutorialWalkThrough::FirstRun, &TutorialWalkThrough::StoreSteps,
+              &TutorialWalkThrough::WeaponrySteps, &TutorialWalkThrough::EvolveSteps}) {
+            (this->*part)();
+            if (::testing::Test::HasFatalFailure()) {
+                return;
+            }
         }
-        FirstRun();
-        if (::testing::Test::HasFatalFailure()) {
-            return;
-        }
-        StoreSteps();
-        if (::testing::Test::HasFatalFailure()) {
-            return;
-        }
-        WeaponrySteps();
-        if (::testing::Test::HasFatalFailure()) {
-            return;
-        }
-        EvolveSteps();
     }
 
 private:
@@ -101,16 +91,6 @@ private:
             player_.wait(0.1);
         }
     }
-    std::vector<std::string> NarrativeEvents() {
-        std::vector<std::string> events;
-        std::ifstream in(world_.Data().Root() / AnalyticsSink::kFileName);
-        for (std::string line; std::getline(in, line);) {
-            if (const std::size_t at = line.find("tutorial_narrative_step_"); at != std::string::npos) {
-                events.push_back(line.substr(at, std::string("tutorial_narrative_step_").size() + 1));
-            }
-        }
-        return events;
-    }
     bool HintOf(const std::string& step) {
         engine::GameObject* const object = ShownObject(step);
         const engine::Transform* const hint =
@@ -146,7 +126,7 @@ private:
         player_.look("walk-0-story-4.png");
         ASSERT_TRUE(WaitFor([] { return GameManager::GetGameStatus(); }, 5.0))
             << "the story starts the first run";
-        EXPECT_EQ(NarrativeEvents(),
+        EXPECT_EQ(narrative_test::NarrativeEvents(world_),
                   (std::vector<std::string>{"tutorial_narrative_step_1", "tutorial_narrative_step_2",
                                             "tutorial_narrative_step_3", "tutorial_narrative_step_4"}));
     }
