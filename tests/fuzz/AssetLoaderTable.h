@@ -33,6 +33,7 @@
 #include "hud/tutorial/RunTutorialSettings.h"
 #include "menus/locations/LocationStories.h"
 #include "menus/settings/PublisherLinks.h"
+#include "menus/tasks/DailyWeeklyTaskRewardsSO.h"
 #include "online/platform/DataSettings.h"
 #include "online/platform/OnlineServiceKeys.h"
 #include "online/platform/StoreSettings.h"
@@ -209,6 +210,7 @@ inline const std::vector<AssetLoader>& AssetLoaders() {
         Plain<vexium::levelup::LevelUpSO>("Data/LevelUpRewards"),
         Plain<vexium::PublisherLinks>("Settings/PublisherLinks"),
         Plain<vexium::LocationStories>("Data/LocationStories"),
+        Plain<vexium::DailyWeeklyTaskRewardsSO>("Data/DailyWeeklyTaskRewards"),
     };
     return loaders;
 }
