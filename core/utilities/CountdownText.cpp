@@ -29,10 +29,10 @@ std::string HoursAndMinutesText(engine::TimeSpan span) {
     return shown;
 }
 
-std::string DayHoursAndMinutesText(engine::TimeSpan span) {
+std::string PaddedHoursAndMinutesText(engine::TimeSpan span) {
     const long long seconds = WholeSeconds(span);
     char shown[32];
-    std::snprintf(shown, sizeof shown, "%02lldh %02lldm", (seconds / 3600) % 24, (seconds / 60) % 60);
+    std::snprintf(shown, sizeof shown, "%02lldh %02lldm", seconds / 3600, (seconds / 60) % 60);
     return shown;
 }
 

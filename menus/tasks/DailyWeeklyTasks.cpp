@@ -76,10 +76,11 @@ void DailyWeeklyTasks::UpdateToggleView(bool isInit) {
     KCustomAnalytics::DailyWeeklyTypeDisplayed(isWeekly_ ? "weekly" : "daily");
 
     // Written once per view: the lists are renewed only when the game loads, so the text does not tick.
+    // The daily list counts its whole hours, so a list renewed a moment ago reads 24h, not 00h.
     const engine::TimeSpan left =
         (isWeekly_ ? progress.WeeklyRefreshTime : progress.DailyRefreshTime) - GetWorld().Clock().Now();
     SetText(scene_.timeText, std::string(RefreshPrefix) +
-                                 (isWeekly_ ? DaysHoursAndMinutesText(left) : DayHoursAndMinutesText(left)));
+                                 (isWeekly_ ? DaysHoursAndMinutesText(left) : PaddedHoursAndMinutesText(left)));
 
     InstantiateItems(isWeekly_ ? progress.ActiveWeeklyTasks : progress.ActiveDailyTasks);
 
