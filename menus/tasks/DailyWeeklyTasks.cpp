@@ -1,11 +1,11 @@
 #include "menus/tasks/DailyWeeklyTasks.h"
 
+#include "core/pooling/TemplatePoolActions.h"
 #include "core/utilities/CountdownText.h"
 #include "core/utilities/SceneObjectHelpers.h"
 #include "data/tasks/DailyWeeklyTasksDataController.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/math/Quaternion.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/playback/AudioManager.h"
 #include "menus/MenuGlobalText.h"
@@ -79,8 +79,8 @@ void DailyWeeklyTasks::UpdateToggleView(bool isInit) {
     // The daily list counts its whole hours, so a list renewed a moment ago reads 24h, not 00h.
     const engine::TimeSpan left =
         (isWeekly_ ? progress.WeeklyRefreshTime : progress.DailyRefreshTime) - GetWorld().Clock().Now();
-    SetText(scene_.timeText, std::string(RefreshPrefix) +
-                                 (isWeekly_ ? DaysHoursAndMinutesText(left) : PaddedHoursAndMinutesText(left)));
+    SetText(scene_.timeText, std::string(RefreshPrefix) + (isWeekly_ ? DaysHoursAndMinutesText(left)
+                                                                     : PaddedHoursAndMinutesText(left)));
 
     InstantiateItems(isWeekly_ ? progress.ActiveWeeklyTasks : progress.ActiveDailyTasks);
 
@@ -216,20 +216,8 @@ void DailyWeeklyTasks::Unsubscribe() {
 
 engine::ObjectPool<TaskContainer>& DailyWeeklyTasks::Pool() {
     if (!pool_) {
-        engine::ObjectPool<TaskContainer>::Actions actions;
-        actions.create = [this]() -> TaskContainer* {
-            engine::GameObject* const parent = scene_.content.Get();
-            if (parent == nullptr || !scene_.taskContainer.IsValid()) {
-                return nullptr;
-            }
-            engine::GameObject& row =
-                GetWorld().Instantiate(scene_.taskContainer, parent->GetTransform().Position(),
-                                       engine::Quaternion::Identity(), &parent->GetTransform());
-            return row.GetComponent<TaskContainer>();
-        };
-        actions.onGet = [](TaskContainer& row) { row.GetGameObject().SetActive(true); };
-        actions.onRelease = [](TaskContainer& row) { row.GetGameObject().SetActive(false); };
-        actions.onDestroy = [this](TaskContainer& row) { GetWorld().Destroy(row.GetGameObject()); };
+        engine::ObjectPool<TaskContainer>::Actions actions =
+            TemplatePoolActions<TaskContainer>(GetWorld(), scene_.content, scene_.taskContainer);
         pool_.emplace(std::move(actions), true, kPoolCapacity, kPoolMaximum);
     }
     return *pool_;

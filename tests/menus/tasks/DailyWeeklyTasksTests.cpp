@@ -391,7 +391,8 @@ TEST_F(DailyWeeklyTasksTest, TheRenewalCountdownsShowTwoDigitParts) {
     Popup().ToggleView(true);
     EXPECT_EQ(Text("DailyWeeklyTasksTime"), "Refresh in: 06d 03h 04m");
     EXPECT_EQ(DaysHoursAndMinutesText(engine::TimeSpan(-1)), "00d 00h 00m") << "a passed renewal reads zero";
-    EXPECT_EQ(PaddedHoursAndMinutesText(std::chrono::hours(24)), "24h 00m") << "a daily list renewed just now";
+    EXPECT_EQ(PaddedHoursAndMinutesText(std::chrono::hours(24)), "24h 00m")
+        << "a daily list renewed just now";
 }
 
 TEST(DailyWeeklyTaskRewardsSO, RefusesABarWithoutFiveChestsOrAChestWithoutAReward) {
