@@ -137,7 +137,7 @@ TEST_F(MenuPopupsWindow, TheChapterChestShowsItsTrackLegiblyAndAClickClaimsTheCh
     chest->Show();
     windowed_->Frames(30);
     const DrawJournal& journal = Look("chapter-chest.png");
-    EXPECT_TRUE(Legible(journal, "ChapterChest", 6));
+    EXPECT_TRUE(Legible(journal, "MenuPopups/ChapterChest/", 6));
 
     const engine::LogCapture log(engine::LogCapture::Echo::Off);
     ASSERT_TRUE(ClickWithMouse("ChapterChestClaimButton"));

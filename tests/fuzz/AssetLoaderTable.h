@@ -208,8 +208,6 @@ inline const std::vector<AssetLoader>& AssetLoaders() {
         Plain<vexium::RunTutorialSettings>("Data/RunTutorial"),
         Plain<vexium::NarrativeTexts>("Data/Narrative"),
         Plain<vexium::levelup::LevelUpSO>("Data/LevelUpRewards"),
-        Plain<vexium::PublisherLinks>("Settings/PublisherLinks"),
-        Plain<vexium::LocationStories>("Data/LocationStories"),
         Plain<vexium::DailyWeeklyTaskRewardsSO>("Data/DailyWeeklyTaskRewards"),
     };
     return loaders;
