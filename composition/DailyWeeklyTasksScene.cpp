@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQueries.h"
+#include "menus/BarButtonLook.h"
 #include "menus/NavigationController.h"
 #include "menus/tasks/DailyWeeklyTaskRewardsSO.h"
 #include "menus/tasks/DailyWeeklyTasks.h"
@@ -182,6 +183,10 @@ DailyWeeklyTasksRewardsPanel& BuildTasksBar(engine::World& world, engine::Transf
                                     }
                                 });
         engine::Animator& animator = button.GetGameObject().AddComponent<engine::Animator>();
+        // The chest that can be claimed glows, as its "Idle" says.
+        button.GetGameObject().AddComponent<BarButtonLook>().SetUp(
+            animator, *button.GetGameObject().GetComponent<engine::Image>(), kTasksTabColor,
+            ui_palette::kGold, DailyWeeklyTasksRewardsPanel::Idle, true);
         engine::Transform& chest = button.GetGameObject().GetTransform();
         if (index + 1 < DailyWeeklyTasksRewardsPanel::kChests) {
             DailyWeeklyTasksRewardsPanel::Milestone& milestone =
@@ -244,7 +249,8 @@ engine::Ref<DailyWeeklyTasks> BuildDailyWeeklyTasksPopup(engine::World& world, c
     // The toggle: a side for each list, each with its red dot.
     engine::GameObject& toggle =
         widgets::Group(world, "DailyWeeklyToggle", panel, {{0.5f, 1.0f}, {0.0f, -130.0f}, {800.0f, 90.0f}});
-    objects.toggleViewAnimator = toggle.AddComponent<engine::Animator>();
+    engine::Animator& toggleAnimator = toggle.AddComponent<engine::Animator>();
+    objects.toggleViewAnimator = toggleAnimator;
     engine::Button& daily = widgets::PushButton(
         world, "DailyToggle", toggle.GetTransform(), {{0.0f, 0.5f}, {}, {380.0f, 90.0f}}, kTasksTabColor,
         "Daily",
@@ -253,6 +259,13 @@ engine::Ref<DailyWeeklyTasks> BuildDailyWeeklyTasksPopup(engine::World& world, c
         world, "WeeklyToggle", toggle.GetTransform(), {{1.0f, 0.5f}, {}, {380.0f, 90.0f}}, kTasksTabColor,
         "Weekly",
         OnTasksPart<DailyWeeklyTasks>(target, [](DailyWeeklyTasks& shown) { shown.ToggleView(true); }));
+    // The side shown is lit, as the toggle's "IsWeekly" says.
+    daily.GetGameObject().AddComponent<BarButtonLook>().SetUp(
+        toggleAnimator, *daily.GetGameObject().GetComponent<engine::Image>(), kTasksTabColor,
+        ui_palette::kButton, DailyWeeklyTasks::IsWeekly, false);
+    weekly.GetGameObject().AddComponent<BarButtonLook>().SetUp(
+        toggleAnimator, *weekly.GetGameObject().GetComponent<engine::Image>(), kTasksTabColor,
+        ui_palette::kButton, DailyWeeklyTasks::IsWeekly, true);
     objects.dailyBadge = widgets::RedDot(world, "DailyBadge", daily.GetGameObject().GetTransform(), 40.0f);
     objects.weeklyBadge = widgets::RedDot(world, "WeeklyBadge", weekly.GetGameObject().GetTransform(), 40.0f);
 

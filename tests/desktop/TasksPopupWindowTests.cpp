@@ -1,7 +1,8 @@
 // The daily and weekly tasks popup in the window, opened by a mouse click on the home page's tasks
 // button for a level-3 player who has opened a resource box: every text of the popup keeps inside its
-// box with nothing over it (kept as screenshots of both lists), a click claims the finished task onto
-// the bar, and the weekly side of the toggle shows the weekly list.
+// box with nothing over it (kept as screenshots of both lists), clicks claim the finished tasks onto
+// the bar and its first chest through the reward popup, and the weekly side of the toggle shows the
+// weekly list.
 
 #include "MenuWindow.h"
 
@@ -11,6 +12,7 @@
 #include "engine/platform/Log.h"
 #include "menus/home/HomeMenuController.h"
 #include "menus/tasks/DailyWeeklyTasks.h"
+#include "popups/RewardPopUpController.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +37,8 @@ TEST_F(TasksPopupWindow, AClickOnTheTasksButtonShowsTheListsLegiblyAndAClickClai
     // The daily set always holds "Open 1 resource box".
     tasks.UpdateTaskRequirement(DailyWeeklyTaskType::OpenNLootBoxes, 1);
     tasks.UpdateTaskRequirement(DailyWeeklyTaskType::KillNEnemies, 1200);
+    // And "Watch 3 rewarded videos", whose 20 points with the box's 10 reach the first chest.
+    tasks.UpdateTaskRequirement(DailyWeeklyTaskType::WatchNRewardedVideos, 3);
     for (HomeMenuController* const home : World().FindObjectsOfType<HomeMenuController>()) {
         home->CheckBadgesStatus(0);
     }
@@ -63,9 +67,19 @@ TEST_F(TasksPopupWindow, AClickOnTheTasksButtonShowsTheListsLegiblyAndAClickClai
     ASSERT_NE(claimed, tasks.Progress().ActiveDailyTasks.end());
     EXPECT_EQ(claimed->Status, DailyWeeklyTaskStatus::Claimed);
     EXPECT_EQ(tasks.Progress().ActiveDailyTasksProgress, points);
+    ASSERT_TRUE(ClickWithMouse("TaskClaimButton"));
+    EXPECT_EQ(tasks.Progress().ActiveDailyTasksProgress, points + 20);
     const DrawJournal& afterClaim = Look("tasks-daily-claimed.png");
     EXPECT_TRUE(TextsLegible(afterClaim, "DailyWeeklyTasksPanel", 12));
     EXPECT_TRUE(afterClaim.Find("TaskClaimButton").empty());
+
+    // The first chest is reached: a click opens its rewards in the reward popup.
+    ASSERT_TRUE(ClickWithMouse("TasksChest1"));
+    EXPECT_EQ(tasks.Progress().DailyRewardsStatus[0], DailyWeeklyTaskStatus::Claimed);
+    EXPECT_TRUE(RewardPopUpController::I()->IsOpen());
+    Look("tasks-chest-rewards.png");
+    ASSERT_TRUE(ClickWithMouse("CollectButton"));
+    Window().Frames(30);
 
     ASSERT_TRUE(ClickWithMouse("WeeklyToggle"));
     const DrawJournal& weekly = Look("tasks-weekly.png");
