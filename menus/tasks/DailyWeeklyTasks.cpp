@@ -167,12 +167,17 @@ void DailyWeeklyTasks::AdWatchedCallback() {
         return;
     }
     const int id = popup->skippedDailyWeeklyTask_->Id;
+    // Found first: the claim rebuilds the list of rows.
+    TaskContainer* skipped = nullptr;
     for (const engine::Ref<TaskContainer>& row : popup->taskContainerItemControllers_) {
         TaskContainer* const live = row.Get();
         if (live != nullptr && live->Task().Id == id) {
-            live->SkipCallBack();
+            skipped = live;
             break;
         }
+    }
+    if (skipped != nullptr) {
+        skipped->SkipCallBack();
     }
     if (DailyWeeklyTasksRewardsPanel* const bar = popup->scene_.dailyWeeklyTasksRewardsPanel.Get()) {
         bar->TaskClaimed(popup->isWeekly_);
