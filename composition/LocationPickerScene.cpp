@@ -211,11 +211,12 @@ LocationPicker& BuildPicker(engine::World& world, const GameAssets& assets, engi
 
 } // namespace
 
-void BuildLocationPicker(engine::World& world, const GameAssets& assets, engine::Transform& parent,
-                         engine::Transform& homePage) {
+LocationNarrative& BuildLocationPicker(engine::World& world, const GameAssets& assets,
+                                       engine::Transform& parent, engine::Transform& homePage) {
     LocationNarrative& narrative = BuildStories(world, parent);
     LocationPicker& picker = BuildPicker(world, assets, parent, narrative);
     BuildHomePanel(world, assets, homePage, picker);
+    return narrative;
 }
 
 } // namespace vexium

@@ -26,10 +26,14 @@
 #include "menus/MenuGlobalText.h"
 #include "menus/NavigationController.h"
 #include "menus/PopUpDisplayController.h"
+#include "menus/locations/LocationNarrative.h"
 #include "menus/tasks/DailyWeeklyTasks.h"
 #include "online/Advertisement.h"
 #include "popups/chapterchest/ChapterChest.h"
+#include "popups/levelup/LevelUp.h"
 #include "popups/monthlylogin/MonthlyLogin.h"
+#include "popups/piggybank/PiggyBank.h"
+#include "popups/specialoffer/SpecialOffer.h"
 
 #include <string>
 #include <string_view>
@@ -68,18 +72,25 @@ void BuildMenuScene(engine::World& world, const GameAssets& assets) {
     engine::GameObject& popUps = world.CreateGameObject("PopUps", &root.GetTransform());
     PopUpDisplayController& popUpDisplayController = popUps.AddComponent<PopUpDisplayController>();
     popUpDisplayController.SetTutorialEvent(assets.tutorialTriggerEvent);
+    popUpDisplayController.SetUpdateBadgesChannel(assets.updateBadgesChannel);
     manager.SetPopUpDisplayController(popUpDisplayController);
     manager.SetOnShardsValueChangedChannel(assets.onShardsValueChangedChannel);
     manager.SetUpdateBadgesChannel(assets.updateBadgesChannel);
     BuildUnlockAugmentPopUp(world, assets, root.GetTransform());
+    PopUpDisplayController::Popups sequenced;
     if (engine::Transform* const home = mainMenuUI.GetTransform().Find("MenuScreen/Pages/HomePage")) {
         BuildSettingsPopUps(world, root.GetTransform(), *home);
-        BuildLocationPicker(world, assets, root.GetTransform(), *home);
+        sequenced.locationNarrative = BuildLocationPicker(world, assets, root.GetTransform(), *home);
     }
     BuildNotEnoughPrompts(world, root.GetTransform(),
                           *bottomBar.GetGameObject().GetComponent<NavigationController>());
     const MenuPopups menuPopups = BuildMenuPopups(world, assets, root.GetTransform());
     const OfferPopUps offerPopUps = BuildOfferPopUps(world, root.GetTransform());
+    sequenced.levelUp = menuPopups.levelUp;
+    sequenced.specialOffer = offerPopUps.specialOffer;
+    sequenced.monthlyLogin = menuPopups.monthlyLogin;
+    sequenced.piggyBank = offerPopUps.piggyBank;
+    popUpDisplayController.SetPopups(std::move(sequenced));
     GameStartTransnition& startTransition = BuildStartTransition(world, root.GetTransform());
     const engine::Ref<DailyWeeklyTasks> tasksPopup = BuildDailyWeeklyTasksPopup(
         world, assets, root.GetTransform(), *bottomBar.GetGameObject().GetComponent<NavigationController>(),

@@ -24,6 +24,8 @@
 #include "flow/MenuManager.h"
 #include "hero/HeroController.h"
 #include "hud/OutOfBounds.h"
+#include "popups/levelup/LevelUp.h"
+#include "popups/levelup/UnlockFeature.h"
 #include "rewards/AugmentOrFatalityTooltip.h"
 #include "rewards/AugmentTooltipCaller.h"
 #include "rewards/FatalityTooltipCaller.h"
@@ -63,6 +65,17 @@ private:
         ++frames_;
         switch (stage) {
         case 0:
+            // The first menu visit opens the level-up popup over the menu; the player collects it
+            // and lets its unlock notice play out before playing.
+            if (const LevelUp* const levelUp = world.FindObjectOfType<LevelUp>(true);
+                levelUp != nullptr && levelUp->IsOpen()) {
+                engine::ClickButton(world, "LevelUpCollectButton");
+                return;
+            }
+            if (const UnlockFeature* const notice = world.FindObjectOfType<UnlockFeature>(true);
+                notice != nullptr && notice->IsPlaying()) {
+                return;
+            }
             if (world.Scenes().ActiveScene().name == GameSceneNames::Menu && MenuManager::I() != nullptr &&
                 GameManager::I() != nullptr) {
                 MenuManager::I()->DisableMenu();

@@ -4,7 +4,9 @@
 #include "HudTestSupport.h"
 #include "core/channels/EventWorldText.h"
 #include "core/pooling/PoolingService.h"
+#include "core/services/ServicesContainer.h"
 #include "core/types/WorldTextType.h"
+#include "data/experience/PlayerExperienceService.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/FollowCamera.h"
 #include "engine/core/Transform.h"
@@ -141,6 +143,9 @@ TEST_F(WorldTextTest, OnAScreenWiderThanTheReferenceTextsShiftLeftByHalfTheExtra
 }
 
 TEST_F(WorldTextTest, LeavingTheRunReturnsTheTextsInFlightAndTheNextRunReusesThemWithOneSubscriptionEach) {
+    // Past level 1, where even a quit's award of nothing reaches level 2 and opens its popup, whose
+    // reward icons would count as new objects.
+    ServicesContainer::GetService<PlayerExperienceService>()->AddPlayerLevel();
     StartRun();
     for (int i = 0; i < 3; ++i) {
         Raise(WorldTextType::EnemyHit, "-1");

@@ -61,37 +61,21 @@ private:
     std::vector<int> codes_;
 };
 
-TEST(PopUpDisplayController, LaunchStepFollowsTheTutorialStepAndTheAccountLevel) {
+// The launch on the composed menu, with its popups, is shown by the menu scene's tests; these are
+// the steps no launch reaches through the start-up, which sends a player before stage 2 to the first
+// run instead.
+TEST(PopUpDisplayController, BeforeTheMenuStagesTheLaunchDoesNothing) {
     struct Case {
-        int stage, subStage, level;
-        std::vector<int> codes;
-        int levelAfter;
+        int stage, subStage;
     };
-    const Case cases[] = {
-        // The very first menu visit: 100 experience (worth 60 at level 1, reaching level 2) and code 2.
-        {2, 1, 1, {2}, 2},
-        {2, 2, 1, {}, 2},
-        {2, 1, 3, {2}, 3},
-        {3, 1, 2, {301}, 2},
-        {3, 2, 2, {}, 2},
-        {4, 1, 5, {4}, 5},
-        // At level 4 step 4.1 is just a stage above 3: the monthly login, which shows nothing yet.
-        {4, 1, 4, {}, 4},
-        {4, 2, 7, {}, 7},
-        {5, 1, 1, {}, 1},
-        {1, 1, 1, {}, 1},
-        {-1, -1, 1, {}, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.stage << "." << c.subStage << " level " << c.level);
+    for (const Case c : {Case{1, 1}, Case{1, 2}, Case{-1, -1}}) {
+        SCOPED_TRACE(::testing::Message() << c.stage << "." << c.subStage);
         MenuLaunch launch;
-        launch.Install(c.stage, c.subStage, c.level);
-        const int experienceBefore = launch.Experience().Experience();
-
+        launch.Install(c.stage, c.subStage, 1);
         launch.Controller().GameLaunched();
-        EXPECT_EQ(launch.Codes(), c.codes);
-        EXPECT_EQ(launch.Experience().CurrentLevel(), c.levelAfter);
-        EXPECT_EQ(launch.Experience().Experience() > experienceBefore, c.levelAfter != c.level);
+        EXPECT_TRUE(launch.Codes().empty());
+        EXPECT_EQ(launch.Experience().CurrentLevel(), 1);
+        EXPECT_EQ(launch.Experience().Experience(), 0);
     }
 }
 
