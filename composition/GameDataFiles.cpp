@@ -16,6 +16,7 @@
 #include "enemies/shared/LocationLayout.h"
 #include "engine/persist/Resources.h"
 #include "hero/HeroStatsSO.h"
+#include "menus/tasks/DailyWeeklyTaskRewardsSO.h"
 #include "popups/levelup/LevelUpSO.h"
 #include "powers/airstrike/AirStrikeConfigSo.h"
 #include "powers/bonebreaker/BoneBreakerConfigSo.h"
@@ -97,6 +98,7 @@ std::vector<std::string> GameDataFiles() {
         engine::Resources::JsonFileOf(BrainDerailleurConfigSo::kAssetPath),
         engine::Resources::JsonFileOf(SynergiesContainerSo::kAssetPath),
         engine::Resources::JsonFileOf(levelup::LevelUpSO::kAssetPath),
+        engine::Resources::JsonFileOf(DailyWeeklyTaskRewardsSO::kAssetPath),
     };
     for (const EnumNameEntry<WeaponProjectileType>& weapon : EnumNames<WeaponProjectileType>::entries) {
         files.push_back(engine::Resources::JsonFileOf(WeaponSO::AssetPath(weapon.name)));

@@ -33,7 +33,6 @@ constexpr engine::Vector2 kOfferSize{460.0f, 240.0f};
 constexpr float kSideMargin = 40.0f;
 constexpr engine::Color kFeatureButton{0.22f, 0.26f, 0.36f, 1.0f};
 constexpr engine::Color kLockedLook{0.2f, 0.21f, 0.24f, 1.0f};
-constexpr engine::Color kBadgeColor{0.9f, 0.15f, 0.15f, 1.0f};
 constexpr engine::Color kPiggyButton{0.55f, 0.25f, 0.45f, 1.0f};
 constexpr engine::Color kPiggyGlow{1.0f, 0.75f, 0.9f, 0.45f};
 constexpr engine::Color kOfferButton{0.7f, 0.42f, 0.12f, 1.0f};
@@ -56,12 +55,7 @@ std::function<void()> HomeConstCall(HomeMenuController& home, void (HomeMenuCont
 }
 
 engine::GameObject& RedDot(engine::World& world, const std::string& name, engine::GameObject& on) {
-    engine::Image& dot =
-        widgets::Picture(world, name, on.GetTransform(), {{1.0f, 1.0f}, {-8.0f, -8.0f}, {40.0f, 40.0f}},
-                         kBadgeColor, "MenuBadge");
-    dot.SetRaycastTarget(false);
-    dot.GetGameObject().SetActive(false);
-    return dot.GetGameObject();
+    return widgets::RedDot(world, name, on.GetTransform(), 40.0f);
 }
 
 // A feature's look below its account level: greyed, with the lock and the level it opens at.

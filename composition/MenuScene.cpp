@@ -3,6 +3,7 @@
 #include "composition/SettingsPopUpsScene.h"
 #include "composition/UnlockAugmentPopUpScene.h"
 
+#include "composition/DailyWeeklyTasksScene.h"
 #include "composition/HomePageScene.h"
 #include "composition/LocationPickerScene.h"
 #include "composition/MenuPagesScene.h"
@@ -26,6 +27,7 @@
 #include "menus/NavigationController.h"
 #include "menus/PopUpDisplayController.h"
 #include "menus/locations/LocationNarrative.h"
+#include "menus/tasks/DailyWeeklyTasks.h"
 #include "online/Advertisement.h"
 #include "popups/chapterchest/ChapterChest.h"
 #include "popups/levelup/LevelUp.h"
@@ -90,8 +92,15 @@ void BuildMenuScene(engine::World& world, const GameAssets& assets) {
     sequenced.piggyBank = offerPopUps.piggyBank;
     popUpDisplayController.SetPopups(std::move(sequenced));
     GameStartTransnition& startTransition = BuildStartTransition(world, root.GetTransform());
-    // The tasks popup is still to come; its button opens nothing until then.
+    const engine::Ref<DailyWeeklyTasks> tasksPopup = BuildDailyWeeklyTasksPopup(
+        world, assets, root.GetTransform(), *bottomBar.GetGameObject().GetComponent<NavigationController>(),
+        menuPopups.chapterChest);
     HomeMenuController::FeatureHooks hooks;
+    hooks.openTasks = [tasksPopup] {
+        if (DailyWeeklyTasks* const live = tasksPopup.Get()) {
+            live->Show();
+        }
+    };
     hooks.openMonthlyLogin = [calendar = menuPopups.monthlyLogin] {
         if (calendar) {
             calendar->Show();

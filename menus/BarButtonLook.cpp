@@ -6,10 +6,17 @@ namespace vexium {
 
 void BarButtonLook::SetUp(engine::Animator& animator, engine::Image& backdrop, engine::Color normal,
                           engine::Color pressed) {
+    SetUp(animator, backdrop, normal, pressed, NavigationController::kIsPressedHash, true);
+}
+
+void BarButtonLook::SetUp(engine::Animator& animator, engine::Image& backdrop, engine::Color normal,
+                          engine::Color pressed, int parameter, bool pressedWhen) {
     animator_ = animator;
     backdrop_ = backdrop;
     normal_ = normal;
     pressed_ = pressed;
+    parameter_ = parameter;
+    pressedWhen_ = pressedWhen;
 }
 
 void BarButtonLook::OnEnable() {
@@ -21,7 +28,7 @@ void BarButtonLook::LateUpdate() {
     if (animator == nullptr) {
         return;
     }
-    const bool pressed = animator->GetBool(NavigationController::kIsPressedHash);
+    const bool pressed = animator->GetBool(parameter_) == pressedWhen_;
     if (!hasShown_ || pressed != shownPressed_) {
         Show(pressed);
     }

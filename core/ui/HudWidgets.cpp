@@ -74,4 +74,15 @@ engine::Button& PushButton(engine::World& world, const std::string& name, engine
     return button;
 }
 
+engine::GameObject& RedDot(engine::World& world, const std::string& name, engine::Transform& parent,
+                           float size) {
+    constexpr engine::Color kBadgeColor{0.9f, 0.15f, 0.15f, 1.0f};
+    const float inset = size * 0.2f;
+    engine::Image& dot = Picture(world, name, parent, {{1.0f, 1.0f}, {-inset, -inset}, {size, size}},
+                                 kBadgeColor, "MenuBadge");
+    dot.SetRaycastTarget(false);
+    dot.GetGameObject().SetActive(false);
+    return dot.GetGameObject();
+}
+
 } // namespace vexium::hud_widgets

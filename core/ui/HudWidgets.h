@@ -45,5 +45,9 @@ engine::Text& Label(engine::World& world, const std::string& name, engine::Trans
 engine::Button& PushButton(engine::World& world, const std::string& name, engine::Transform& parent,
                            Place place, engine::Color color, const std::string& caption,
                            std::function<void()> onClick);
+// The red dot in the top-right corner of `parent` that marks something to claim; hidden at first and
+// never in the way of a click.
+engine::GameObject& RedDot(engine::World& world, const std::string& name, engine::Transform& parent,
+                           float size);
 
 } // namespace vexium::hud_widgets

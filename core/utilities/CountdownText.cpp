@@ -29,4 +29,19 @@ std::string HoursAndMinutesText(engine::TimeSpan span) {
     return shown;
 }
 
+std::string PaddedHoursAndMinutesText(engine::TimeSpan span) {
+    const long long seconds = WholeSeconds(span);
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%02lldh %02lldm", seconds / 3600, (seconds / 60) % 60);
+    return shown;
+}
+
+std::string DaysHoursAndMinutesText(engine::TimeSpan span) {
+    const long long seconds = WholeSeconds(span);
+    char shown[48];
+    std::snprintf(shown, sizeof shown, "%02lldd %02lldh %02lldm", seconds / 86400, (seconds / 3600) % 24,
+                  (seconds / 60) % 60);
+    return shown;
+}
+
 } // namespace vexium

@@ -77,10 +77,10 @@ bool SomeMilestoneOpen(int points, const std::vector<DailyWeeklyTaskStatus>& sta
 
 } // namespace
 
-bool HomeMenuController::CheckActiveTaskStatus(const DailyWeeklyTask& task, bool isWeekly) {
+int HomeMenuController::TaskCounter(const DailyWeeklyTask& task, bool isWeekly) {
     const DailyWeeklyTasksDataController* const tasks = DailyWeeklyTasksDataController::I();
     if (tasks == nullptr) {
-        return false;
+        return 0;
     }
     const DailyWeeklyTasksDataClass& progress = tasks->Progress();
     // The freeze kinds have one counter each, which both lists read: the freezes of the latest run
@@ -92,17 +92,38 @@ bool HomeMenuController::CheckActiveTaskStatus(const DailyWeeklyTask& task, bool
     if (counter == nullptr) {
         throw std::out_of_range("DailyWeeklyTaskType " + std::to_string(static_cast<int>(task.Type)));
     }
-    return *counter >= task.RequiredTarget && task.Status != DailyWeeklyTaskStatus::Claimed;
+    return *counter;
+}
+
+bool HomeMenuController::CheckActiveTaskStatus(const DailyWeeklyTask& task, bool isWeekly) {
+    if (DailyWeeklyTasksDataController::I() == nullptr) {
+        return false;
+    }
+    return TaskCounter(task, isWeekly) >= task.RequiredTarget &&
+           task.Status != DailyWeeklyTaskStatus::Claimed;
 }
 
 bool HomeMenuController::CheckIfSomeTaskRewardsCanBeClaimed() {
+    return CheckIfSomeTaskRewardsCanBeClaimed(true) || CheckIfSomeTaskRewardsCanBeClaimed(false);
+}
+
+bool HomeMenuController::CheckIfSomeTaskRewardsCanBeClaimed(bool isWeekly) {
     const DailyWeeklyTasksDataController* const tasks = DailyWeeklyTasksDataController::I();
     if (tasks == nullptr) {
         return false;
     }
     const DailyWeeklyTasksDataClass& progress = tasks->Progress();
-    return SomeMilestoneOpen(progress.ActiveWeeklyTasksProgress, progress.WeeklyRewardsStatus) ||
-           SomeMilestoneOpen(progress.ActiveDailyTasksProgress, progress.DailyRewardsStatus);
+    return isWeekly ? SomeMilestoneOpen(progress.ActiveWeeklyTasksProgress, progress.WeeklyRewardsStatus)
+                    : SomeMilestoneOpen(progress.ActiveDailyTasksProgress, progress.DailyRewardsStatus);
+}
+
+bool HomeMenuController::SomeTaskClaimable(bool isWeekly) {
+    const DailyWeeklyTasksDataController* const tasks = DailyWeeklyTasksDataController::I();
+    if (tasks == nullptr) {
+        return false;
+    }
+    return AnyTaskClaimable(
+        isWeekly ? tasks->Progress().ActiveWeeklyTasks : tasks->Progress().ActiveDailyTasks, isWeekly);
 }
 
 bool HomeMenuController::IsMonthlyLoginClaimable(int dayOfMonth) {
@@ -326,10 +347,8 @@ void HomeMenuController::UpdateTaskButtons() {
     }
     ShowHomePart(parts_.dailyTasksButton, true);
     ShowHomePart(parts_.dailyTasksButtonLocked, false);
-    const DailyWeeklyTasksDataController* const tasks = DailyWeeklyTasksDataController::I();
-    const bool claimable = tasks != nullptr && (AnyTaskClaimable(tasks->Progress().ActiveWeeklyTasks, true) ||
-                                                AnyTaskClaimable(tasks->Progress().ActiveDailyTasks, false) ||
-                                                CheckIfSomeTaskRewardsCanBeClaimed());
+    const bool claimable =
+        SomeTaskClaimable(true) || SomeTaskClaimable(false) || CheckIfSomeTaskRewardsCanBeClaimed();
     ShowHomePart(parts_.dailyWeeklyTasksBadge, claimable);
 }
 

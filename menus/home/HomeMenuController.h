@@ -48,11 +48,18 @@ public:
     // The badge update channel's listener; the value is ignored.
     void CheckBadgesStatus(int val);
 
+    // The counter the task's kind reads in its list (0 without the task owner). Throws
+    // std::out_of_range for a kind outside the task table.
+    static int TaskCounter(const DailyWeeklyTask& task, bool isWeekly);
     // The task claimable rule: the counter the task's kind reads in its list has reached its target
     // and the task is not claimed. Throws std::out_of_range for a kind outside the task table.
     static bool CheckActiveTaskStatus(const DailyWeeklyTask& task, bool isWeekly);
     // Some chest on the weekly or the daily bar whose points are reached is not claimed yet.
     static bool CheckIfSomeTaskRewardsCanBeClaimed();
+    // The same for the weekly or the daily bar alone.
+    static bool CheckIfSomeTaskRewardsCanBeClaimed(bool isWeekly);
+    // Some task of the weekly or the daily set can be claimed.
+    static bool SomeTaskClaimable(bool isWeekly);
     // Some milestone of the monthly calendar can be claimed, or today is still open.
     static bool IsMonthlyLoginClaimable(int dayOfMonth);
 

@@ -1,11 +1,11 @@
 #include "popups/monthlylogin/MonthlyLogin.h"
 
+#include "core/pooling/TemplatePoolActions.h"
 #include "core/utilities/SceneObjectHelpers.h"
 #include "data/monthly/MonthlyLoginDataController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/math/Quaternion.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/playback/AudioManager.h"
 #include "online/Advertisement.h"
@@ -203,20 +203,8 @@ std::vector<const MonthlyLoginDayItem*> MonthlyLogin::Cards() const {
 
 engine::ObjectPool<MonthlyLoginDayItem>& MonthlyLogin::Pool() {
     if (!pool_) {
-        engine::ObjectPool<MonthlyLoginDayItem>::Actions actions;
-        actions.create = [this]() -> MonthlyLoginDayItem* {
-            engine::GameObject* const parent = scene_.content.Get();
-            if (parent == nullptr || !scene_.taskContainer.IsValid()) {
-                return nullptr;
-            }
-            engine::GameObject& card =
-                GetWorld().Instantiate(scene_.taskContainer, parent->GetTransform().Position(),
-                                       engine::Quaternion::Identity(), &parent->GetTransform());
-            return card.GetComponent<MonthlyLoginDayItem>();
-        };
-        actions.onGet = [](MonthlyLoginDayItem& card) { card.GetGameObject().SetActive(true); };
-        actions.onRelease = [](MonthlyLoginDayItem& card) { card.GetGameObject().SetActive(false); };
-        actions.onDestroy = [this](MonthlyLoginDayItem& card) { GetWorld().Destroy(card.GetGameObject()); };
+        engine::ObjectPool<MonthlyLoginDayItem>::Actions actions =
+            TemplatePoolActions<MonthlyLoginDayItem>(GetWorld(), scene_.content, scene_.taskContainer);
         pool_.emplace(std::move(actions));
     }
     return *pool_;

@@ -33,6 +33,7 @@
 #include "hud/tutorial/RunTutorialSettings.h"
 #include "menus/locations/LocationStories.h"
 #include "menus/settings/PublisherLinks.h"
+#include "menus/tasks/DailyWeeklyTaskRewardsSO.h"
 #include "menus/tutorial/MenuTutorialTexts.h"
 #include "online/platform/DataSettings.h"
 #include "online/platform/OnlineServiceKeys.h"
@@ -208,6 +209,7 @@ inline const std::vector<AssetLoader>& AssetLoaders() {
         Plain<vexium::RunTutorialSettings>("Data/RunTutorial"),
         Plain<vexium::NarrativeTexts>("Data/Narrative"),
         Plain<vexium::levelup::LevelUpSO>("Data/LevelUpRewards"),
+        Plain<vexium::DailyWeeklyTaskRewardsSO>("Data/DailyWeeklyTaskRewards"),
         Plain<vexium::controllers::tutorial::stages::menu::MenuTutorialTexts>("Data/MenuTutorial"),
     };
     return loaders;
