@@ -431,15 +431,20 @@ void EnemyDamageable::HandleToxicDamageEffect(bool activated, float /*value*/, E
 }
 
 engine::Routine EnemyDamageable::ContinuousDamageRoutine() {
+    // Every enemy runs this all its life: the tick's work stays out of the routine so its frame,
+    // which the enemy holds the whole time, keeps only the wait.
     while (true) {
-        const float damage = continuousEffectsControl_.ContinuousDamageValue();
-        if (damage > 0.0f) {
-            GetDamage(EffectDamage(damage), false, "", continuousEffectsControl_.ContinuousDamageTextType());
-            co_await engine::WaitForSeconds(DamageableContinuousEffectsControl::DamageDelay);
-        } else {
-            co_await engine::WaitForSeconds(1.0f);
-        }
+        co_await engine::WaitForSeconds(ContinuousDamageTick());
     }
+}
+
+float EnemyDamageable::ContinuousDamageTick() {
+    const float damage = continuousEffectsControl_.ContinuousDamageValue();
+    if (damage <= 0.0f) {
+        return 1.0f;
+    }
+    GetDamage(EffectDamage(damage), false, "", continuousEffectsControl_.ContinuousDamageTextType());
+    return DamageableContinuousEffectsControl::DamageDelay;
 }
 
 engine::Routine EnemyDamageable::ToxicVenomRoutine() {

@@ -138,6 +138,8 @@ private:
     void UnsubscribeEffectReactions();
     // Every 0.2 s while a burn is in force, else every second: the burn's damage.
     engine::Routine ContinuousDamageRoutine();
+    // Deals a due tick of continuous damage; the wait until the next look.
+    float ContinuousDamageTick();
     // Every 0.5 s while poisoned and alive: the venom hurts the enemies round this one.
     engine::Routine ToxicVenomRoutine();
     KilledEnemyType ClassifyKill() const;

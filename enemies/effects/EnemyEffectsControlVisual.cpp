@@ -40,28 +40,22 @@ void EnemyEffectsControlVisual::Initialize(EnemyDamageable& enemyDamageable,
 
 void EnemyEffectsControlVisual::InitializeShaderEffects(
     EnemyVisualPartsContainer* enemyVisualPartsContainer) {
-    // The looks are made on the first life and kept for the later ones.
+    // The flash is made on the first life and kept for the later ones; the burn and the freeze
+    // looks wait for their first effect, as most of a crowd never burns or freezes.
     if (visualShaderEffects_.empty() && enemyVisualPartsContainer != nullptr) {
+        shaderParts_.Reset(enemyVisualPartsContainer);
+        std::string material;
         if (shaderEffectsUnavailable_) {
-            std::string ownMaterial;
             const auto& parts = enemyVisualPartsContainer->VisualParts();
             if (!parts.empty() && parts.front()) {
-                ownMaterial = parts.front()->MaterialName();
+                material = parts.front()->MaterialName();
             }
-            auto blink = std::make_unique<BlinkOnHitShaderEffect>();
-            blink->SetupVisualEffect(*enemyVisualPartsContainer, *this, ownMaterial);
-            visualShaderEffects_.push_back(std::move(blink));
-        } else {
-            visualShaderEffects_.push_back(std::make_unique<BlinkOnHitShaderEffect>());
-            visualShaderEffects_.push_back(std::make_unique<FireShaderEffect>());
-            visualShaderEffects_.push_back(std::make_unique<FreezingShaderEffect>());
-            const EnemyEffectsControlService* const service = effectsControlService_.Get();
-            for (const std::unique_ptr<VisualShaderEffect>& effect : visualShaderEffects_) {
-                effect->SetupVisualEffect(
-                    *enemyVisualPartsContainer, *this,
-                    service != nullptr ? service->GetShaderEffectMaterial(effect->AttachedEffectType()) : "");
-            }
+        } else if (const EnemyEffectsControlService* const service = effectsControlService_.Get()) {
+            material = service->GetShaderEffectMaterial(DefaultShaderEffect);
         }
+        auto blink = std::make_unique<BlinkOnHitShaderEffect>();
+        blink->SetupVisualEffect(*enemyVisualPartsContainer, *this, std::move(material));
+        visualShaderEffects_.push_back(std::move(blink));
     }
     if (shaderEffectsUnavailable_) {
         // Its own material, never swapped: only the flash.
@@ -74,8 +68,9 @@ void EnemyEffectsControlVisual::InitializeShaderEffects(
     TrySwapShaderEffects(DefaultShaderEffect, false);
 }
 
-VisualShaderEffect* EnemyEffectsControlVisual::FindShaderEffect(EffectType effectType) const {
-    if (shaderEffectsUnavailable_) {
+VisualShaderEffect* EnemyEffectsControlVisual::FindShaderEffect(EffectType effectType) {
+    // Before the first life there are no looks to find.
+    if (shaderEffectsUnavailable_ || visualShaderEffects_.empty()) {
         return nullptr;
     }
     for (const std::unique_ptr<VisualShaderEffect>& effect : visualShaderEffects_) {
@@ -83,7 +78,24 @@ VisualShaderEffect* EnemyEffectsControlVisual::FindShaderEffect(EffectType effec
             return effect.get();
         }
     }
-    return nullptr;
+    std::unique_ptr<VisualShaderEffect> made;
+    switch (effectType) {
+    case EffectType::Flaming:
+        made = std::make_unique<FireShaderEffect>();
+        break;
+    case EffectType::Freeze:
+        made = std::make_unique<FreezingShaderEffect>();
+        break;
+    default:
+        return nullptr;
+    }
+    if (EnemyVisualPartsContainer* const parts = shaderParts_.Get()) {
+        const EnemyEffectsControlService* const service = effectsControlService_.Get();
+        made->SetupVisualEffect(*parts, *this,
+                                service != nullptr ? service->GetShaderEffectMaterial(effectType) : "");
+    }
+    visualShaderEffects_.push_back(std::move(made));
+    return visualShaderEffects_.back().get();
 }
 
 void EnemyEffectsControlVisual::TrySwapShaderEffects(EffectType effectType, bool forceMode) {

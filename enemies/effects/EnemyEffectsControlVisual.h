@@ -64,7 +64,8 @@ private:
 
     void InitializeShaderEffects(EnemyVisualPartsContainer* enemyVisualPartsContainer);
     void TrySwapShaderEffects(EffectType effectType, bool forceMode);
-    VisualShaderEffect* FindShaderEffect(EffectType effectType) const;
+    // The look of the type, made on its first use; none for a type without a look.
+    VisualShaderEffect* FindShaderEffect(EffectType effectType);
     engine::Transform* DefineSpawnPoint(const EffectControlBase& effect) const;
     void ActivateEffectWithCallback(EffectType effectType, EffectControlBase& effect);
     // Forgets the type's object; only that object when one is named.
@@ -79,6 +80,8 @@ private:
     engine::Ref<EnemyEffectsControlService> effectsControlService_;
     std::vector<engine::Ref<EffectControlBase>> orderedEffectsList_;
     std::vector<std::unique_ptr<VisualShaderEffect>> visualShaderEffects_;
+    // The parts the looks made later dress.
+    engine::Ref<EnemyVisualPartsContainer> shaderParts_;
     VisualShaderEffect* activeShaderEffect_ = nullptr;
     engine::Ref<EnemyDamageable> enemyDamageable_;
     bool hitHandlerRegistered_ = false;

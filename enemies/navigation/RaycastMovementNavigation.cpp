@@ -6,8 +6,10 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/RaycastHit2D.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -123,10 +125,12 @@ float RaycastMovementNavigation::BodyHalfWidth() const {
 }
 
 bool RaycastMovementNavigation::IsWayFree(engine::PhysicsSystem& physics, const NavigationRay& ray,
-                                          float halfWidth) {
+                                          float halfWidth) const {
     const float length = movementNavConfig_->RayLength();
     const engine::LayerMask layer = movementNavConfig_->InteractionLayer();
-    if (physics.Raycast(ray.origin, ray.direction, length, layer, raycastHits_) != 0) {
+    // Only whether something is in the way counts: the hits are scratch, kept off the enemy.
+    std::array<engine::RaycastHit2D, HitBufferSize> hits{};
+    if (physics.Raycast(ray.origin, ray.direction, length, layer, hits) != 0) {
         return false;
     }
     if (halfWidth <= 0.0f) {
@@ -135,8 +139,8 @@ bool RaycastMovementNavigation::IsWayFree(engine::PhysicsSystem& physics, const 
     // A thin line from the centre passes a corner the body's flank would catch on, so the way
     // is free only when both flanks pass too.
     const engine::Vector2 side = engine::Vector2{-ray.direction.y, ray.direction.x} * halfWidth;
-    return physics.Raycast(ray.origin + side, ray.direction, length, layer, raycastHits_) == 0 &&
-           physics.Raycast(ray.origin - side, ray.direction, length, layer, raycastHits_) == 0;
+    return physics.Raycast(ray.origin + side, ray.direction, length, layer, hits) == 0 &&
+           physics.Raycast(ray.origin - side, ray.direction, length, layer, hits) == 0;
 }
 
 void RaycastMovementNavigation::OnDisable() {

@@ -5,9 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector.h"
-#include "engine/physics/RaycastHit2D.h"
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -60,7 +58,7 @@ private:
     float BodyHalfWidth() const;
     // Whether the body can walk the ray's length: the ray from its centre and the parallel ones
     // along both flanks meet nothing.
-    bool IsWayFree(engine::PhysicsSystem& physics, const NavigationRay& ray, float halfWidth);
+    bool IsWayFree(engine::PhysicsSystem& physics, const NavigationRay& ray, float halfWidth) const;
 
     engine::Ref<RaycastMovementNavigationService> raycastMovementNavigationService_;
     std::shared_ptr<const RaycastMovementNavConfigSo> movementNavConfig_;
@@ -69,7 +67,6 @@ private:
     engine::Vector3 preferMovementDirection_;
     bool navigationAvailable_ = false;
     std::vector<NavigationRay> navigationCheckRays_;
-    std::array<engine::RaycastHit2D, HitBufferSize> raycastHits_{};
     engine::RoutineHandle navigateRoutine_;
     bool initialized_ = false;
 };

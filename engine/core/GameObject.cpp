@@ -13,8 +13,13 @@ void GameObject::SetLayer(int layer) {
 }
 
 GameObject::GameObject(World& world, std::string name)
-    : world_(world), name_(std::move(name)), scene_(world.Scenes().ActiveScene().handle), transform_(*this) {
+    : world_(world), name_(std::move(name)), tag_(&world.InternTag("Untagged")),
+      scene_(world.Scenes().ActiveScene().handle), transform_(*this) {
     JoinLifeTable(world.lives_.Table());
+}
+
+void GameObject::SetTag(std::string_view tag) {
+    tag_ = &world_.InternTag(tag);
 }
 
 GameObject::~GameObject() = default;

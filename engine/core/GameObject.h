@@ -31,9 +31,9 @@ public:
 
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
-    const std::string& Tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
-    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    const std::string& Tag() const { return *tag_; }
+    void SetTag(std::string_view tag);
+    bool CompareTag(std::string_view tag) const { return *tag_ == tag; }
     int Layer() const { return layer_; }
     // A change is counted by the world, so systems that mirror layers look again only after one.
     void SetLayer(int layer);
@@ -95,7 +95,8 @@ private:
 
     World& world_;
     std::string name_;
-    std::string tag_ = "Untagged";
+    // The world keeps one copy of each tag: most objects share a few.
+    const std::string* tag_;
     int layer_ = 0;
     SceneHandle scene_ = 0;
     Transform transform_;

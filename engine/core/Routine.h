@@ -26,7 +26,8 @@ struct RoutineWait {
     double until = 0.0;
     std::uint64_t frame = 0;
     std::uint64_t child = 0;
-    std::function<bool()> predicate;
+    // Made for an Until wait only: every suspended routine holds a wait, and most wait for a time.
+    std::unique_ptr<std::function<bool()>> predicate;
 };
 
 // A timed routine: a coroutine run by the world on behalf of a component. It starts when handed
@@ -137,7 +138,7 @@ inline auto WaitForFixedUpdate() {
 }
 inline auto WaitUntil(std::function<bool()> condition) {
     return routine_detail::WaitAwaiter{[c = std::move(condition)](Routine::promise_type& p) mutable {
-        p.wait = {RoutineWait::Kind::Until, 0.0, 0, 0, std::move(c)};
+        p.wait = {RoutineWait::Kind::Until, 0.0, 0, 0, std::make_unique<std::function<bool()>>(std::move(c))};
     }};
 }
 inline auto WaitWhile(std::function<bool()> condition) {

@@ -219,7 +219,7 @@ bool RoutineScheduler::IsReady(const Record& record, bool fixedPass) const {
         return false;
     case K::Until: {
         const RoutineWait& wait = record.handle.promise().wait;
-        return wait.predicate ? wait.predicate() : true;
+        return wait.predicate && *wait.predicate ? (*wait.predicate)() : true;
     }
     case K::Child:
         return Find(record.handle.promise().wait.child) == nullptr;

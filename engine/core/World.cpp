@@ -114,6 +114,20 @@ void World::Register(std::unique_ptr<GameObject> object, Transform* parent) {
     }
 }
 
+void World::TrimBuilt(GameObject& object) {
+    // A crowd is made from templates: the slack of each enemy's lists adds up.
+    object.components_.shrink_to_fit();
+    object.transform_.children_.shrink_to_fit();
+    for (Transform* child : object.transform_.children_) {
+        TrimBuilt(child->GetGameObject());
+    }
+}
+
+const std::string& World::InternTag(std::string_view tag) {
+    const auto found = tags_.find(tag);
+    return found != tags_.end() ? *found : *tags_.emplace(tag).first;
+}
+
 GameObject& World::CreateGameObject(std::string name, Transform* parent) {
     auto owned = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& go = *owned;
@@ -130,6 +144,7 @@ GameObject& World::Instantiate(const Prefab& prefab, Transform* parent) {
     go.building_ = true;
     Register(std::move(owned), parent);
     prefab.Build(go);
+    TrimBuilt(go);
     go.building_ = false;
     go.RefreshActivation();
     return go;
@@ -142,6 +157,7 @@ GameObject& World::Instantiate(const Prefab& prefab, Vector3 position, Quaternio
     go.building_ = true;
     Register(std::move(owned), parent);
     prefab.Build(go);
+    TrimBuilt(go);
     go.GetTransform().SetPositionAndRotation(position, rotation);
     go.building_ = false;
     go.RefreshActivation();

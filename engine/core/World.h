@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -176,6 +177,10 @@ private:
     void DestroySceneObjects(SceneHandle scene);
     void CompactHookLists();
     void Register(std::unique_ptr<GameObject> object, Transform* parent);
+    // A template's object and its children are done: their lists give back the room they grew.
+    static void TrimBuilt(GameObject& object);
+    // The one copy of a tag that every object bearing it points to.
+    const std::string& InternTag(std::string_view tag);
     void InsertSystem(std::type_index key, std::unique_ptr<EngineSystem> system);
     template <class Fn> void ForEachSystem(Fn&& fn);
 
@@ -184,6 +189,8 @@ private:
     std::filesystem::path temporaryRoot_; // removed with the world when set
     // Which objects live, for the references to them; closed when the world ends.
     LifeTableOwner lives_;
+    // Before the objects, so they never outlive the tags they point to.
+    std::set<std::string, std::less<>> tags_;
     std::uint64_t layerChanges_ = 0;
     Random random_;
     UtcClock clock_;

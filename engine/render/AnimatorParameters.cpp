@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -9,8 +10,16 @@ namespace {
 constexpr float kIntLimit = 2147483520.0f; // the largest float below 2^31
 } // namespace
 
+AnimatorParameter* AnimatorParameters::FindMutable(int id) {
+    return const_cast<AnimatorParameter*>(std::as_const(*this).Find(id));
+}
+
 AnimatorParameter& AnimatorParameters::Slot(int id, AnimatorParameterType type, std::string_view name) {
-    AnimatorParameter& p = values_[id];
+    AnimatorParameter* found = FindMutable(id);
+    if (found == nullptr) {
+        found = &values_.emplace_back(id, AnimatorParameter{}).second;
+    }
+    AnimatorParameter& p = *found;
     p.type = type;
     if (!name.empty()) {
         p.name = std::string(name);
@@ -34,15 +43,20 @@ void AnimatorParameters::SetBool(int id, bool value, std::string_view name) {
 }
 
 void AnimatorParameters::SetTrigger(int id, std::string_view name) {
-    SetBool(id, true, name);
-    values_[id].type = AnimatorParameterType::Trigger;
-    ++triggerCounts_[id];
+    Slot(id, AnimatorParameterType::Trigger, name).boolValue = true;
+    const auto count = std::find_if(triggerCounts_.begin(), triggerCounts_.end(),
+                                    [id](const std::pair<int, int>& c) { return c.first == id; });
+    if (count != triggerCounts_.end()) {
+        ++count->second;
+    } else {
+        triggerCounts_.emplace_back(id, 1);
+    }
 }
 
 void AnimatorParameters::ResetTrigger(int id) {
-    const auto it = values_.find(id);
-    if (it != values_.end() && it->second.type == AnimatorParameterType::Trigger) {
-        it->second.boolValue = false;
+    if (AnimatorParameter* const p = FindMutable(id);
+        p != nullptr && p->type == AnimatorParameterType::Trigger) {
+        p->boolValue = false;
     }
 }
 
@@ -54,7 +68,8 @@ void AnimatorParameters::Declare(int id, AnimatorParameterType type, float value
 }
 
 const AnimatorParameter* AnimatorParameters::Find(int id) const {
-    const auto it = values_.find(id);
+    const auto it =
+        std::find_if(values_.begin(), values_.end(), [id](const Entry& e) { return e.first == id; });
     return it != values_.end() ? &it->second : nullptr;
 }
 
@@ -118,7 +133,8 @@ bool AnimatorParameters::IsTriggerSet(int id) const {
 }
 
 int AnimatorParameters::TriggerCount(int id) const {
-    const auto it = triggerCounts_.find(id);
+    const auto it = std::find_if(triggerCounts_.begin(), triggerCounts_.end(),
+                                 [id](const std::pair<int, int>& c) { return c.first == id; });
     return it != triggerCounts_.end() ? it->second : 0;
 }
 

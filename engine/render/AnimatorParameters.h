@@ -2,7 +2,8 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -19,9 +20,13 @@ struct AnimatorParameter {
 
 // The parameter values of one animator, keyed by the hashed name. Setting a parameter creates it
 // (or changes its type); reading one that was never set gives 0 or false. Reads convert between
-// the numeric types, so a condition on a float can test an int parameter.
+// the numeric types, so a condition on a float can test an int parameter. An animator has a
+// handful at most, so they sit in small lists looked through in order rather than in hash maps,
+// which would give each animator of a crowd a bucket array and a node per value.
 class AnimatorParameters {
 public:
+    using Entry = std::pair<int, AnimatorParameter>;
+
     void SetFloat(int id, float value, std::string_view name = {});
     void SetInteger(int id, int value, std::string_view name = {});
     void SetBool(int id, bool value, std::string_view name = {});
@@ -35,9 +40,10 @@ public:
     // How often SetTrigger was called for the id over the animator's life; resets do not clear it.
     int TriggerCount(int id) const;
 
-    bool Has(int id) const { return values_.contains(id); }
+    bool Has(int id) const { return Find(id) != nullptr; }
     const AnimatorParameter* Find(int id) const;
-    const std::unordered_map<int, AnimatorParameter>& All() const { return values_; }
+    // In the order the parameters were first set.
+    const std::vector<Entry>& All() const { return values_; }
 
     // Creates (or resets) a parameter with a value without counting a trigger; a trigger is set
     // when the value is not 0.
@@ -47,9 +53,10 @@ public:
 
 private:
     AnimatorParameter& Slot(int id, AnimatorParameterType type, std::string_view name);
+    AnimatorParameter* FindMutable(int id);
 
-    std::unordered_map<int, AnimatorParameter> values_;
-    std::unordered_map<int, int> triggerCounts_;
+    std::vector<Entry> values_;
+    std::vector<std::pair<int, int>> triggerCounts_;
 };
 
 } // namespace engine
