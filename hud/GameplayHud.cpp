@@ -422,6 +422,10 @@ GameplayHudObjects BuildGameplayHud(engine::World& world, const GameAssets& asse
     joystickObjects.joystickInner =
         hud_widgets::Picture(world, "JoystickInner", graphics.GetTransform(),
                              {{0.5f, 0.5f}, {}, {120.0f, 120.0f}}, {1.0f, 1.0f, 1.0f, 1.0f}, "JoystickInner");
+    // The stick follows the finger that a press anywhere calls up, so its pictures must not take
+    // that press from the button it lands on.
+    joystickObjects.joystickOuter->SetRaycastTarget(false);
+    joystickObjects.joystickInner->SetRaycastTarget(false);
     joystick.AddComponent<Joystick>().SetSceneObjects(std::move(joystickObjects));
     // Dragging a finger (or the mouse) anywhere on the screen steers like a stick.
     joystick.AddComponent<engine::OnScreenStick>();

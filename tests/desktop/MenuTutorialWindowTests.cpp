@@ -85,20 +85,10 @@ TEST_F(MenuTutorialWindowTest, AFreshInstallsTutorialIsPlayedThroughByMouseWithE
         ASSERT_NE(rect, nullptr) << element.Name();
         const engine::UiRect box = rect->ScreenRect();
         const SDL_Point at = Window().WindowPoint(box.Center());
-        // A press may destroy what it pressed (a grid rebuilt).
-        const engine::Ref<engine::GameObject> pressed(element);
-        const bool runMessage = element.Name() == "TutorialConfirmButton";
         Window().PushMouseButton(at, true);
         Window().Frame();
         Window().PushMouseButton(at, false);
         Window().Frames(2);
-        // The first run's message does not take a press of the pointer in the window (the screen's
-        // own fault, outside the menu): it is confirmed as its button is, so the walk goes on.
-        if (engine::GameObject* const still = pressed.Get();
-            runMessage && still != nullptr && still->ActiveInHierarchy()) {
-            EXPECT_TRUE(still->GetComponent<engine::Button>()->Click());
-            Window().Frames(2);
-        }
     };
     player.look = [&](const std::string& name) {
         const engine::desktop::DrawJournal& journal = Look(name.c_str());
