@@ -13,9 +13,11 @@
 
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -119,6 +121,27 @@ TEST(DataFileLoaders, ANumberOutsideItsUseIsRefusedNamingTheField) {
         } catch (const std::exception& error) {
             EXPECT_NE(std::string(error.what()).find(c.says), std::string::npos) << error.what();
         }
+    }
+}
+
+// The fuzz target picks its loader by a seed's first byte, so a loader added or moved in the table
+// leaves the seeds after it fuzzing the wrong loader unless they are renumbered with it.
+TEST(DataFileLoaders, EveryLoaderOfAFileHasASeedThatPicksIt) {
+    const std::filesystem::path seeds =
+        engine::Resources::BuiltInRoot().parent_path() / "tests" / "fuzz" / "corpus" / "asset_loaders";
+    ASSERT_TRUE(std::filesystem::is_directory(seeds)) << seeds;
+    const std::vector<asset_fuzz::AssetLoader>& loaders = asset_fuzz::AssetLoaders();
+    for (std::size_t index = 0; index < loaders.size(); ++index) {
+        const std::string file(loaders[index].file);
+        if (file.ends_with('/')) {
+            continue;
+        }
+        const std::string stem = file.substr(file.rfind('/') + 1);
+        const std::string number = (index < 10 ? "0" : "") + std::to_string(index);
+        const std::filesystem::path seed = seeds / (number + "-" + stem + ".json");
+        std::ifstream in(seed, std::ios::binary);
+        ASSERT_TRUE(in.good()) << "no seed " << seed.filename() << " for " << file;
+        EXPECT_EQ(in.get(), static_cast<int>(index)) << seed.filename() << " picks another loader";
     }
 }
 
