@@ -4,6 +4,7 @@
 // and collects a level-up.
 
 #include "GameWindow.h"
+#include "MenuWindow.h"
 #include "RunInWindow.h"
 #include "WindowedWorld.h"
 
@@ -33,85 +34,25 @@ using engine::desktop::DrawnThing;
 
 namespace {
 
-class MenuPopupsWindow : public ::testing::Test {
+class MenuPopupsWindow : public desktop_test::MenuWindowTest {
 protected:
     void SetUp() override {
-        windowed_.emplace(desktop_test::ReturningPlayer(folder_.Path()));
-        if (!windowed_->Open()) {
-            GTEST_SKIP() << "no display to open a window on (run under xvfb-run)";
+        MenuWindowTest::SetUp();
+        if (!IsSkipped()) {
+            ASSERT_TRUE(BootToTheMenu());
         }
-        windowed_->FrontEnd().Journal().SetEnabled(true);
-        engine::World& world = windowed_->World();
-        world.Net().SetReachability(save_test::kOffline);
-        world.Clock().SetFixed(startup_test::kLaunchTime);
-        TutorialPhraseSave finished;
-        finished.tutorialPhrase = 5;
-        finished.tutorialSubPhrase = 1;
-        SaveLoadService::SaveInformation(world, finished, TutorialPhraseService::TutorialPhraseSavePath);
-        InstallGame(world);
-        for (int frame = 0; frame < 900; ++frame) {
-            windowed_->Frame();
-            if (InitializeManager::I() != nullptr && !InitializeManager::I()->IsLoading()) {
-                break;
-            }
-        }
-        windowed_->Frames(10);
     }
 
-    engine::World& World() { return windowed_->World(); }
-
-    // The next frame, written under `name`; the journal's record of it stays readable.
-    const DrawJournal& Look(const char* name) {
-        windowed_->Frame();
-        std::string error;
-        EXPECT_TRUE(engine::desktop::WritePng(desktop_test::ShotFolder(folder_.Path()) / name,
-                                              windowed_->Picture(), error))
-            << error;
-        return windowed_->FrontEnd().Journal();
-    }
-
-    // Every text drawn under `root` keeps inside its box with nothing but its own parts over it, and
-    // at least `least` of them are drawn.
     static ::testing::AssertionResult Legible(const DrawJournal& journal, std::string_view root, int least) {
-        int texts = 0;
-        for (std::size_t i = 0; i < journal.Things().size(); ++i) {
-            const DrawnThing& thing = journal.Things()[i];
-            if (thing.kind != DrawnKind::Text || thing.path.find(root) == std::string::npos) {
-                continue;
-            }
-            ++texts;
-            if (thing.box && !thing.box->Contains(thing.rect)) {
-                return ::testing::AssertionFailure()
-                       << thing.path << " '" << thing.text << "' leaves its box";
-            }
-            for (const std::size_t over : journal.DrawnOver(i, thing.path)) {
-                return ::testing::AssertionFailure() << thing.path << " '" << thing.text << "' is covered by "
-                                                     << journal.Things()[over].path;
-            }
-        }
-        if (texts < least) {
-            return ::testing::AssertionFailure()
-                   << "only " << texts << " texts under " << root << " were drawn";
-        }
-        return ::testing::AssertionSuccess();
+        return TextsLegible(journal, root, least);
     }
 
-    // A press and release of the mouse on the named element.
+    // The popups answer a click in the frame after it.
     bool ClickWithMouse(const char* name) {
-        const std::optional<engine::Vector2> centre = engine::ScreenCenterOf(World(), name);
-        if (!centre) {
-            return false;
-        }
-        const SDL_Point at = windowed_->WindowPoint(*centre);
-        windowed_->PushMouseButton(at, true);
+        const bool clicked = MenuWindowTest::ClickWithMouse(name);
         windowed_->Frame();
-        windowed_->PushMouseButton(at, false);
-        windowed_->Frames(3);
-        return true;
+        return clicked;
     }
-
-    save_test::TempFolder folder_{"vexium-menu-popups-window"};
-    std::optional<desktop_test::WindowedWorld> windowed_;
 };
 
 TEST_F(MenuPopupsWindow, TheCalendarShowsTheMonthLegiblyAndAClickClaimsToday) {

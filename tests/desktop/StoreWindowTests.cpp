@@ -3,6 +3,7 @@
 // screenshot.
 
 #include "GameWindow.h"
+#include "MenuWindow.h"
 #include "RunInWindow.h"
 #include "WindowedWorld.h"
 
@@ -29,95 +30,30 @@ using engine::desktop::DrawnThing;
 
 namespace {
 
-class StoreWindow : public ::testing::Test {
+class StoreWindow : public desktop_test::MenuWindowTest {
 protected:
     void SetUp() override {
-        windowed_.emplace(desktop_test::ReturningPlayer(folder_.Path() / "player"));
-        if (!windowed_->Open()) {
-            GTEST_SKIP() << "no display to open a window on (run under xvfb-run)";
+        MenuWindowTest::SetUp();
+        if (!IsSkipped()) {
+            ASSERT_TRUE(BootToTheMenu());
+            // The store's counters settle a little after the menu opens.
+            windowed_->Frames(20);
         }
-        windowed_->FrontEnd().Journal().SetEnabled(true);
-        engine::World& world = windowed_->World();
-        world.Net().SetReachability(save_test::kOffline);
-        world.Clock().SetFixed(startup_test::kLaunchTime);
-        TutorialPhraseSave finished;
-        finished.tutorialPhrase = 5;
-        finished.tutorialSubPhrase = 1;
-        SaveLoadService::SaveInformation(world, finished, TutorialPhraseService::TutorialPhraseSavePath);
-        InstallGame(world);
-        for (int frame = 0; frame < 900; ++frame) {
-            windowed_->Frame();
-            if (InitializeManager::I() != nullptr && !InitializeManager::I()->IsLoading()) {
-                break;
-            }
-        }
-        windowed_->Frames(30);
     }
-    void TearDown() override { windowed_.reset(); }
 
-    engine::World& World() { return windowed_->World(); }
-
-    // A click of the mouse (the touch screen) on the middle of the named element.
+    // A click of the mouse (the touch screen) on the middle of the named element, and the frame the
+    // store answers in.
     bool ClickOn(const char* name) {
-        const std::optional<engine::Vector2> centre = engine::ScreenCenterOf(World(), name);
-        if (!centre) {
-            return false;
-        }
-        const SDL_Point at = windowed_->WindowPoint(*centre);
-        windowed_->PushMouseButton(at, true);
+        const bool clicked = ClickWithMouse(name);
         windowed_->Frame();
-        windowed_->PushMouseButton(at, false);
-        windowed_->Frames(3);
-        return true;
+        return clicked;
     }
 
-    const DrawJournal& Look(const char* name) {
-        windowed_->Frame();
-        std::string error;
-        EXPECT_TRUE(engine::desktop::WritePng(desktop_test::ShotFolder(folder_.Path()) / name,
-                                              windowed_->Picture(), error))
-            << error;
-        return windowed_->FrontEnd().Journal();
-    }
-
-    // Every text drawn under `root` keeps inside its box and nothing but its own parts is drawn over
-    // it; at least `count` are drawn.
     static ::testing::AssertionResult Legible(const DrawJournal& journal, std::string_view root, int count) {
-        int texts = 0;
-        for (std::size_t i = 0; i < journal.Things().size(); ++i) {
-            const DrawnThing& thing = journal.Things()[i];
-            if (thing.kind != DrawnKind::Text || thing.path.find(root) == std::string::npos) {
-                continue;
-            }
-            ++texts;
-            if (thing.box && !thing.box->Contains(thing.rect)) {
-                return ::testing::AssertionFailure()
-                       << thing.path << " '" << thing.text << "' leaves its box";
-            }
-            for (const std::size_t over : journal.DrawnOver(i, thing.path)) {
-                return ::testing::AssertionFailure() << thing.path << " '" << thing.text << "' is covered by "
-                                                     << journal.Things()[over].path;
-            }
-        }
-        if (texts < count) {
-            return ::testing::AssertionFailure()
-                   << "only " << texts << " texts under " << root << " were drawn";
-        }
-        return ::testing::AssertionSuccess();
+        return TextsLegible(journal, root, count);
     }
 
-    static std::optional<std::string> TextOf(const DrawJournal& journal, std::string_view name) {
-        for (const std::size_t index : journal.Find(name)) {
-            if (journal.Things()[index].kind == DrawnKind::Text) {
-                return journal.Things()[index].text;
-            }
-        }
-        return std::nullopt;
-    }
-
-    save_test::TempFolder folder_{"vexium-store-window"};
     const engine::LogCapture log_{engine::LogCapture::Echo::Off};
-    std::optional<desktop_test::WindowedWorld> windowed_;
 };
 
 TEST_F(StoreWindow, TheStoreShowsItsOffersAndABoxIsBoughtOpenedAndCollectedByClicks) {

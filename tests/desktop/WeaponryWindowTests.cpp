@@ -3,6 +3,7 @@
 // screenshot; every text of them keeps inside its box and nothing else is drawn over it.
 
 #include "GameWindow.h"
+#include "MenuWindow.h"
 #include "RunInWindow.h"
 #include "WindowedWorld.h"
 
@@ -27,86 +28,24 @@ using engine::desktop::DrawnThing;
 
 namespace {
 
-class WeaponryWindow : public ::testing::Test {
+class WeaponryWindow : public desktop_test::MenuWindowTest {
 protected:
     void SetUp() override {
-        windowed_.emplace(desktop_test::ReturningPlayer(folder_.Path()));
-        if (!windowed_->Open()) {
-            GTEST_SKIP() << "no display to open a window on (run under xvfb-run)";
+        MenuWindowTest::SetUp();
+        if (!IsSkipped()) {
+            ASSERT_TRUE(BootToTheMenu());
         }
-        windowed_->FrontEnd().Journal().SetEnabled(true);
-        engine::World& world = windowed_->World();
-        world.Net().SetReachability(save_test::kOffline);
-        world.Clock().SetFixed(startup_test::kLaunchTime);
-        TutorialPhraseSave finished;
-        finished.tutorialPhrase = 5;
-        finished.tutorialSubPhrase = 1;
-        SaveLoadService::SaveInformation(world, finished, TutorialPhraseService::TutorialPhraseSavePath);
-        InstallGame(world);
-        for (int frame = 0; frame < 900; ++frame) {
-            windowed_->Frame();
-            if (InitializeManager::I() != nullptr && !InitializeManager::I()->IsLoading()) {
-                break;
-            }
-        }
-        windowed_->Frames(10);
     }
 
-    engine::World& World() { return windowed_->World(); }
     bool Press(std::string_view name) {
         const bool pressed = engine::ClickButton(World(), name);
         windowed_->Frames(3);
         return pressed;
     }
 
-    const DrawJournal& Look(const char* name) {
-        windowed_->Frame();
-        std::string error;
-        EXPECT_TRUE(engine::desktop::WritePng(desktop_test::ShotFolder(folder_.Path()) / name,
-                                              windowed_->Picture(), error))
-            << error;
-        return windowed_->FrontEnd().Journal();
-    }
-
-    // Every text drawn under `under` keeps inside its box and has nothing drawn over it but its own
-    // parts (a button's caption sits on its button); there are at least `least` of them.
     static ::testing::AssertionResult Legible(const DrawJournal& journal, std::string_view under, int least) {
-        int texts = 0;
-        for (std::size_t i = 0; i < journal.Things().size(); ++i) {
-            const DrawnThing& thing = journal.Things()[i];
-            if (thing.kind != DrawnKind::Text || thing.path.find(under) == std::string::npos ||
-                thing.text.empty()) {
-                continue;
-            }
-            ++texts;
-            if (thing.box && !thing.box->Contains(thing.rect)) {
-                return ::testing::AssertionFailure()
-                       << thing.path << " '" << thing.text << "' leaves its box";
-            }
-            for (const std::size_t over : journal.DrawnOver(i, thing.path)) {
-                const DrawnThing& cover = journal.Things()[over];
-                return ::testing::AssertionFailure()
-                       << thing.path << " '" << thing.text << "' is covered by " << cover.path;
-            }
-        }
-        if (texts < least) {
-            return ::testing::AssertionFailure()
-                   << "only " << texts << " texts under " << under << " were drawn";
-        }
-        return ::testing::AssertionSuccess();
+        return TextsLegible(journal, under, least);
     }
-
-    static std::optional<std::string> TextOf(const DrawJournal& journal, std::string_view name) {
-        for (const std::size_t index : journal.Find(name)) {
-            if (journal.Things()[index].kind == DrawnKind::Text) {
-                return journal.Things()[index].text;
-            }
-        }
-        return std::nullopt;
-    }
-
-    save_test::TempFolder folder_{"vexium-weaponry-window"};
-    std::optional<desktop_test::WindowedWorld> windowed_;
 };
 
 TEST_F(WeaponryWindow, ThePickerEquipsAnAugmentAndTheCardEvolvesTheWeapon) {
