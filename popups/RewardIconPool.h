@@ -27,4 +27,17 @@ RewardIconPoolActions(engine::World& world, const engine::Ref<engine::GameObject
 std::vector<const RewardPopUpReward*>
 LiveRewardIcons(const std::vector<engine::Ref<RewardPopUpReward>>& shown);
 
+// Hands every shown icon that still exists back to the pool and forgets them all.
+void ReleaseRewardIcons(engine::ObjectPool<RewardPopUpReward>& pool,
+                        std::vector<engine::Ref<RewardPopUpReward>>& shown);
+
+// How a reveal lays its icons out: rows of at most `perRow`, each row centred, the rows centred
+// on the screen's centre.
+struct RewardIconGrid {
+    int perRow = 1;
+    float spacing = 0.0f;
+    float rowSpacing = 0.0f;
+};
+void ArrangeRewardIcons(const std::vector<engine::Ref<RewardPopUpReward>>& shown, RewardIconGrid grid);
+
 } // namespace vexium

@@ -124,32 +124,14 @@ void RewardPopUpController::CollectReward(const RewardWithAmount& reward) {
 }
 
 void RewardPopUpController::ReleaseIcons() {
-    for (const engine::Ref<RewardPopUpReward>& icon : rewardContainersToRelease_) {
-        if (RewardPopUpReward* const shown = icon.Get()) {
-            rewardContainers_->Release(*shown);
-        }
+    if (rewardContainers_) {
+        ReleaseRewardIcons(*rewardContainers_, rewardContainersToRelease_);
     }
     rewardContainersToRelease_.clear();
 }
 
 void RewardPopUpController::ArrangeIcons() {
-    const int count = static_cast<int>(rewardContainersToRelease_.size());
-    const int rows = (count + IconsPerRow - 1) / IconsPerRow;
-    int index = 0;
-    for (const engine::Ref<RewardPopUpReward>& icon : rewardContainersToRelease_) {
-        const int row = index / IconsPerRow;
-        const int inRow = std::min(IconsPerRow, count - row * IconsPerRow);
-        const float x =
-            (static_cast<float>(index % IconsPerRow) - static_cast<float>(inRow - 1) * 0.5f) * IconSpacing;
-        const float y = (static_cast<float>(rows - 1) * 0.5f - static_cast<float>(row)) * RowSpacing;
-        if (RewardPopUpReward* const shown = icon.Get()) {
-            if (engine::RectTransform* const rect =
-                    shown->GetGameObject().GetComponent<engine::RectTransform>()) {
-                rect->SetAnchoredPosition({x, y});
-            }
-        }
-        ++index;
-    }
+    ArrangeRewardIcons(rewardContainersToRelease_, {IconsPerRow, IconSpacing, RowSpacing});
 }
 
 std::vector<const RewardPopUpReward*> RewardPopUpController::ShownRewards() const {
