@@ -110,8 +110,12 @@ void StoreGachaController::LabByKey() {
 }
 
 void StoreGachaController::LabByGem() {
+    const StoreSettings& settings = RemoteSettingsProvider::GetStoreSettings();
+    BuyForGems(settings.gachaPrices.lab, kLabItems, settings.gachaValues.lab);
+}
+
+void StoreGachaController::BuyForGems(int price, int items, int value) {
     store_purchase::PlayClick();
-    const int price = RemoteSettingsProvider::GetStoreSettings().gachaPrices.lab;
     if (DataController::CurrentGems() < price) {
         store_purchase::ShowNotEnough("Gems");
         return;
@@ -120,7 +124,7 @@ void StoreGachaController::LabByGem() {
         return;
     }
     DataController::I()->GemsSpend(price);
-    Buy(kLabItems, RemoteSettingsProvider::GetStoreSettings().gachaValues.lab, kRerollsPerBox);
+    Buy(items, value, kRerollsPerBox);
     RefreshStore();
 }
 
@@ -144,18 +148,8 @@ void StoreGachaController::SecretByKey() {
 }
 
 void StoreGachaController::SecretByGems() {
-    store_purchase::PlayClick();
-    const int price = RemoteSettingsProvider::GetStoreSettings().gachaPrices.secret;
-    if (DataController::CurrentGems() < price) {
-        store_purchase::ShowNotEnough("Gems");
-        return;
-    }
-    if (RefuseWhenEmpty()) {
-        return;
-    }
-    DataController::I()->GemsSpend(price);
-    Buy(kSecretItems, RemoteSettingsProvider::GetStoreSettings().gachaValues.secret, kRerollsPerBox);
-    RefreshStore();
+    const StoreSettings& settings = RemoteSettingsProvider::GetStoreSettings();
+    BuyForGems(settings.gachaPrices.secret, kSecretItems, settings.gachaValues.secret);
 }
 
 void StoreGachaController::SecretByAd() {

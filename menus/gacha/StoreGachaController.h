@@ -85,6 +85,8 @@ protected:
 private:
     // Sets the rerolls and the size kept for them, then opens.
     void Buy(int items, int value, int rerolls);
+    // A box of `items` paid for with `price` gems, or the gems prompt when the purse is short.
+    void BuyForGems(int price, int items, int value);
     void CheckBadges(int value);
     void RefreshStore();
     bool RefuseWhenEmpty() const;

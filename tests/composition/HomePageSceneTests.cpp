@@ -24,6 +24,8 @@
 #include "tutorial/TutorialPhraseSave.h"
 #include "tutorial/TutorialPhraseService.h"
 
+#include "ReturningPlayerMenu.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -33,29 +35,9 @@ using namespace vexium;
 
 namespace {
 
-class HomePageScene : public ::testing::Test {
+class HomePageScene : public composition_test::ReturningPlayerMenu {
 protected:
-    void SetUp() override {
-        engine::WorldSettings settings;
-        settings.dataRoot = folder_.Path();
-        settings.seed = 5u;
-        world_ = std::make_unique<engine::World>(settings);
-        world_->Net().SetReachability(save_test::kOffline);
-        world_->Clock().SetFixed(startup_test::kLaunchTime);
-        TutorialPhraseSave finished;
-        finished.tutorialPhrase = 5;
-        finished.tutorialSubPhrase = 1;
-        SaveLoadService::SaveInformation(*world_, finished, TutorialPhraseService::TutorialPhraseSavePath);
-        InstallGame(*world_);
-        for (int frame = 0; frame < 1200; ++frame) {
-            world_->Step(1.0 / 60.0);
-            if (frame > 0 && InitializeManager::I() != nullptr && !InitializeManager::I()->IsLoading()) {
-                break;
-            }
-        }
-        world_->StepFrames(5);
-    }
-    void TearDown() override { world_.reset(); }
+    HomePageScene() : ReturningPlayerMenu("vexium-home-page", 5u) {}
 
     void RaiseLevelTo(int level) {
         PlayerExperienceService* const account = ServicesContainer::GetService<PlayerExperienceService>();
@@ -76,10 +58,6 @@ protected:
         return text != nullptr ? text->GetText() : "(none)";
     }
     int Energy() const { return EnergyDataController::I()->Progress().TotalEnergy; }
-
-    GameInstance game_;
-    save_test::TempFolder folder_{"vexium-home-page"};
-    std::unique_ptr<engine::World> world_;
 };
 
 TEST_F(HomePageScene, PlayStartsARunBehindTheFade) {

@@ -19,6 +19,8 @@
 #include "tutorial/TutorialPhraseSave.h"
 #include "tutorial/TutorialPhraseService.h"
 
+#include "ReturningPlayerMenu.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -28,29 +30,9 @@ using namespace vexium;
 
 namespace {
 
-class MenuPagesScene : public ::testing::Test {
+class MenuPagesScene : public composition_test::ReturningPlayerMenu {
 protected:
-    void SetUp() override {
-        engine::WorldSettings settings;
-        settings.dataRoot = folder_.Path();
-        settings.seed = 3u;
-        world_ = std::make_unique<engine::World>(settings);
-        world_->Net().SetReachability(save_test::kOffline);
-        world_->Clock().SetFixed(startup_test::kLaunchTime);
-        TutorialPhraseSave finished;
-        finished.tutorialPhrase = 5;
-        finished.tutorialSubPhrase = 1;
-        SaveLoadService::SaveInformation(*world_, finished, TutorialPhraseService::TutorialPhraseSavePath);
-        InstallGame(*world_);
-        for (int frame = 0; frame < 1200; ++frame) {
-            world_->Step(1.0 / 60.0);
-            if (frame > 0 && InitializeManager::I() != nullptr && !InitializeManager::I()->IsLoading()) {
-                break;
-            }
-        }
-        world_->StepFrames(5);
-    }
-    void TearDown() override { world_.reset(); }
+    MenuPagesScene() : ReturningPlayerMenu("vexium-menu-pages", 3u) {}
 
     NavigationController& Navigation() {
         const auto found = world_->FindObjectsOfType<NavigationController>();
@@ -68,10 +50,6 @@ protected:
         const engine::Text* const text = object != nullptr ? object->GetComponent<engine::Text>() : nullptr;
         return text != nullptr ? text->GetText() : "(none)";
     }
-
-    GameInstance game_;
-    save_test::TempFolder folder_{"vexium-menu-pages"};
-    std::unique_ptr<engine::World> world_;
 };
 
 TEST_F(MenuPagesScene, PressesSwitchPagesTheHeaderCountsAndARunEndsOnHome) {

@@ -21,6 +21,8 @@
 #include "tutorial/TutorialPhraseSave.h"
 #include "tutorial/TutorialPhraseService.h"
 
+#include "ReturningPlayerMenu.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -30,29 +32,9 @@ using namespace vexium;
 
 namespace {
 
-class WeaponryPageScene : public ::testing::Test {
+class WeaponryPageScene : public composition_test::ReturningPlayerMenu {
 protected:
-    void SetUp() override {
-        engine::WorldSettings settings;
-        settings.dataRoot = folder_.Path();
-        settings.seed = 5u;
-        world_ = std::make_unique<engine::World>(settings);
-        world_->Net().SetReachability(save_test::kOffline);
-        world_->Clock().SetFixed(startup_test::kLaunchTime);
-        TutorialPhraseSave finished;
-        finished.tutorialPhrase = 5;
-        finished.tutorialSubPhrase = 1;
-        SaveLoadService::SaveInformation(*world_, finished, TutorialPhraseService::TutorialPhraseSavePath);
-        InstallGame(*world_);
-        for (int frame = 0; frame < 1200; ++frame) {
-            world_->Step(1.0 / 60.0);
-            if (frame > 0 && InitializeManager::I() != nullptr && !InitializeManager::I()->IsLoading()) {
-                break;
-            }
-        }
-        world_->StepFrames(5);
-    }
-    void TearDown() override { world_.reset(); }
+    WeaponryPageScene() : ReturningPlayerMenu("vexium-weaponry-page", 5u) {}
 
     bool Press(const char* name) {
         const bool pressed = engine::ClickButton(*world_, name);
@@ -63,10 +45,6 @@ protected:
         const engine::Text* const text = engine::FindUi<engine::Text>(*world_, name);
         return text != nullptr ? text->GetText() : "(none)";
     }
-
-    GameInstance game_;
-    save_test::TempFolder folder_{"vexium-weaponry-page"};
-    std::unique_ptr<engine::World> world_;
 };
 
 TEST_F(WeaponryPageScene, PressesEvolveTheWeaponAndPutAnAugmentInThroughThePicker) {
