@@ -119,12 +119,13 @@ TEST_F(DebugOverlayTest, APressOnThePanelWorksItsButtonAndNotTheGameBelow) {
     windowed_.Frame();
     windowed_.PushMouseButton(onButton, false);
     windowed_.Frames(2);
-    EXPECT_EQ(gameClicks_, 0);
+    // Without pointer focus the overlay never sees the pointer, and the press goes to the game.
     if (panel_->presses == 0) {
         GTEST_SKIP()
             << "the display gives the window no pointer focus, so the overlay cannot see the pointer";
     }
     EXPECT_EQ(panel_->presses, 1);
+    EXPECT_EQ(gameClicks_, 0);
 }
 
 } // namespace

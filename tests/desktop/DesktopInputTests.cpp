@@ -212,10 +212,12 @@ TEST(ScriptedDesktopKeys, AScriptsF3F11AndF1WorkTheWindowAndTheOtherKeysReachThe
     const bool statusLine = frontEnd.StatusLineShown();
     app.SetFrontEnd(std::move(opened));
     // The F keys are left down: one that reached the game's keyboard would still be held there.
-    const engine::InputScript::ParseResult script = engine::InputScript::Parse("0.10 key F3 down\n"
-                                                                               "0.20 key F11 down\n"
+    // Full screen comes first and w well after it, since the window's focus may come and go while
+    // the display switches it, and a focus lost lets go of every key held.
+    const engine::InputScript::ParseResult script = engine::InputScript::Parse("0.10 key F11 down\n"
+                                                                               "0.20 key F3 down\n"
                                                                                "0.30 key F1 down\n"
-                                                                               "0.40 key w down\n");
+                                                                               "0.70 key w down\n");
     ASSERT_TRUE(script.Ok()) << script.error;
     app.SetScriptedInput(script.events);
     EXPECT_EQ(app.Run(), 0);
