@@ -32,8 +32,8 @@
 #include "popups/chapterchest/ChapterChest.h"
 #include "popups/levelup/LevelUp.h"
 #include "popups/monthlylogin/MonthlyLogin.h"
+#include "popups/offer/OfferPopUp.h"
 #include "popups/piggybank/PiggyBank.h"
-#include "popups/specialoffer/SpecialOffer.h"
 
 #include <string>
 #include <string_view>

@@ -10,8 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQueries.h"
+#include "popups/offer/OfferPopUp.h"
 #include "popups/piggybank/PiggyBank.h"
-#include "popups/specialoffer/SpecialOffer.h"
 
 namespace vexium {
 

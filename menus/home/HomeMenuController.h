@@ -11,8 +11,8 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Text.h"
+#include "popups/offer/OfferPopUp.h"
 #include "popups/piggybank/PiggyBank.h"
-#include "popups/specialoffer/SpecialOffer.h"
 
 #include <functional>
 #include <memory>

@@ -178,21 +178,11 @@ void AugmentsInfoController::UnEquip() {
 
 void AugmentsInfoController::Evolve() {
     AugmentCardClick();
-    const bool shortOfShards = augment_.ShardsAmount < requiredShards_;
-    const bool shortOfCoins = WeaponryWallet::Coins() < requiredCoins_;
-    if (shortOfShards) {
-        if (EvolveProgress* const progress = scene_.evolveProgress.Get()) {
-            progress->TriggerFailAnim();
-        }
-        ShowNotEnoughPrompt(RequiredResource::Shards);
-    }
-    if (shortOfCoins) {
-        ShowNotEnoughPrompt(RequiredResource::Coins);
-    }
+    const bool affordable =
+        CanPayEvolve(augment_.ShardsAmount, requiredShards_, requiredCoins_, scene_.evolveProgress.Get());
     AugmentsDataController* const augments = AugmentsDataController::I();
     DataController* const hub = DataController::I();
-    if (shortOfShards || shortOfCoins || augment_.Level == augment_.MaxLevel || augments == nullptr ||
-        hub == nullptr) {
+    if (!affordable || augment_.Level == augment_.MaxLevel || augments == nullptr || hub == nullptr) {
         return;
     }
     hub->CoinsSpend(requiredCoins_);

@@ -1,18 +1,30 @@
 #include "menus/weaponry/NotEnoughPrompt.h"
 
-#if __has_include("menus/notenough/NotEnoughResources.h")
 #include "menus/notenough/NotEnoughResources.h"
-#define VEXIUM_HAS_NOT_ENOUGH_PROMPT 1
-#endif
+#include "menus/weaponry/EvolveProgress.h"
+#include "menus/weaponry/WeaponryWallet.h"
 
 namespace vexium {
 
-void ShowNotEnoughPrompt([[maybe_unused]] RequiredResource resource) {
-#ifdef VEXIUM_HAS_NOT_ENOUGH_PROMPT
+void ShowNotEnoughPrompt(RequiredResource resource) {
     if (NotEnoughResources* const prompt = NotEnoughResources::I()) {
         prompt->Show(resource);
     }
-#endif
+}
+
+bool CanPayEvolve(int shards, int requiredShards, int requiredCoins, EvolveProgress* shardBar) {
+    const bool shortOfShards = shards < requiredShards;
+    const bool shortOfCoins = WeaponryWallet::Coins() < requiredCoins;
+    if (shortOfShards) {
+        if (shardBar != nullptr) {
+            shardBar->TriggerFailAnim();
+        }
+        ShowNotEnoughPrompt(RequiredResource::Shards);
+    }
+    if (shortOfCoins) {
+        ShowNotEnoughPrompt(RequiredResource::Coins);
+    }
+    return !shortOfShards && !shortOfCoins;
 }
 
 } // namespace vexium

@@ -146,20 +146,11 @@ void WeaponInfoController::Equip() {
 
 void WeaponInfoController::Evolve() {
     WeaponCardClick();
-    const bool shortOfShards = weapon_.ShardsAmount < requiredShards_;
-    const bool shortOfCoins = WeaponryWallet::Coins() < requiredCoins_;
-    if (shortOfShards) {
-        if (EvolveProgress* const progress = scene_.evolveProgress.Get()) {
-            progress->TriggerFailAnim();
-        }
-        ShowNotEnoughPrompt(RequiredResource::Shards);
-    }
-    if (shortOfCoins) {
-        ShowNotEnoughPrompt(RequiredResource::Coins);
-    }
+    const bool affordable =
+        CanPayEvolve(weapon_.ShardsAmount, requiredShards_, requiredCoins_, scene_.evolveProgress.Get());
     WeaponDataController* const weapons = WeaponDataController::I();
     DataController* const hub = DataController::I();
-    if (shortOfShards || shortOfCoins || weapons == nullptr || hub == nullptr) {
+    if (!affordable || weapons == nullptr || hub == nullptr) {
         return;
     }
     hub->CoinsSpend(requiredCoins_);

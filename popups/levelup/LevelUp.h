@@ -8,6 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "popups/levelup/FeatureSprites.h"
 #include "popups/levelup/LevelUpSO.h"
 
 #include <deque>
@@ -41,15 +42,7 @@ public:
     static constexpr float FeatureImageSize = 200.0f;
     static constexpr float WeaponImageSize = 500.0f;
 
-    struct Sprites {
-        std::string evolve = "MenuEvolveIcon";
-        std::string store = "MenuStoreIcon";
-        std::string dailyTasks = "MenuDailyTasksIcon";
-        std::string monthlyLogin = "MenuMonthlyLoginIcon";
-        std::string shotgun = "WeaponShotgun";
-        std::string rifle = "WeaponRifle";
-        std::string sniper = "WeaponSniper";
-    };
+    using Sprites = FeatureSprites;
 
     struct SceneObjects {
         // The popup's own object, shown while it is open; the component sits above it, so its

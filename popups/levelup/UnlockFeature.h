@@ -7,6 +7,7 @@
 #include "engine/render/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "popups/levelup/FeatureSprites.h"
 #include "tutorial/TutorialTriggerEvent.h"
 
 #include <memory>
@@ -24,17 +25,7 @@ public:
     static constexpr float FeatureImageSize = 250.0f;
     static constexpr float WeaponImageSize = 500.0f;
 
-    // The pictures of the features (sprite ids of the looks table).
-    struct Sprites {
-        std::string evolve = "MenuEvolveIcon";
-        std::string store = "MenuStoreIcon";
-        std::string weaponry = "MenuWeaponryIcon";
-        std::string dailyTasks = "MenuDailyTasksIcon";
-        std::string monthlyLogin = "MenuMonthlyLoginIcon";
-        std::string shotgun = "WeaponShotgun";
-        std::string rifle = "WeaponRifle";
-        std::string sniper = "WeaponSniper";
-    };
+    using Sprites = FeatureSprites;
 
     struct SceneObjects {
         engine::Ref<engine::GameObject> container;

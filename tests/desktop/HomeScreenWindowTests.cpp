@@ -94,7 +94,7 @@ TEST_F(HomeScreenWindow, ThePiggyBankPopUpShowsItsFiguresAndCountdown) {
 TEST_F(HomeScreenWindow, TheSpecialOfferPopUpShowsItsCountdownAndATakeClosesIt) {
     ASSERT_TRUE(BootAShapedPlayer());
     ASSERT_TRUE(ClickWithMouse("SpecialOfferButton"));
-    const DrawJournal& offer = Look("special-offer.png");
+    const DrawJournal& offer = Look("offer-popup.png");
     EXPECT_TRUE(TextsLegible(offer, "SpecialOfferPopUp", 4));
     EXPECT_EQ(TextOf(offer, "SpecialOfferValue"), "4x");
     const std::optional<std::string> timeLeft = TextOf(offer, "SpecialOfferTimeLeft");
@@ -102,7 +102,7 @@ TEST_F(HomeScreenWindow, TheSpecialOfferPopUpShowsItsCountdownAndATakeClosesIt) 
     EXPECT_EQ(timeLeft->rfind("Refresh in: ", 0), 0u) << *timeLeft;
     ASSERT_TRUE(ClickWithMouse("SpecialOfferTakeButton"));
     EXPECT_TRUE(StoreDataController::I()->Progress().SpecialOfferIsBought);
-    EXPECT_FALSE(Drawn(Look("special-offer-taken.png"), "SpecialOfferPopUp"));
+    EXPECT_FALSE(Drawn(Look("offer-taken.png"), "SpecialOfferPopUp"));
 }
 
 TEST_F(HomeScreenWindow, TheTrialsPageShowsTreasureHuntersLevelAndCost) {

@@ -85,7 +85,7 @@ TEST_F(MenuPopupSequenceWindow, AfterAWonRunTheStoryTheLevelUpAndThePiggyBankFol
     EXPECT_FALSE(Shown("PiggyBankPopUp"));
     ASSERT_TRUE(Shown("SpecialOfferPopUp"));
     {
-        const engine::desktop::DrawJournal& journal = Look("sequence-4-special-offer.png");
+        const engine::desktop::DrawJournal& journal = Look("sequence-4-offer.png");
         EXPECT_TRUE(TextsLegible(journal, "SpecialOfferPopUp", 3));
     }
     ASSERT_TRUE(ClickWithMouse("SpecialOfferCloseButton"));

@@ -2,8 +2,8 @@
 // runs out, taking the offer, and which closings run the caller's callback.
 
 #include "menus/MenuPlayer.h"
+#include "popups/offer/OfferPopUp.h"
 #include "popups/piggybank/OfferRecords.h"
-#include "popups/specialoffer/SpecialOffer.h"
 
 #include "engine/ui/Text.h"
 

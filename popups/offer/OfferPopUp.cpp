@@ -1,4 +1,4 @@
-#include "popups/specialoffer/SpecialOffer.h"
+#include "popups/offer/OfferPopUp.h"
 
 #include "core/utilities/CountdownText.h"
 #include "core/utilities/CustomUtilities.h"
