@@ -17,6 +17,13 @@ void Transform::MarkChanged() {
     ++changes_;
     hasChanged_ = true;
     stale_ = kAll;
+    CountSubtreeChange();
+}
+
+void Transform::CountSubtreeChange() {
+    for (Transform* t = this; t != nullptr; t = t->parent_) {
+        ++t->subtreeChanges_;
+    }
 }
 
 void Transform::MarkSubtreeChanged() {
@@ -132,6 +139,7 @@ void Transform::DetachFromParent() {
     }
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent_->CountSubtreeChange(); // the chain left behind has lost a subtree
     parent_ = nullptr;
     MarkSubtreeChanged();
 }

@@ -82,11 +82,17 @@ public:
         hasChanged_ = false;
         clearedAt_ = ChainChanges();
     }
+    // A count that grows with every change of this transform or of any transform below it (a local
+    // pose, a child coming or going): a watcher of the subtree compares it with the count it last
+    // saw instead of visiting the subtree. Only equality means anything.
+    std::uint32_t SubtreeChanges() const { return subtreeChanges_; }
 
 private:
     friend class World;
     // A change of this transform's own local pose.
     void MarkChanged();
+    // Counts a change in the subtree of this transform and of each ancestor.
+    void CountSubtreeChange();
     // A change of the chain itself (a new parent): the sums before and after are not comparable,
     // so the whole subtree is marked at once.
     void MarkSubtreeChanged();
@@ -113,6 +119,7 @@ private:
     Vector3 localScale_ = Vector3::One();
     bool hasChanged_ = true;
     mutable std::uint8_t stale_ = kAll;
+    std::uint32_t subtreeChanges_ = 0;
     std::uint64_t changes_ = 0;
     std::uint64_t clearedAt_ = 0;
     mutable std::uint64_t keptAt_ = 0;

@@ -83,11 +83,10 @@ void PhysicsSystem::AddBody(Rigidbody2D& rb) {
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&rb);
     rb.body_ = world_->CreateBody(&def);
     rb.system_ = this;
-    rb.syncedPosition_ = position;
-    rb.syncedAngle_ = angle;
     rb.movePosition_.reset();
     rb.moveRotation_.reset();
-    Insert(bodies_, rb, &Rigidbody2D::bodySlot_);
+    rb.bodySlot_ = bodies_.size();
+    bodies_.push_back({&rb, rb.body_, &rb.GetTransform(), position, angle, rb.GetTransform().SubtreeChanges()});
     // Colliders below it that were carried by a body further up, or stood alone, now move with it.
     for (Collider2D* c : rb.GetGameObject().GetComponentsInChildren<Collider2D>()) {
         if (c->system_ == this && c->attached_ != &rb && FindCarrier(*c) == &rb) {
@@ -120,7 +119,11 @@ void PhysicsSystem::RemoveBody(Rigidbody2D& rb) {
     rb.body_ = nullptr;
     rb.system_ = nullptr;
     rb.releasing_ = false;
-    Erase(bodies_, rb, &Rigidbody2D::bodySlot_);
+    if (const std::size_t slot = rb.bodySlot_; slot < bodies_.size() && bodies_[slot].rb == &rb) {
+        bodies_[slot] = bodies_.back();
+        bodies_[slot].rb->bodySlot_ = slot;
+        bodies_.pop_back();
+    }
     // Colliders that stay go to the next body up, or stand alone.
     for (Collider2D* c : carried) {
         if (c->system_ == this && c->placement_ == Collider2D::Placement::None && StaysInSimulation(*c)) {
@@ -215,8 +218,6 @@ void PhysicsSystem::Place(Collider2D& c) {
             c.placement_ = Collider2D::Placement::OnBody;
         } else {
             c.placement_ = Collider2D::Placement::UnderBody;
-            Insert(underBody_, c, &Collider2D::placementSlot_);
-            carrier->carriedTransforms_.push_back(&c.GetTransform());
         }
     } else {
         const Transform& t = c.GetTransform();
@@ -245,16 +246,7 @@ void PhysicsSystem::Unplace(Collider2D& c, bool keepContacts) {
         std::erase(c.attached_->colliders_, &c);
         c.attached_->ApplyMass();
     }
-    if (c.placement_ == Collider2D::Placement::UnderBody) {
-        Erase(underBody_, c, &Collider2D::placementSlot_);
-        if (c.attached_ != nullptr) {
-            std::vector<Transform*>& carried = c.attached_->carriedTransforms_;
-            if (const auto found = std::find(carried.begin(), carried.end(), &c.GetTransform());
-                found != carried.end()) {
-                carried.erase(found);
-            }
-        }
-    } else if (c.placement_ == Collider2D::Placement::Static) {
+    if (c.placement_ == Collider2D::Placement::Static) {
         Erase(static_, c, &Collider2D::placementSlot_);
         world_->DestroyBody(c.ownBody_);
         c.ownBody_ = nullptr;

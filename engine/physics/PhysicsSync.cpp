@@ -58,48 +58,61 @@ void PhysicsSystem::SyncLayer(const GameObject& object) {
     }
 }
 
+void PhysicsSystem::NoteSyncedPosition(const Rigidbody2D& rb, Vector2 position) {
+    bodies_[rb.bodySlot_].syncedPosition = position;
+}
+
+void PhysicsSystem::NoteSyncedAngle(const Rigidbody2D& rb, float radians) {
+    bodies_[rb.bodySlot_].syncedAngle = radians;
+}
+
 void PhysicsSystem::PushTransforms() {
     // Several colliders may watch one transform, so change flags are cleared only after all looked,
     // and only on the transforms that had changed.
     std::vector<Transform*>& changed = changedTransforms_;
     changed.clear();
-    for (Rigidbody2D* rb : bodies_) {
-        Transform& t = rb->GetTransform();
-        if (!t.HasChanged()) {
-            continue;
-        }
-        changed.push_back(&t);
-        const Vector2 position = PlanarPosition(t);
-        const float angle = PlanarAngle(t.Rotation());
-        if (position != rb->syncedPosition_ || angle != rb->syncedAngle_) {
-            rb->body_->SetTransform(ToB2(position), angle);
-            rb->body_->SetAwake(true);
-            rb->syncedPosition_ = position;
-            rb->syncedAngle_ = angle;
-        }
-        const Vector2 scale = PlanarScale(t);
-        for (Collider2D* c : rb->colliders_) {
-            if (c->placement_ == Collider2D::Placement::OnBody && c->frame_.scale != scale) {
-                ShapeFrame frame = c->frame_;
-                frame.scale = scale;
-                Rebuild(*c, frame);
-            }
-        }
-    }
     // A moved collider may also have been moved to another parent, and so to another body.
     std::vector<Collider2D*> carriedElsewhere;
-    for (Collider2D* c : underBody_) {
-        if (!c->GetTransform().HasChanged()) {
+    for (BodyRecord& record : bodies_) {
+        Transform& t = *record.transform;
+        const bool moved = t.HasChanged();
+        // The colliders of child objects ride on the body: only a change at or below the body's
+        // object (or above it, which also moves the body) can change their place on it.
+        const std::uint32_t below = t.SubtreeChanges();
+        if (!moved && below == record.seenSubtreeChanges) {
             continue;
         }
-        changed.push_back(&c->GetTransform());
-        if (FindCarrier(*c) != c->attached_) {
-            carriedElsewhere.push_back(c);
-            continue;
+        record.seenSubtreeChanges = below;
+        if (moved) {
+            changed.push_back(&t);
+            const Vector2 position = PlanarPosition(t);
+            const float angle = PlanarAngle(t.Rotation());
+            if (position != record.syncedPosition || angle != record.syncedAngle) {
+                record.body->SetTransform(ToB2(position), angle);
+                record.body->SetAwake(true);
+                record.syncedPosition = position;
+                record.syncedAngle = angle;
+            }
         }
-        const ShapeFrame frame = FrameOn(*c, c->attached_);
-        if (frame != c->frame_) {
-            Rebuild(*c, frame);
+        Rigidbody2D* const rb = record.rb;
+        const Vector2 scale = PlanarScale(t);
+        for (Collider2D* c : rb->colliders_) {
+            if (c->placement_ == Collider2D::Placement::OnBody) {
+                if (moved && c->frame_.scale != scale) {
+                    ShapeFrame frame = c->frame_;
+                    frame.scale = scale;
+                    Rebuild(*c, frame);
+                }
+                continue;
+            }
+            if (FindCarrier(*c) != rb) {
+                carriedElsewhere.push_back(c);
+                continue;
+            }
+            const ShapeFrame frame = FrameOn(*c, rb);
+            if (frame != c->frame_) {
+                Rebuild(*c, frame);
+            }
         }
     }
     for (Collider2D* c : static_) {
@@ -185,39 +198,43 @@ void PhysicsSystem::EndMove(Rigidbody2D& rb) {
 }
 
 void PhysicsSystem::EndMovesAndPullTransforms() {
-    // One pass after the step: a moved body gets its own velocity back, and every body that moved
-    // hands its pose to its transform. A move still pending marks a body ApplyMoves moved (it
-    // clears those of static bodies).
-    moves_.clear();
-    for (Rigidbody2D* rb : bodies_) {
+    // After the step a moved body gets its own velocity back (a move still pending marks a body
+    // ApplyMoves moved; it clears those of static bodies), and every body that moved hands its pose
+    // to its transform.
+    for (Rigidbody2D* rb : moves_) {
         if (rb->movePosition_ || rb->moveRotation_) {
             EndMove(*rb);
         }
-        const b2Body* body = rb->body_;
+    }
+    moves_.clear();
+    for (BodyRecord& record : bodies_) {
+        const b2Body* body = record.body;
         if (body->GetType() == b2_staticBody || !body->IsAwake() || !body->IsEnabled()) {
             continue;
         }
         const Vector2 position = FromB2(body->GetPosition());
         const float angle = body->GetAngle();
-        const bool moved = position != rb->syncedPosition_;
-        const bool turned = angle != rb->syncedAngle_;
+        const bool moved = position != record.syncedPosition;
+        const bool turned = angle != record.syncedAngle;
         if (!moved && !turned) {
             continue;
         }
-        Transform& t = rb->GetTransform();
+        Transform& t = *record.transform;
+        // Our own write is no change below the body; one the game made since the last look still is.
+        const bool belowSeen = t.SubtreeChanges() == record.seenSubtreeChanges;
         if (moved) {
             t.SetPosition({position.x, position.y, t.Position().z});
         }
         if (turned) {
             t.SetRotation(Quaternion::Euler(0.0f, 0.0f, angle * kRadToDeg));
         }
-        rb->syncedPosition_ = position;
-        rb->syncedAngle_ = angle;
+        record.syncedPosition = position;
+        record.syncedAngle = angle;
         t.ClearChanged();
         // The body carried the colliders of its child objects along: their places on it are as they
         // were, so the next step need not look at them again.
-        for (Transform* carried : rb->carriedTransforms_) {
-            carried->ClearChanged();
+        if (belowSeen) {
+            record.seenSubtreeChanges = t.SubtreeChanges();
         }
     }
 }

@@ -41,11 +41,11 @@ PhysicsSystem::~PhysicsSystem() {
         c->placement_ = Collider2D::Placement::None;
         c->ignoring_.clear();
     }
-    for (Rigidbody2D* rb : bodies_) {
+    for (const BodyRecord& record : bodies_) {
+        Rigidbody2D* const rb = record.rb;
         rb->system_ = nullptr;
         rb->body_ = nullptr;
         rb->colliders_.clear();
-        rb->carriedTransforms_.clear();
         rb->moveQueued_ = false;
     }
 }

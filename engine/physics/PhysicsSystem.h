@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+class b2Body;
 class b2World;
 
 namespace engine {
@@ -144,10 +145,26 @@ private:
     friend class Collider2D;
     friend class Rigidbody2D;
 
+    // What each step reads and writes of one body, kept side by side with the others' so that the
+    // passes over every body run through one array instead of visiting each component.
+    struct BodyRecord {
+        Rigidbody2D* rb = nullptr;
+        b2Body* body = nullptr;
+        Transform* transform = nullptr;
+        // The pose last exchanged with the transform, to tell our own writes from the game's moves.
+        Vector2 syncedPosition;
+        float syncedAngle = 0.0f; // radians
+        // The body object's count of changes in its subtree when its colliders last had a look.
+        std::uint32_t seenSubtreeChanges = 0;
+    };
+
     // Called by the components.
     void AddBody(Rigidbody2D& body);
     void RemoveBody(Rigidbody2D& body);
     void QueueMove(Rigidbody2D& body);
+    // The body was placed by the game: its new place or angle is no move of the game's to carry over.
+    void NoteSyncedPosition(const Rigidbody2D& body, Vector2 position);
+    void NoteSyncedAngle(const Rigidbody2D& body, float radians);
     void AddCollider(Collider2D& collider);
     void RemoveCollider(Collider2D& collider);
     void RebuildCollider(Collider2D& collider);
@@ -180,9 +197,8 @@ private:
     std::unique_ptr<b2World> world_;
     std::unique_ptr<PhysicsQueries> queries_;
     std::unique_ptr<ColliderShapes> shapes_; // scratch of CreateShapes
-    std::vector<Rigidbody2D*> bodies_;
+    std::vector<BodyRecord> bodies_; // in no order; each body knows its slot
     std::vector<Collider2D*> colliders_;
-    std::vector<Collider2D*> underBody_; // colliders on a child object of their body's object
     std::vector<Collider2D*> static_;    // colliders on a static body of their own
     std::vector<Rigidbody2D*> moves_;
     std::vector<Transform*> changedTransforms_; // scratch of PushTransforms

@@ -56,7 +56,7 @@ void Rigidbody2D::SetPosition(Vector2 position) {
     if (body_ != nullptr) {
         body_->SetTransform(ToB2(position), body_->GetAngle());
         body_->SetAwake(true);
-        syncedPosition_ = position;
+        system_->NoteSyncedPosition(*this, position);
     }
 }
 
@@ -69,7 +69,7 @@ void Rigidbody2D::SetRotation(float degrees) {
     if (body_ != nullptr) {
         body_->SetTransform(body_->GetPosition(), degrees * kDegToRad);
         body_->SetAwake(true);
-        syncedAngle_ = degrees * kDegToRad;
+        system_->NoteSyncedAngle(*this, degrees * kDegToRad);
     }
 }
 

@@ -100,12 +100,7 @@ private:
     std::optional<Vector2> movePosition_;
     std::optional<float> moveRotation_; // radians
     std::vector<Collider2D*> colliders_;
-    // The transforms of those on child objects, which the body carries along each step.
-    std::vector<Transform*> carriedTransforms_;
-    std::size_t bodySlot_ = 0;
-    // The pose last exchanged with the transform, to tell our own writes from the game's moves.
-    Vector2 syncedPosition_;
-    float syncedAngle_ = 0.0f; // radians
+    std::size_t bodySlot_ = 0; // in the system's body records
     // Held over a MovePosition step.
     Vector2 heldVelocity_;
     float heldAngularVelocity_ = 0.0f;

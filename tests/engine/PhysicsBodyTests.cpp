@@ -213,6 +213,40 @@ TEST_F(PhysicsBodies, CarriedCollidersThatGoOrComeBackLeaveTheWalkingBodySound) 
     EXPECT_EQ(beside(-1.0f), back.GetComponent<Collider2D>()) << "carried along again";
 }
 
+// A body's object moves every step, so what tells a carried collider's own move apart from the
+// ride is a change made below the body: at any depth, and a collider handed straight to another body.
+TEST_F(PhysicsBodies, CarriedColliderFollowsMovesBelowTheWalkingBodyAtAnyDepth) {
+    GameObject& hero = Body({0, 0});
+    hero.AddComponent<Walker>();
+    GameObject& arm = world.CreateGameObject("arm", &hero.GetTransform());
+    GameObject& hand = world.CreateGameObject("hand", &arm.GetTransform());
+    hand.GetTransform().SetLocalPosition({1, 0, 0});
+    auto& grip = hand.AddComponent<CircleCollider2D>(0.2f);
+    const auto beside = [&](Vector2 offset) {
+        const Vector3 at = hero.GetTransform().Position();
+        return At({at.x + offset.x, at.y + offset.y});
+    };
+    Step(3);
+    EXPECT_EQ(beside({1, 0}), &grip);
+
+    hand.GetTransform().SetLocalPosition({0, 1.5f, 0}); // the collider's own object
+    Step(3);
+    EXPECT_EQ(beside({1, 0}), nullptr);
+    EXPECT_EQ(beside({0, 1.5f}), &grip);
+
+    arm.GetTransform().SetLocalPosition({0, -3, 0}); // an object between it and the body
+    Step(3);
+    EXPECT_EQ(beside({0, 1.5f}), nullptr);
+    EXPECT_EQ(beside({0, -1.5f}), &grip);
+
+    GameObject& other = Body({0, 5});
+    hand.GetTransform().SetParent(&other.GetTransform(), false);
+    Step();
+    EXPECT_EQ(grip.AttachedRigidbody(), other.GetComponent<Rigidbody2D>());
+    EXPECT_EQ(At({0, 6.5f}), &grip);
+    EXPECT_EQ(beside({0, -1.5f}), nullptr);
+}
+
 TEST_F(PhysicsBodies, VelocityAndSettingsSurviveDeactivationAsInAPool) {
     GameObject& bullet = Body({0, 0});
     auto& rb = *bullet.GetComponent<Rigidbody2D>();
