@@ -458,6 +458,9 @@ engine::Routine EnemyDamageable::ToxicVenomRoutine() {
 }
 
 void EnemyDamageable::OnAttackingChanged() {
+    if (EnemyMovementController* const movement = enemyMovement_.Get()) {
+        movement->DamageableAttackingChanged(IsAttacking());
+    }
     if (EnemyController* const controller = enemyController_.Get()) {
         controller->AttackingChanged();
     }

@@ -46,6 +46,9 @@ void EnemyMovementController::Awake() {
 
 void EnemyMovementController::InitializeOnEnable() {
     hasKnockBack_ = false;
+    const EnemyDamageable* const parts = enemyDamageable_.Get();
+    damageableAttacking_ = parts != nullptr && parts->IsAttacking();
+    damageableElite_ = parts != nullptr && parts->IsElite();
     if (EnemyMovementNavigationBase* const navigation = movementNavigation_.Get()) {
         navigation->InitializeMovementNavigation();
         navigation->ApplyTarget(Hero(), true);
@@ -96,9 +99,7 @@ engine::GameObject* EnemyMovementController::Hero() const {
 }
 
 bool EnemyMovementController::Paused() const {
-    const EnemyDamageable* const damageable = enemyDamageable_.Get();
-    return (damageable != nullptr && damageable->IsAttacking()) || hasKnockBack_ || !canMove_ ||
-           Hero() == nullptr;
+    return damageableAttacking_ || hasKnockBack_ || !canMove_ || Hero() == nullptr;
 }
 
 void EnemyMovementController::FixedUpdate() {
@@ -113,8 +114,7 @@ void EnemyMovementController::FixedUpdate() {
         body->SetVelocity({});
         return;
     }
-    const EnemyDamageable* const damageable = enemyDamageable_.Get();
-    if ((damageable != nullptr && damageable->IsAttacking()) || hasKnockBack_ || !canMove_) {
+    if (damageableAttacking_ || hasKnockBack_ || !canMove_) {
         return;
     }
     const engine::GameObject* const hero = Hero();
@@ -125,7 +125,7 @@ void EnemyMovementController::FixedUpdate() {
     const engine::Vector2 direction =
         Direction(body->Position(), Planar(hero->GetTransform().Position()), stepLength);
     movement_ = direction;
-    StepAlong(*body, damageable, direction, stepLength);
+    StepAlong(*body, direction, stepLength);
 }
 
 engine::Vector2 EnemyMovementController::Direction(engine::Vector2 position, engine::Vector2 heroPosition,
@@ -140,12 +140,12 @@ engine::Vector2 EnemyMovementController::Direction(engine::Vector2 position, eng
 
 void EnemyMovementController::StepAlong(engine::Vector2 direction, float stepLength) {
     if (engine::Rigidbody2D* const body = rb_.Get()) {
-        StepAlong(*body, enemyDamageable_.Get(), direction, stepLength);
+        StepAlong(*body, direction, stepLength);
     }
 }
 
-void EnemyMovementController::StepAlong(engine::Rigidbody2D& body, const EnemyDamageable* damageable,
-                                        engine::Vector2 direction, float stepLength) {
+void EnemyMovementController::StepAlong(engine::Rigidbody2D& body, engine::Vector2 direction,
+                                        float stepLength) {
     float c = reverseMovementCoefficient_;
     float k = movementControlCoefficient_ * stunModifier_;
     if (movementControlCoefficient_ < 0.0f && reverseMovementCoefficient_ < 0.0f) {
@@ -154,8 +154,7 @@ void EnemyMovementController::StepAlong(engine::Rigidbody2D& body, const EnemyDa
         k = std::abs(std::min(movementControlCoefficient_, reverseMovementCoefficient_));
     }
 
-    engine::GameObject* const turned =
-        damageable != nullptr && damageable->IsElite() && artModel_ ? artModel_.Get() : &GetGameObject();
+    engine::GameObject* const turned = damageableElite_ && artModel_ ? artModel_.Get() : &GetGameObject();
     const engine::Vector3 facing =
         c * direction.x > 0.0f ? engine::Vector3{-1.0f, 1.0f, 1.0f} : engine::Vector3::One();
     engine::Transform& turnedTransform = turned->GetTransform();

@@ -82,6 +82,10 @@ public:
     void HandleReverseMovementEvent(bool activated, float value, EffectType effectType);
     void HandleReloadTaserStunEvent(bool activated, float value, EffectType effectType);
 
+    // The damageable tells each change of its attacking: the walk stands still while it attacks and
+    // reads its copy rather than the damageable on every step.
+    void DamageableAttackingChanged(bool attacking) { damageableAttacking_ = attacking; }
+
     // The run in progress, whose hero it reads.
     void SetRunContext(std::shared_ptr<const RunContext> run) { run_ = std::move(run); }
 
@@ -96,8 +100,7 @@ protected:
     engine::GameObject* Hero() const;
     // Faces the way `direction` goes and moves the body one step along it, by the effects' factors.
     void StepAlong(engine::Vector2 direction, float stepLength);
-    void StepAlong(engine::Rigidbody2D& body, const EnemyDamageable* damageable, engine::Vector2 direction,
-                   float stepLength);
+    void StepAlong(engine::Rigidbody2D& body, engine::Vector2 direction, float stepLength);
     // Stamps the current direction.
     void SetMovement(engine::Vector2 direction) { movement_ = direction; }
 
@@ -135,6 +138,10 @@ private:
     bool canMove_ = true;
     bool forceMoveStop_ = false;
     bool isHeady_ = false;
+    // Copies of the damageable's attacking (told on each change) and elite mark (fixed by the
+    // template), which every step reads.
+    bool damageableAttacking_ = false;
+    bool damageableElite_ = false;
     float speedModifier_ = 1.0f;
     std::vector<SpeedLoss> speedLosses_;
     float movementControlCoefficient_ = 1.0f;

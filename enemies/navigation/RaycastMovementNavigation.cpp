@@ -96,6 +96,12 @@ engine::Vector3 RaycastMovementNavigation::DirectionCheck() {
         return forward;
     }
     const float halfWidth = BodyHalfWidth();
+    // In the open, with nothing the rays could meet anywhere within their reach, the first ray (the
+    // one straight at the target) is free: no fan need be cast to find that.
+    if (NothingWithinReach(*physics, navigationCheckRays_.front().origin, halfWidth)) {
+        const engine::Vector2 straight = navigationCheckRays_.front().direction;
+        return {straight.x, straight.y, 0.0f};
+    }
     for (const NavigationRay& ray : navigationCheckRays_) {
         if (IsWayFree(*physics, ray, halfWidth)) {
             return {ray.direction.x, ray.direction.y, 0.0f};
@@ -122,6 +128,14 @@ float RaycastMovementNavigation::BodyHalfWidth() const {
     }
     const engine::Vector2 extents = collider->Bounds().extents;
     return std::max(extents.x, extents.y);
+}
+
+bool RaycastMovementNavigation::NothingWithinReach(engine::PhysicsSystem& physics, engine::Vector2 origin,
+                                                   float halfWidth) const {
+    // Every point of a ray and of its two flanks lies within this distance of the centre.
+    const float length = movementNavConfig_->RayLength();
+    const float reach = std::sqrt(length * length + halfWidth * halfWidth);
+    return physics.OverlapCircle(origin, reach, movementNavConfig_->InteractionLayer()) == nullptr;
 }
 
 bool RaycastMovementNavigation::IsWayFree(engine::PhysicsSystem& physics, const NavigationRay& ray,

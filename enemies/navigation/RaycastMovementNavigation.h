@@ -56,6 +56,8 @@ private:
     void FindBody();
     // Half the width of the enemy's solid body; none without one.
     float BodyHalfWidth() const;
+    // Whether no shape the rays could meet lies within their reach of `origin`.
+    bool NothingWithinReach(engine::PhysicsSystem& physics, engine::Vector2 origin, float halfWidth) const;
     // Whether the body can walk the ray's length: the ray from its centre and the parallel ones
     // along both flanks meet nothing.
     bool IsWayFree(engine::PhysicsSystem& physics, const NavigationRay& ray, float halfWidth) const;

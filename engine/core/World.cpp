@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/platform/Log.h"
 
 #include <algorithm>
@@ -284,6 +285,12 @@ template <class Fn> void World::RunHook(ComponentHook hook, Fn&& call) {
     // Components enabled during the pass wait for the next frame.
     const std::size_t count = list.Size();
     for (std::size_t i = 0; i < count; ++i) {
+        // The components lie all over the heap: the one a few places on is fetched while this one runs.
+        if (i + kPrefetchAhead < count) {
+            if (const Component* ahead = list.At(i + kPrefetchAhead)) {
+                PrefetchForRead(ahead);
+            }
+        }
         Component* c = list.At(i);
         if (c == nullptr || !c->started_) {
             continue;

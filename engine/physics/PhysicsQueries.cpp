@@ -59,6 +59,21 @@ void PhysicsQueries::Visit(const PlacedShape& placed, const QueryFilter& filter,
     b2AABB box;
     placed.shape->ComputeAABB(&box, placed.xf, 0);
     Callback callback(placed, filter, stamp_, stampAll, accept);
+    if ((filter.mask & bodyLayers_).IsEmpty()) {
+        // Only the shapes of static colliders can pass: their tree alone is asked, as rays do.
+        struct TreeWalk {
+            const b2DynamicTree& tree;
+            Callback& callback;
+            bool QueryCallback(int32 proxyId) {
+                return callback.ReportFixture(
+                    static_cast<const StaticShape*>(tree.GetUserData(proxyId))->fixture);
+            }
+        };
+        const b2DynamicTree& tree = StaticTree();
+        TreeWalk walk{tree, callback};
+        tree.Query(&walk, box);
+        return;
+    }
     world_.QueryAABB(&callback, box);
 }
 

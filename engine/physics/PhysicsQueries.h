@@ -33,8 +33,8 @@ struct PlacedShape {
 // against its shape. Each collider is reported once per query (a collider may have several
 // shapes), in the order the broad phase finds them, and no more than the caller's buffer holds.
 //
-// Rays whose mask holds no layer of a body's shape (a navigation fan asking for walls and
-// obstacles) walk a tree of the shapes of colliders on static bodies of their own alone, so a
+// Rays and overlaps whose mask holds no layer of a body's shape (a navigation fan asking for walls
+// and obstacles) walk a tree of the shapes of colliders on static bodies of their own alone, so a
 // crowd of bodies costs them nothing; what they find is what the broad phase would give.
 class PhysicsQueries {
 public:

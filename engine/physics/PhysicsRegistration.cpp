@@ -86,7 +86,13 @@ void PhysicsSystem::AddBody(Rigidbody2D& rb) {
     rb.movePosition_.reset();
     rb.moveRotation_.reset();
     rb.bodySlot_ = bodies_.size();
-    bodies_.push_back({&rb, rb.body_, &rb.GetTransform(), position, angle, rb.GetTransform().SubtreeChanges()});
+    BodyRecord& record = bodies_.emplace_back();
+    record.rb = &rb;
+    record.body = rb.body_;
+    record.transform = &rb.GetTransform();
+    record.syncedPosition = position;
+    record.syncedAngle = angle;
+    record.seenSubtreeChanges = record.transform->SubtreeChanges();
     // Colliders below it that were carried by a body further up, or stood alone, now move with it.
     for (Collider2D* c : rb.GetGameObject().GetComponentsInChildren<Collider2D>()) {
         if (c->system_ == this && c->attached_ != &rb && FindCarrier(*c) == &rb) {

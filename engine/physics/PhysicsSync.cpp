@@ -4,6 +4,7 @@
 
 #include "engine/physics/PhysicsSystem.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/FixtureData.h"
@@ -23,6 +24,22 @@ using physics_math::PlanarAngle;
 using physics_math::PlanarPosition;
 using physics_math::PlanarScale;
 using physics_math::ToB2;
+
+namespace {
+
+// What the passes over every body read of a transform (its change marks) and of a Box2D body (its
+// type, flags and pose), fetched a few bodies ahead.
+void PrefetchTransform(const Transform& t) {
+    PrefetchForRead(&t);
+    PrefetchForRead(reinterpret_cast<const char*>(&t) + 64);
+}
+
+void PrefetchBody(const b2Body& body) {
+    PrefetchForRead(&body);
+    PrefetchForRead(reinterpret_cast<const char*>(&body) + 64);
+}
+
+} // namespace
 
 void PhysicsSystem::PushLayers() {
     // Colliders read their layer as they join; afterwards only a changed layer needs a look.
@@ -73,7 +90,11 @@ void PhysicsSystem::PushTransforms() {
     changed.clear();
     // A moved collider may also have been moved to another parent, and so to another body.
     std::vector<Collider2D*> carriedElsewhere;
-    for (BodyRecord& record : bodies_) {
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        if (i + kPrefetchAhead < bodies_.size()) {
+            PrefetchTransform(*bodies_[i + kPrefetchAhead].transform);
+        }
+        BodyRecord& record = bodies_[i];
         Transform& t = *record.transform;
         const bool moved = t.HasChanged();
         // The colliders of child objects ride on the body: only a change at or below the body's
@@ -150,12 +171,12 @@ void PhysicsSystem::ApplyMoves(float delta) {
     for (Rigidbody2D* rb : moves_) {
         rb->moveQueued_ = false;
         b2Body* body = rb->body_;
+        const std::optional<Vector2> position = rb->movePosition_;
+        const std::optional<float> angle = rb->moveRotation_;
+        rb->movePosition_.reset();
+        rb->moveRotation_.reset();
         if (body->GetType() == b2_staticBody) {
             // A static body has no velocity to move by: it is placed.
-            const std::optional<Vector2> position = rb->movePosition_;
-            const std::optional<float> angle = rb->moveRotation_;
-            rb->movePosition_.reset();
-            rb->moveRotation_.reset();
             if (position) {
                 rb->SetPosition(*position);
             }
@@ -164,50 +185,55 @@ void PhysicsSystem::ApplyMoves(float delta) {
             }
             continue;
         }
-        rb->heldVelocity_ = FromB2(body->GetLinearVelocity());
-        rb->heldAngularVelocity_ = body->GetAngularVelocity();
+        // What the body gets back after the step is held beside the pose, where the pass after the
+        // step reads it without visiting the component.
+        BodyRecord& record = bodies_[rb->bodySlot_];
+        record.heldVelocity = FromB2(body->GetLinearVelocity());
+        record.heldAngularVelocity = body->GetAngularVelocity();
         // Drag would keep the body short of the target; it is off for the move step.
-        if (rb->movePosition_) {
-            body->SetLinearVelocity(ToB2((*rb->movePosition_ - FromB2(body->GetPosition())) / delta));
+        if (position) {
+            body->SetLinearVelocity(ToB2((*position - FromB2(body->GetPosition())) / delta));
             body->SetLinearDamping(0.0f);
+            record.heldLinearDrag = rb->linearDrag_;
+            record.movedPosition = true;
         }
-        if (rb->moveRotation_) {
-            const float turn =
-                std::remainder(*rb->moveRotation_ - body->GetAngle(), 2.0f * std::numbers::pi_v<float>);
+        if (angle) {
+            const float turn = std::remainder(*angle - body->GetAngle(), 2.0f * std::numbers::pi_v<float>);
             body->SetAngularVelocity(turn / delta);
             body->SetAngularDamping(0.0f);
+            record.heldAngularDrag = rb->angularDrag_;
+            record.movedRotation = true;
         }
         body->SetAwake(true);
     }
+    moves_.clear();
 }
 
-void PhysicsSystem::EndMove(Rigidbody2D& rb) {
-    b2Body* body = rb.body_;
-    if (body != nullptr && body->GetType() != b2_staticBody) {
-        if (rb.movePosition_) {
-            body->SetLinearVelocity(ToB2(rb.heldVelocity_));
-            body->SetLinearDamping(rb.linearDrag_);
-        }
-        if (rb.moveRotation_) {
-            body->SetAngularVelocity(rb.heldAngularVelocity_);
-            body->SetAngularDamping(rb.angularDrag_);
-        }
+void PhysicsSystem::EndMove(BodyRecord& record) {
+    b2Body* body = record.body;
+    if (record.movedPosition) {
+        body->SetLinearVelocity(ToB2(record.heldVelocity));
+        body->SetLinearDamping(record.heldLinearDrag);
     }
-    rb.movePosition_.reset();
-    rb.moveRotation_.reset();
+    if (record.movedRotation) {
+        body->SetAngularVelocity(record.heldAngularVelocity);
+        body->SetAngularDamping(record.heldAngularDrag);
+    }
+    record.movedPosition = false;
+    record.movedRotation = false;
 }
 
 void PhysicsSystem::EndMovesAndPullTransforms() {
-    // After the step a moved body gets its own velocity back (a move still pending marks a body
-    // ApplyMoves moved; it clears those of static bodies), and every body that moved hands its pose
-    // to its transform.
-    for (Rigidbody2D* rb : moves_) {
-        if (rb->movePosition_ || rb->moveRotation_) {
-            EndMove(*rb);
+    // One pass after the step: a moved body gets its own velocity back, and every body that moved
+    // hands its pose to its transform.
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        if (i + kPrefetchAhead < bodies_.size()) {
+            PrefetchBody(*bodies_[i + kPrefetchAhead].body);
         }
-    }
-    moves_.clear();
-    for (BodyRecord& record : bodies_) {
+        BodyRecord& record = bodies_[i];
+        if (record.movedPosition || record.movedRotation) {
+            EndMove(record);
+        }
         const b2Body* body = record.body;
         if (body->GetType() == b2_staticBody || !body->IsAwake() || !body->IsEnabled()) {
             continue;

@@ -156,6 +156,13 @@ private:
         float syncedAngle = 0.0f; // radians
         // The body object's count of changes in its subtree when its colliders last had a look.
         std::uint32_t seenSubtreeChanges = 0;
+        // Over a MovePosition or MoveRotation step: what the body gets back after it.
+        Vector2 heldVelocity;
+        float heldAngularVelocity = 0.0f;
+        float heldLinearDrag = 0.0f;
+        float heldAngularDrag = 0.0f;
+        bool movedPosition = false;
+        bool movedRotation = false;
     };
 
     // Called by the components.
@@ -186,7 +193,7 @@ private:
     void SyncLayer(Collider2D& collider);
     void PushTransforms();
     void ApplyMoves(float delta);
-    void EndMove(Rigidbody2D& rb);
+    void EndMove(BodyRecord& record);
     void EndMovesAndPullTransforms();
 
     PhysicsSettings settings_;
@@ -197,9 +204,9 @@ private:
     std::unique_ptr<b2World> world_;
     std::unique_ptr<PhysicsQueries> queries_;
     std::unique_ptr<ColliderShapes> shapes_; // scratch of CreateShapes
-    std::vector<BodyRecord> bodies_; // in no order; each body knows its slot
+    std::vector<BodyRecord> bodies_;         // in no order; each body knows its slot
     std::vector<Collider2D*> colliders_;
-    std::vector<Collider2D*> static_;    // colliders on a static body of their own
+    std::vector<Collider2D*> static_; // colliders on a static body of their own
     std::vector<Rigidbody2D*> moves_;
     std::vector<Transform*> changedTransforms_; // scratch of PushTransforms
     std::uint32_t nextColliderId_ = 0;

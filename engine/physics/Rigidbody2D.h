@@ -101,9 +101,6 @@ private:
     std::optional<float> moveRotation_; // radians
     std::vector<Collider2D*> colliders_;
     std::size_t bodySlot_ = 0; // in the system's body records
-    // Held over a MovePosition step.
-    Vector2 heldVelocity_;
-    float heldAngularVelocity_ = 0.0f;
 };
 
 } // namespace engine

@@ -97,6 +97,30 @@ TEST_F(RaycastNavigation, TheFirstFreeRayIsProposedAndWithAllBlockedTheLast) {
     }
 }
 
+// A pillar anywhere near the enemy makes the fan look; only one on a ray's way turns it.
+TEST_F(RaycastNavigation, APillarNearTheFanTurnsItOnlyWhenARayMeetsIt) {
+    InstallNavigation(Fan(5, 30.0f));
+    StartRunWithHero({10.0f, 0.0f});
+    const engine::Prefab bluo = Template(EnemyType::Bluo);
+    const struct {
+        engine::Vector2 at;
+        float proposed;
+        const char* where;
+    } cases[] = {
+        {Along(0.0f, 2.1f), 30.0f, "at the straight ray's very end"},
+        {Along(0.0f, 2.6f), 0.0f, "past the rays' length"},
+        {Along(90.0f, 1.2f), 0.0f, "beside the enemy, off every ray it needs"},
+    };
+    for (const auto& c : cases) {
+        engine::GameObject& pillar = Pillar(c.at, 0.25f);
+        EnemyController& enemy = Spawn(bluo);
+        EXPECT_NEAR(Proposal(enemy), c.proposed, 1e-3f) << c.where;
+        enemy.GetGameObject().SetActive(false);
+        world.Destroy(pillar);
+        Step();
+    }
+}
+
 TEST_F(RaycastNavigation, OneRayCastsOnlyTheStraightWay) {
     InstallNavigation(Fan(1, 30.0f));
     StartRunWithHero({10.0f, 0.0f});

@@ -227,6 +227,38 @@ TEST_F(PhysicsQueries2D, RaycastOnObstacleLayersFollowsCollidersAsTheyChange) {
     EXPECT_NEAR(distance(), 5.5f, 1e-3f) << "the body went";
 }
 
+// An overlap asking for obstacle layers alone reads the static shapes by themselves: it must see
+// them move, come, go and change layer as the full broad phase would, and a body on such a layer.
+TEST_F(PhysicsQueries2D, OverlapOnObstacleLayersFollowsCollidersAsTheyChange) {
+    const LayerMask obstacles = physics.GetMask({"Obstacle"});
+    const int obstacle = physics.NameToLayer("Obstacle");
+    const auto at = [&](Vector2 point) { return physics.OverlapCircle(point, 0.2f, obstacles); };
+    Circle({0.0f, 0.0f}, 0.5f, physics.NameToLayer("Enemy"), true)
+        .GetComponent<Rigidbody2D>()
+        ->SetGravityScale(0.0f);
+    EXPECT_EQ(at({0, 0}), nullptr) << "a body off the mask";
+    GameObject& wall = Box({4, 0}, {1, 1}, obstacle);
+    Collider2D* const wallCollider = wall.GetComponent<Collider2D>();
+    EXPECT_EQ(at({4, 0}), wallCollider);
+
+    wall.GetTransform().SetPosition({6, 0, 0});
+    world.Step(0.02);
+    EXPECT_EQ(at({4, 0}), nullptr) << "moved away";
+    EXPECT_EQ(at({6, 0}), wallCollider) << "moved here";
+    GameObject& other = Box({3, 0}, {1, 1}, obstacle);
+    EXPECT_EQ(at({3, 0}), other.GetComponent<Collider2D>()) << "came";
+    world.Destroy(other);
+    world.Step(0.02);
+    EXPECT_EQ(at({3, 0}), nullptr) << "went";
+    wall.SetLayer(physics.NameToLayer("Enemy"));
+    world.Step(0.02);
+    EXPECT_EQ(at({6, 0}), nullptr) << "left the layer";
+
+    GameObject& body = Circle({-3.0f, 0.0f}, 0.5f, obstacle, true);
+    body.GetComponent<Rigidbody2D>()->SetGravityScale(0.0f);
+    EXPECT_EQ(at({-3, 0}), body.GetComponent<Collider2D>()) << "a body on the layer";
+}
+
 TEST_F(PhysicsQueries2D, RaycastThroughAConcavePolygonHitsItOnce) {
     GameObject& go = world.CreateGameObject("arena");
     go.AddComponent<PolygonCollider2D>(
