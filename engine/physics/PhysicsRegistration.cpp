@@ -224,6 +224,7 @@ void PhysicsSystem::Place(Collider2D& c) {
             c.placement_ = Collider2D::Placement::OnBody;
         } else {
             c.placement_ = Collider2D::Placement::UnderBody;
+            Insert(underBody_, c, &Collider2D::placementSlot_);
         }
     } else {
         const Transform& t = c.GetTransform();
@@ -252,7 +253,9 @@ void PhysicsSystem::Unplace(Collider2D& c, bool keepContacts) {
         std::erase(c.attached_->colliders_, &c);
         c.attached_->ApplyMass();
     }
-    if (c.placement_ == Collider2D::Placement::Static) {
+    if (c.placement_ == Collider2D::Placement::UnderBody) {
+        Erase(underBody_, c, &Collider2D::placementSlot_);
+    } else if (c.placement_ == Collider2D::Placement::Static) {
         Erase(static_, c, &Collider2D::placementSlot_);
         world_->DestroyBody(c.ownBody_);
         c.ownBody_ = nullptr;

@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsMath.h"
 #include "engine/physics/Rigidbody2D.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -90,6 +91,9 @@ void PhysicsSystem::PushTransforms() {
     changed.clear();
     // A moved collider may also have been moved to another parent, and so to another body.
     std::vector<Collider2D*> carriedElsewhere;
+    // The colliders of child objects of the bodies that had a change at or below them.
+    std::vector<Collider2D*>& carried = carriedToCheck_;
+    carried.clear();
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         if (i + kPrefetchAhead < bodies_.size()) {
             PrefetchTransform(*bodies_[i + kPrefetchAhead].transform);
@@ -118,22 +122,27 @@ void PhysicsSystem::PushTransforms() {
         Rigidbody2D* const rb = record.rb;
         const Vector2 scale = PlanarScale(t);
         for (Collider2D* c : rb->colliders_) {
-            if (c->placement_ == Collider2D::Placement::OnBody) {
-                if (moved && c->frame_.scale != scale) {
-                    ShapeFrame frame = c->frame_;
-                    frame.scale = scale;
-                    Rebuild(*c, frame);
-                }
-                continue;
-            }
-            if (FindCarrier(*c) != rb) {
-                carriedElsewhere.push_back(c);
-                continue;
-            }
-            const ShapeFrame frame = FrameOn(*c, rb);
-            if (frame != c->frame_) {
+            if (c->placement_ == Collider2D::Placement::UnderBody) {
+                carried.push_back(c);
+            } else if (moved && c->frame_.scale != scale) {
+                ShapeFrame frame = c->frame_;
+                frame.scale = scale;
                 Rebuild(*c, frame);
             }
+        }
+    }
+    // Shapes are rebuilt in one order whichever bodies had a look, so that what Box2D is given,
+    // and so what it makes of it, does not hang on the order of the bodies.
+    std::sort(carried.begin(), carried.end(),
+              [](const Collider2D* a, const Collider2D* b) { return a->placementSlot_ < b->placementSlot_; });
+    for (Collider2D* c : carried) {
+        if (FindCarrier(*c) != c->attached_) {
+            carriedElsewhere.push_back(c);
+            continue;
+        }
+        const ShapeFrame frame = FrameOn(*c, c->attached_);
+        if (frame != c->frame_) {
+            Rebuild(*c, frame);
         }
     }
     for (Collider2D* c : static_) {

@@ -206,9 +206,12 @@ private:
     std::unique_ptr<ColliderShapes> shapes_; // scratch of CreateShapes
     std::vector<BodyRecord> bodies_;         // in no order; each body knows its slot
     std::vector<Collider2D*> colliders_;
+    // Colliders on a child object of their body's object, in the order their shapes are looked at.
+    std::vector<Collider2D*> underBody_;
     std::vector<Collider2D*> static_; // colliders on a static body of their own
     std::vector<Rigidbody2D*> moves_;
     std::vector<Transform*> changedTransforms_; // scratch of PushTransforms
+    std::vector<Collider2D*> carriedToCheck_;   // scratch of PushTransforms
     std::uint32_t nextColliderId_ = 0;
     bool stepping_ = false;
     double solverSeconds_ = 0.0;
