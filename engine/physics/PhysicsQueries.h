@@ -31,7 +31,7 @@ struct PlacedShape {
 
 // Overlap and ray queries: candidates come from Box2D's broad phase, then each is tested exactly
 // against its shape. Each collider is reported once per query (a collider may have several
-// shapes), in the order the broad phase finds them, and no more than the caller's buffer holds.
+// shapes), in the order the tree walked finds them, and no more than the caller's buffer holds.
 //
 // Rays and overlaps whose mask holds no layer of a body's shape (a navigation fan asking for walls
 // and obstacles) walk a tree of the shapes of colliders on static bodies of their own alone, so a
