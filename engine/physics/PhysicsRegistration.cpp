@@ -83,8 +83,6 @@ void PhysicsSystem::AddBody(Rigidbody2D& rb) {
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&rb);
     rb.body_ = world_->CreateBody(&def);
     rb.system_ = this;
-    rb.movePosition_.reset();
-    rb.moveRotation_.reset();
     rb.bodySlot_ = bodies_.size();
     BodyRecord& record = bodies_.emplace_back();
     record.rb = &rb;
@@ -110,12 +108,6 @@ void PhysicsSystem::RemoveBody(Rigidbody2D& rb) {
     b2Body* body = rb.body_;
     rb.velocity_ = FromB2(body->GetLinearVelocity());
     rb.angularVelocity_ = body->GetAngularVelocity() * kRadToDeg;
-    if (rb.moveQueued_) {
-        std::erase(moves_, &rb);
-        rb.moveQueued_ = false;
-    }
-    rb.movePosition_.reset();
-    rb.moveRotation_.reset();
     rb.releasing_ = true;
     const std::vector<Collider2D*> carried = rb.colliders_;
     for (Collider2D* c : carried) {
@@ -138,11 +130,16 @@ void PhysicsSystem::RemoveBody(Rigidbody2D& rb) {
     }
 }
 
-void PhysicsSystem::QueueMove(Rigidbody2D& rb) {
-    if (!rb.moveQueued_) {
-        rb.moveQueued_ = true;
-        moves_.push_back(&rb);
-    }
+void PhysicsSystem::QueueMovePosition(const Rigidbody2D& rb, Vector2 position) {
+    BodyRecord& record = bodies_[rb.bodySlot_];
+    record.moveTarget = position;
+    record.hasMoveTarget = true;
+}
+
+void PhysicsSystem::QueueMoveRotation(const Rigidbody2D& rb, float radians) {
+    BodyRecord& record = bodies_[rb.bodySlot_];
+    record.moveAngle = radians;
+    record.hasMoveAngle = true;
 }
 
 void PhysicsSystem::AddCollider(Collider2D& c) {

@@ -177,45 +177,55 @@ void PhysicsSystem::PushTransforms() {
 }
 
 void PhysicsSystem::ApplyMoves(float delta) {
-    for (Rigidbody2D* rb : moves_) {
-        rb->moveQueued_ = false;
-        b2Body* body = rb->body_;
-        const std::optional<Vector2> position = rb->movePosition_;
-        const std::optional<float> angle = rb->moveRotation_;
-        rb->movePosition_.reset();
-        rb->moveRotation_.reset();
+    // The targets wait in the records, so the pass runs down them and reaches only the Box2D bodies
+    // of those that move.
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        if (i + kPrefetchAhead < bodies_.size() &&
+            (bodies_[i + kPrefetchAhead].hasMoveTarget || bodies_[i + kPrefetchAhead].hasMoveAngle)) {
+            PrefetchBody(*bodies_[i + kPrefetchAhead].body);
+        }
+        BodyRecord& record = bodies_[i];
+        if (!record.hasMoveTarget && !record.hasMoveAngle) {
+            continue;
+        }
+        const std::optional<Vector2> position =
+            record.hasMoveTarget ? std::optional<Vector2>(record.moveTarget) : std::nullopt;
+        const std::optional<float> angle =
+            record.hasMoveAngle ? std::optional<float>(record.moveAngle) : std::nullopt;
+        record.hasMoveTarget = false;
+        record.hasMoveAngle = false;
+        b2Body* body = record.body;
         if (body->GetType() == b2_staticBody) {
             // A static body has no velocity to move by: it is placed.
             if (position) {
-                rb->SetPosition(*position);
+                record.rb->SetPosition(*position);
             }
             if (angle) {
-                rb->SetRotation(*angle * kRadToDeg);
+                record.rb->SetRotation(*angle * kRadToDeg);
             }
             continue;
         }
         // What the body gets back after the step is held beside the pose, where the pass after the
         // step reads it without visiting the component.
-        BodyRecord& record = bodies_[rb->bodySlot_];
         record.heldVelocity = FromB2(body->GetLinearVelocity());
         record.heldAngularVelocity = body->GetAngularVelocity();
         // Drag would keep the body short of the target; it is off for the move step.
         if (position) {
+            // The body's damping is its drag (kept so by the component) outside move steps.
+            record.heldLinearDrag = body->GetLinearDamping();
             body->SetLinearVelocity(ToB2((*position - FromB2(body->GetPosition())) / delta));
             body->SetLinearDamping(0.0f);
-            record.heldLinearDrag = rb->linearDrag_;
             record.movedPosition = true;
         }
         if (angle) {
             const float turn = std::remainder(*angle - body->GetAngle(), 2.0f * std::numbers::pi_v<float>);
+            record.heldAngularDrag = body->GetAngularDamping();
             body->SetAngularVelocity(turn / delta);
             body->SetAngularDamping(0.0f);
-            record.heldAngularDrag = rb->angularDrag_;
             record.movedRotation = true;
         }
         body->SetAwake(true);
     }
-    moves_.clear();
 }
 
 void PhysicsSystem::EndMove(BodyRecord& record) {

@@ -46,7 +46,6 @@ PhysicsSystem::~PhysicsSystem() {
         rb->system_ = nullptr;
         rb->body_ = nullptr;
         rb->colliders_.clear();
-        rb->moveQueued_ = false;
     }
 }
 

@@ -156,6 +156,11 @@ private:
         float syncedAngle = 0.0f; // radians
         // The body object's count of changes in its subtree when its colliders last had a look.
         std::uint32_t seenSubtreeChanges = 0;
+        // A MovePosition or MoveRotation target for the next step.
+        Vector2 moveTarget;
+        float moveAngle = 0.0f; // radians
+        bool hasMoveTarget = false;
+        bool hasMoveAngle = false;
         // Over a MovePosition or MoveRotation step: what the body gets back after it.
         Vector2 heldVelocity;
         float heldAngularVelocity = 0.0f;
@@ -168,7 +173,9 @@ private:
     // Called by the components.
     void AddBody(Rigidbody2D& body);
     void RemoveBody(Rigidbody2D& body);
-    void QueueMove(Rigidbody2D& body);
+    // The target of the body's next physics step, where the step reads it (the last one given wins).
+    void QueueMovePosition(const Rigidbody2D& body, Vector2 position);
+    void QueueMoveRotation(const Rigidbody2D& body, float radians);
     // The body was placed by the game: its new place or angle is no move of the game's to carry over.
     void NoteSyncedPosition(const Rigidbody2D& body, Vector2 position);
     void NoteSyncedAngle(const Rigidbody2D& body, float radians);
@@ -208,8 +215,7 @@ private:
     std::vector<Collider2D*> colliders_;
     // Colliders on a child object of their body's object, in the order their shapes are looked at.
     std::vector<Collider2D*> underBody_;
-    std::vector<Collider2D*> static_; // colliders on a static body of their own
-    std::vector<Rigidbody2D*> moves_;
+    std::vector<Collider2D*> static_;           // colliders on a static body of their own
     std::vector<Transform*> changedTransforms_; // scratch of PushTransforms
     std::vector<Collider2D*> carriedToCheck_;   // scratch of PushTransforms
     std::uint32_t nextColliderId_ = 0;

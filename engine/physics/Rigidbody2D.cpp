@@ -74,18 +74,15 @@ void Rigidbody2D::SetRotation(float degrees) {
 }
 
 void Rigidbody2D::MovePosition(Vector2 position) {
-    movePosition_ = position;
-    QueueMove();
+    // A body outside the simulation has nowhere to move to: its next life starts where it is put.
+    if (system_ != nullptr) {
+        system_->QueueMovePosition(*this, position);
+    }
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {
-    moveRotation_ = degrees * kDegToRad;
-    QueueMove();
-}
-
-void Rigidbody2D::QueueMove() {
-    if (system_ != nullptr && !moveQueued_) {
-        system_->QueueMove(*this);
+    if (system_ != nullptr) {
+        system_->QueueMoveRotation(*this, degrees * kDegToRad);
     }
 }
 

@@ -82,7 +82,6 @@ private:
 
     // Sets the body's mass data from the settings, keeping the shapes' centre of mass.
     void ApplyMass();
-    void QueueMove();
 
     PhysicsSystem* system_ = nullptr; // set while the body exists
     b2Body* body_ = nullptr;
@@ -96,9 +95,6 @@ private:
     bool freezeRotation_ = false;
     bool simulated_ = true;
     bool releasing_ = false; // the body is being taken down; its colliders are leaving
-    bool moveQueued_ = false;
-    std::optional<Vector2> movePosition_;
-    std::optional<float> moveRotation_; // radians
     std::vector<Collider2D*> colliders_;
     std::size_t bodySlot_ = 0; // in the system's body records
 };
