@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <optional>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -180,28 +180,23 @@ void PhysicsSystem::ApplyMoves(float delta) {
     // The targets wait in the records, so the pass runs down them and reaches only the Box2D bodies
     // of those that move.
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
-        if (i + kPrefetchAhead < bodies_.size() &&
-            (bodies_[i + kPrefetchAhead].hasMoveTarget || bodies_[i + kPrefetchAhead].hasMoveAngle)) {
+        if (i + kPrefetchAhead < bodies_.size() && bodies_[i + kPrefetchAhead].HasMove()) {
             PrefetchBody(*bodies_[i + kPrefetchAhead].body);
         }
         BodyRecord& record = bodies_[i];
-        if (!record.hasMoveTarget && !record.hasMoveAngle) {
+        const bool toPosition = std::exchange(record.hasMoveTarget, false);
+        const bool toAngle = std::exchange(record.hasMoveAngle, false);
+        if (!toPosition && !toAngle) {
             continue;
         }
-        const std::optional<Vector2> position =
-            record.hasMoveTarget ? std::optional<Vector2>(record.moveTarget) : std::nullopt;
-        const std::optional<float> angle =
-            record.hasMoveAngle ? std::optional<float>(record.moveAngle) : std::nullopt;
-        record.hasMoveTarget = false;
-        record.hasMoveAngle = false;
         b2Body* body = record.body;
         if (body->GetType() == b2_staticBody) {
             // A static body has no velocity to move by: it is placed.
-            if (position) {
-                record.rb->SetPosition(*position);
+            if (toPosition) {
+                record.rb->SetPosition(record.moveTarget);
             }
-            if (angle) {
-                record.rb->SetRotation(*angle * kRadToDeg);
+            if (toAngle) {
+                record.rb->SetRotation(record.moveAngle * kRadToDeg);
             }
             continue;
         }
@@ -210,15 +205,16 @@ void PhysicsSystem::ApplyMoves(float delta) {
         record.heldVelocity = FromB2(body->GetLinearVelocity());
         record.heldAngularVelocity = body->GetAngularVelocity();
         // Drag would keep the body short of the target; it is off for the move step.
-        if (position) {
+        if (toPosition) {
             // The body's damping is its drag (kept so by the component) outside move steps.
             record.heldLinearDrag = body->GetLinearDamping();
-            body->SetLinearVelocity(ToB2((*position - FromB2(body->GetPosition())) / delta));
+            body->SetLinearVelocity(ToB2((record.moveTarget - FromB2(body->GetPosition())) / delta));
             body->SetLinearDamping(0.0f);
             record.movedPosition = true;
         }
-        if (angle) {
-            const float turn = std::remainder(*angle - body->GetAngle(), 2.0f * std::numbers::pi_v<float>);
+        if (toAngle) {
+            const float turn =
+                std::remainder(record.moveAngle - body->GetAngle(), 2.0f * std::numbers::pi_v<float>);
             record.heldAngularDrag = body->GetAngularDamping();
             body->SetAngularVelocity(turn / delta);
             body->SetAngularDamping(0.0f);

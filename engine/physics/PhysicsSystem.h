@@ -161,6 +161,7 @@ private:
         float moveAngle = 0.0f; // radians
         bool hasMoveTarget = false;
         bool hasMoveAngle = false;
+        bool HasMove() const { return hasMoveTarget || hasMoveAngle; }
         // Over a MovePosition or MoveRotation step: what the body gets back after it.
         Vector2 heldVelocity;
         float heldAngularVelocity = 0.0f;

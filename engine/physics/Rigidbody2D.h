@@ -4,7 +4,6 @@
 #include "engine/math/Vector.h"
 
 #include <cstddef>
-#include <optional>
 #include <span>
 #include <vector>
 

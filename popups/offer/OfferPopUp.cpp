@@ -9,6 +9,7 @@
 #include "online/platform/KCustomAnalytics.h"
 
 #include <string>
+#include <utility>
 
 namespace vexium {
 
@@ -30,9 +31,7 @@ void SpecialOffer::Hide() {
     KCustomAnalytics::SpecialOfferClosed();
     StopCountdown();
     GetGameObject().SetActive(false);
-    if (displayCallback_) {
-        const std::function<void()> callback = std::move(displayCallback_);
-        displayCallback_ = nullptr;
+    if (const std::function<void()> callback = std::exchange(displayCallback_, nullptr)) {
         callback();
     }
 }

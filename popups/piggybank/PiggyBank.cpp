@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace vexium {
 
@@ -57,9 +58,7 @@ void PiggyBank::Hide() {
     KCustomAnalytics::PiggyBankClosed();
     StopCountdown();
     GetGameObject().SetActive(false);
-    if (displayCallback_) {
-        const std::function<void()> callback = std::move(displayCallback_);
-        displayCallback_ = nullptr;
+    if (const std::function<void()> callback = std::exchange(displayCallback_, nullptr)) {
         callback();
     }
 }

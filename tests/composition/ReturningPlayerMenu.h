@@ -3,16 +3,11 @@
 // The game booted headless to its menu, as a returning player past the tutorial meets it, offline
 // on the launch clock: the base of the tests of the menu scene's pages.
 
-#include "composition/GameInstaller.h"
 #include "core/SaveTestSupport.h"
-#include "core/saving/SaveLoadService.h"
 #include "core/services/GameInstance.h"
 #include "engine/core/World.h"
-#include "flow/InitializeManager.h"
 #include "flow/StartupTestSupport.h"
 #include "support/TempFolder.h"
-#include "tutorial/TutorialPhraseSave.h"
-#include "tutorial/TutorialPhraseService.h"
 
 #include <gtest/gtest.h>
 
@@ -32,20 +27,7 @@ protected:
         world_ = std::make_unique<engine::World>(settings);
         world_->Net().SetReachability(save_test::kOffline);
         world_->Clock().SetFixed(startup_test::kLaunchTime);
-        vexium::TutorialPhraseSave finished;
-        finished.tutorialPhrase = 5;
-        finished.tutorialSubPhrase = 1;
-        vexium::SaveLoadService::SaveInformation(*world_, finished,
-                                                 vexium::TutorialPhraseService::TutorialPhraseSavePath);
-        vexium::InstallGame(*world_);
-        for (int frame = 0; frame < 1200; ++frame) {
-            world_->Step(1.0 / 60.0);
-            if (frame > 0 && vexium::InitializeManager::I() != nullptr &&
-                !vexium::InitializeManager::I()->IsLoading()) {
-                break;
-            }
-        }
-        world_->StepFrames(5);
+        startup_test::LaunchReturningPlayer(*world_);
     }
     void TearDown() override { world_.reset(); }
 

@@ -5,6 +5,7 @@
 
 #include "composition/GameInstaller.h"
 #include "core/SaveTestSupport.h"
+#include "core/saving/SaveLoadService.h"
 #include "core/services/GameInstance.h"
 #include "core/services/ServicesContainer.h"
 #include "data/augments/AugmentsDataController.h"
@@ -33,6 +34,8 @@
 #include "online/platform/KPlatformAnalytics.h"
 #include "online/platform/NetworkConnectionHelper.h"
 #include "popups/Narrative.h"
+#include "tutorial/TutorialPhraseSave.h"
+#include "tutorial/TutorialPhraseService.h"
 
 #include <filesystem>
 #include <functional>
@@ -42,6 +45,28 @@
 namespace startup_test {
 
 inline const engine::DateTime kLaunchTime(2024, 3, 5, 12, 0, 0);
+
+// A returning player's launch in a world not stepped yet: the tutorial saved as reached
+// `tutorialStage`, the game installed, and frames of 1/60 s stepped until its start-up is over, then
+// five more. The config assets the game's scenes share.
+inline std::shared_ptr<const vexium::GameAssets> LaunchReturningPlayer(engine::World& world,
+                                                                       int tutorialStage = 5) {
+    vexium::TutorialPhraseSave phrase;
+    phrase.tutorialPhrase = tutorialStage;
+    phrase.tutorialSubPhrase = 1;
+    vexium::SaveLoadService::SaveInformation(world, phrase,
+                                             vexium::TutorialPhraseService::TutorialPhraseSavePath);
+    std::shared_ptr<const vexium::GameAssets> assets = vexium::InstallGame(world);
+    for (int frame = 0; frame < 1200; ++frame) {
+        world.Step(1.0 / 60.0);
+        if (frame > 0 && vexium::InitializeManager::I() != nullptr &&
+            !vexium::InitializeManager::I()->IsLoading()) {
+            break;
+        }
+    }
+    world.StepFrames(5);
+    return assets;
+}
 
 // One launch of the game on a data folder: a new process, with the game installed into its world
 // and nothing stepped yet (tests may change the boot scene before the first frame).

@@ -3,21 +3,16 @@
 // The game booted to its menu, as a returning player past the tutorial meets it, with the store page
 // open: the store's and the boxes' tests press its buttons by name and read its texts.
 
-#include "composition/GameInstaller.h"
 #include "core/SaveTestSupport.h"
 #include "core/events/ListenerToken.h"
-#include "core/saving/SaveLoadService.h"
 #include "core/services/GameInstance.h"
 #include "core/services/ServicesContainer.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQueries.h"
 #include "flow/GameAssets.h"
-#include "flow/InitializeManager.h"
 #include "flow/StartupTestSupport.h"
 #include "tutorial/TutorialControlService.h"
-#include "tutorial/TutorialPhraseSave.h"
-#include "tutorial/TutorialPhraseService.h"
 
 #include <gtest/gtest.h>
 
@@ -37,20 +32,7 @@ protected:
         world_ = std::make_unique<engine::World>(settings);
         world_->Net().SetReachability(network);
         world_->Clock().SetFixed(startup_test::kLaunchTime);
-        vexium::TutorialPhraseSave phrase;
-        phrase.tutorialPhrase = tutorialStage;
-        phrase.tutorialSubPhrase = 1;
-        vexium::SaveLoadService::SaveInformation(*world_, phrase,
-                                                 vexium::TutorialPhraseService::TutorialPhraseSavePath);
-        assets_ = vexium::InstallGame(*world_);
-        for (int frame = 0; frame < 1200; ++frame) {
-            world_->Step(1.0 / 60.0);
-            if (frame > 0 && vexium::InitializeManager::I() != nullptr &&
-                !vexium::InitializeManager::I()->IsLoading()) {
-                break;
-            }
-        }
-        world_->StepFrames(5);
+        assets_ = startup_test::LaunchReturningPlayer(*world_, tutorialStage);
     }
     void SetUp() override { Boot(); }
     void TearDown() override { world_.reset(); }
