@@ -8,7 +8,9 @@
 // The last lines give the mean frame at 500 and 5000 enemies and, at 5000, the whole frame over
 // Box2D's own step of the same bodies in the same frames (timed inside the physics system); the
 // game's own work per enemy at 1000 and 5000 (the frame less Box2D's step, over the crowd), which
-// should stay flat as the crowd grows; and the heap the whole scene holds at 5000, per enemy.
+// should stay flat as the crowd grows, and beside it Box2D's own step per body at the same sizes, to
+// tell how much of any growth the machine's caches give every part of the frame alike; and the heap
+// the whole scene holds at 5000, per enemy.
 
 #include "core/events/PubSubService.h"
 #include "core/physics/ColliderTags.h"
@@ -269,6 +271,8 @@ struct Timing {
     double ratio = 0.0;
     // The frame less Box2D's step, per enemy.
     double gameUsPerEnemy = 0.0;
+    // Box2D's step, per body.
+    double box2dUsPerEnemy = 0.0;
     // The heap the scene holds once its crowd walks, per enemy.
     double kBPerEnemy = 0.0;
 };
@@ -292,6 +296,7 @@ Timing TimeFrames(int count, int frames, int rounds) {
         if (frameMs < best.frameMs) {
             const double n = static_cast<double>(count);
             best = {frameMs, solver > 0.0 ? total / solver : 0.0, 1e6 * (total - solver) / frames / n,
+                    1e6 * solver / frames / n,
                     static_cast<double>(heapAfter > heapBefore ? heapAfter - heapBefore : 0) / 1024.0 / n};
         }
     }
@@ -326,6 +331,8 @@ int main(int argc, char** argv) {
     std::printf("frame/physics ratio at N=5000: %.2f\n", large.ratio);
     std::printf("game us per enemy at N=1000: %.3f\n", middle.gameUsPerEnemy);
     std::printf("game us per enemy at N=5000: %.3f\n", large.gameUsPerEnemy);
+    std::printf("box2d us per enemy at N=1000: %.3f\n", middle.box2dUsPerEnemy);
+    std::printf("box2d us per enemy at N=5000: %.3f\n", large.box2dUsPerEnemy);
     std::printf("kB per enemy at N=5000: %.2f\n", large.kBPerEnemy);
     return 0;
 }

@@ -47,6 +47,13 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     return RoutineHandle{Launch(owner, routine.Release(), 0)};
 }
 
+void RoutineScheduler::SetWait(Record& record, RoutineWait::Kind kind) {
+    using K = RoutineWait::Kind;
+    fixedStepWaits_ += static_cast<std::size_t>(kind == K::FixedStep);
+    fixedStepWaits_ -= static_cast<std::size_t>(record.waitKind == K::FixedStep);
+    record.waitKind = kind;
+}
+
 void RoutineScheduler::Link(std::uint32_t slot) {
     Record& r = records_[slot];
     const Component& owner = *r.owner;
@@ -157,6 +164,7 @@ void RoutineScheduler::Finish(std::uint64_t id) {
     }
     const std::uint32_t slot = SlotOf(id);
     Unlink(slot);
+    SetWait(*r, RoutineWait::Kind::None);
     const Routine::Handle h = std::exchange(r->handle, {});
     ++r->generation;
     r->owner = nullptr;
@@ -182,7 +190,7 @@ void RoutineScheduler::Resume(std::uint64_t id) {
     Record& after = records_[slot]; // the resumed code may have grown the table
     after.running = false;
     const RoutineWait& wait = h.promise().wait;
-    after.waitKind = wait.kind;
+    SetWait(after, wait.kind);
     after.waitUntil = wait.until;
     after.waitFrame = wait.frame;
     if (h.done()) {
@@ -228,6 +236,9 @@ bool RoutineScheduler::IsReady(const Record& record, bool fixedPass) const {
 }
 
 void RoutineScheduler::RunPass(bool fixedPass) {
+    if (fixedPass && fixedStepWaits_ == 0) {
+        return;
+    }
     ++passDepth_;
     // Routines started during this pass wait for the next one.
     const std::size_t count = order_.size();

@@ -69,6 +69,7 @@ private:
     bool IsReady(const Record& record, bool fixedPass) const;
     void Resume(std::uint64_t id);
     void Finish(std::uint64_t id);
+    void SetWait(Record& record, RoutineWait::Kind kind);
     void Link(std::uint32_t slot);
     void Unlink(std::uint32_t slot);
     void RunPass(bool fixedPass);
@@ -79,6 +80,9 @@ private:
     std::vector<std::uint32_t> free_;
     std::vector<std::uint64_t> order_;    // ids in start order; ended ones are dropped between passes
     std::vector<std::uint64_t> stopping_; // scratch of StopAll
+    // Routines whose wait is the next physics step: while none is, a step's pass has nothing to do
+    // and skips the walk over every routine.
+    std::size_t fixedStepWaits_ = 0;
     int passDepth_ = 0;
     bool needsCompact_ = false;
 };

@@ -48,6 +48,14 @@ public:
         co_await WaitForFixedUpdate();
         log.push_back(GetWorld().Time().InFixedStep() ? "in-fixed" : "not-fixed");
     }
+    // Waits for a step, then a frame, then a step again.
+    Routine FixedThenFrame(std::string name) {
+        for (;;) {
+            co_await WaitForFixedUpdate();
+            log.push_back(name + "-fixed");
+            co_await NextFrame();
+        }
+    }
 };
 
 struct Fixture : ::testing::Test {
@@ -137,6 +145,23 @@ TEST_F(Fixture, FixedStepWaitResumesInsideThePhysicsStep) {
     host.StartRoutine(host.FixedWaiter());
     world.Step(0.02);
     EXPECT_EQ(host.log, (std::vector<std::string>{"in-fixed"}));
+}
+
+// A step's pass is skipped while no routine waits for one, so every way into and out of that wait
+// must keep the count of those that do.
+TEST_F(Fixture, FixedStepWaitsResumeAfterOthersWereStoppedWhileWaitingOrLeftTheWait) {
+    const RoutineHandle stopped = host.StartRoutine(host.FixedWaiter());
+    host.StartRoutine(host.FixedThenFrame("a"));
+    host.StopRoutine(stopped);
+    world.Step(0.02);
+    EXPECT_EQ(host.log, (std::vector<std::string>{"a-fixed"}));
+    // "a" waits for a frame now, nothing for a step; a waiter started now is still seen.
+    host.log.clear();
+    host.StartRoutine(host.FixedWaiter());
+    for (int frame = 0; frame < 3; ++frame) {
+        world.Step(0.02);
+    }
+    EXPECT_EQ(host.log, (std::vector<std::string>{"in-fixed", "a-fixed"}));
 }
 
 TEST_F(Fixture, DestroyStopsRoutinesAndPendingInvokes) {
